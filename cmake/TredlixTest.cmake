@@ -1,0 +1,17 @@
+# tredlix_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>])
+#
+# Every test runs the way CI runs it: offscreen Qt, a UTF-8 locale, and its own
+# temporary HOME and working folder, so that nothing a test writes (log files,
+# simulator state) leaks into another test or into the source tree.
+find_package(GTest REQUIRED)
+
+function(tredlix_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.work)
+  file(MAKE_DIRECTORY ${work}/home)
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${work})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${work}/home;TMPDIR=${work};TREDLIX_TEST_WORK=${work};TREDLIX_SIMULATOR=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${T_ENV}")
+endfunction()
