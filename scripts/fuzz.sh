@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan + UBSan) and runs each for a while.
+# Usage: scripts/fuzz.sh [seconds per target, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+
+scripts/install-deps.sh
+build=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTREDLIX_BUILD_FUZZERS=ON -DTREDLIX_SANITIZE=ON -DTREDLIX_BUILD_GUI=OFF
+targets=$(grep -rhoE 'tredlix_add_fuzzer\(NAME [a-z_]+' fuzz | awk '{print $2}')
+# shellcheck disable=SC2086
+cmake --build "$build" -j 2 --target $targets
+
+for t in $targets; do
+  corpus=$(dirname "$(grep -rl "NAME $t" fuzz)")/corpus
+  work="$build/fuzz-work/$t"
+  mkdir -p "$work"
+  echo "== $t: ${seconds}s"
+  "$build/fuzz/$(basename "$(dirname "$corpus")")/$t" -max_total_time="$seconds" -print_final_stats=1 "$work" "$corpus"
+done
