@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace tredlix {
+
+inline constexpr int KeyUsageCount = 238;  // usage IDs 0..231 and click codes 232..237
+inline constexpr int HighestUsageID = 231;
+inline constexpr int FirstClickCode = 232;
+inline constexpr int LastClickCode = 237;
+
+// The entry text; "Error at GetKeyContentsJ()" outside 0..237.
+std::string GetKeyContents(int UsageID);
+// "" outside 0..237.
+std::string GetKeyName(int UsageID);
+// "" outside 0..237 and where the entry has no explanation.
+std::string GetKeyExplanation(int UsageID);
+// "STANDARD" or "ADVANCED" for 0..231; "" for the click codes and outside the table.
+std::string GetKeyLevel(int UsageID);
+// Offered by the standard setting dialog.
+bool IsStandardKey(int UsageID);
+
+}  // namespace tredlix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "PedalSetting.h"
+
+namespace tredlix {
+
+// Position name of a pedal for a device with this pedal count; "" where there is none.
+std::string GetPedalName(int PedalNo, int NumberOfPedals);
+// The set modifier bits joined by "+"; "" for 0.
+std::string GetModifierName(std::uint8_t ModifierByte);
+// The text of a pedal's description box, lines joined by "\r\n"; "" for a mode above 10.
+std::string PedalContents(const PedalSetting& setting);
+
+}  // namespace tredlix
