@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "DebugLog.h"
+#include "HidEnumerator.h"
+#include "HidTransport.h"
+
+namespace tredlix {
+
+// Where the devices come from: the HID bus, or the simulated devices of a state file.
+class DeviceBackend {
+ public:
+  virtual ~DeviceBackend() = default;
+  virtual HidEnumerator& Enumerator() = 0;
+  virtual HidTransport& Transport() = 0;
+};
+
+struct DeviceBackendResult {
+  std::unique_ptr<DeviceBackend> Backend;  // null on error
+  std::string Error;
+};
+
+inline constexpr const char* SimulatorVariable = "TREDLIX_SIMULATOR";
+
+// The simulator when TREDLIX_SIMULATOR names a file, hidapi otherwise.
+DeviceBackendResult OpenDeviceBackend(const DebugLog& log);
+// Devices of the state file; every change of their state is written back to it.
+DeviceBackendResult OpenSimulatorBackend(const std::filesystem::path& stateFile, const DebugLog& log);
+DeviceBackendResult OpenHidapiBackend(const DebugLog& log);
+
+}  // namespace tredlix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "CommandExchange.h"
+#include "DebugLog.h"
+#include "DeviceBackend.h"
+#include "DeviceCommands.h"
+#include "DeviceTable.h"
+#include "Discovery.h"
+#include "ExchangeFailureHandler.h"
+#include "ProcessState.h"
+
+namespace tredlix {
+
+// Everything the window or the command-line tool needs to talk to the devices,
+// wired together in the right order of construction and destruction.
+class DeviceLink {
+ public:
+  DeviceLink(std::unique_ptr<DeviceBackend> backend, ProcessState& state, const DebugLog& log,
+             ExchangeFailureHandler& failureHandler);
+
+  DiscoveryResult RunDiscovery();
+
+  CommandExchange& Exchange() { return exchange_; }
+  DeviceCommands& Commands() { return commands_; }
+  const DeviceTable& Table() const { return table_; }
+
+ private:
+  std::unique_ptr<DeviceBackend> backend_;
+  ProcessState& state_;
+  DebugLog log_;
+  DeviceTable table_;
+  CommandExchange exchange_;
+  DeviceCommands commands_;
+};
+
+}  // namespace tredlix

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "HidApi.h"
+#include "HidEnumerator.h"
+
+namespace tredlix {
+
+// Lists each hidraw path once (hidapi reports one entry per top-level collection).
+class HidapiEnumerator final : public HidEnumerator {
+ public:
+  explicit HidapiEnumerator(HidApi& api) : api_(api) {}
+  HidEnumeration Enumerate() override;
+
+ private:
+  HidApi& api_;
+};
+
+}  // namespace tredlix

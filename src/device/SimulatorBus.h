@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HidEnumerator.h"
+#include "HidTransport.h"
+#include "SimulatedDevice.h"
+
+namespace tredlix {
+
+enum class ExchangeStage { WriteStart, WriteWait, ReadStart, ReadWait };
+
+// Start stages: Code is the error the start returns. Wait stages: Code is the wait
+// result (258 for a time-out, anything else for another failure); it returns at once.
+struct InjectedFault {
+  ExchangeStage Stage = ExchangeStage::WriteStart;
+  std::uint32_t Code = 0;
+  int FromExchange = 1;  // 1-based count of writes to the device; 1 means always
+};
+
+// Several simulated devices, each enumerating as interface 2 of this build's
+// vendor and product, reached through the transport seam.
+class SimulatorBus final : public HidEnumerator, public HidTransport {
+ public:
+  using StateChanged = std::function<void()>;
+
+  explicit SimulatorBus(std::vector<SimulatedDeviceState> devices, StateChanged onStateChanged = {});
+
+  static std::string DevicePath(int deviceIndex);
+
+  HidEnumeration Enumerate() override;
+
+  OpenResult Open(const std::string& path, OpenAccess access) override;
+  void Close(DeviceHandle handle) override;
+  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override;
+  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override;
+  std::uint32_t Wait(std::uint32_t milliseconds) override;
+  void CancelIo(DeviceHandle handle) override;
+
+  void InjectFault(int deviceIndex, InjectedFault fault);
+  void ClearFaults();
+
+  int DeviceCount() const { return static_cast<int>(devices_.size()); }
+  SimulatedDevice& Device(int deviceIndex) { return devices_.at(static_cast<std::size_t>(deviceIndex)).Device; }
+  std::vector<SimulatedDeviceState> States() const;
+  int ExchangeCount(int deviceIndex) const;
+  int OpenHandleCount() const { return static_cast<int>(handles_.size()); }
+
+ private:
+  struct Bus;
+  struct Member {
+    SimulatedDevice Device;
+    std::deque<HidReport> Replies;  // input reports not yet read
+    int Exchanges = 0;
+    std::vector<InjectedFault> Faults;
+  };
+  struct OpenHandle {
+    int DeviceIndex = 0;
+    OpenAccess Access = OpenAccess::Write;
+  };
+  struct Pending {
+    DeviceHandle Handle = InvalidDeviceHandle;
+    ExchangeStage WaitStage = ExchangeStage::WriteWait;
+    HidReport* ReadInto = nullptr;
+  };
+
+  std::optional<std::uint32_t> FaultFor(const Member& member, ExchangeStage stage) const;
+  Member* MemberOf(DeviceHandle handle, OpenAccess access);
+
+  std::vector<Member> devices_;
+  StateChanged onStateChanged_;
+  std::map<DeviceHandle, OpenHandle> handles_;
+  DeviceHandle nextHandle_ = 1;
+  std::optional<Pending> pending_;
+};
+
+}  // namespace tredlix

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SimulatedDevice.h"
+
+namespace tredlix {
+
+// {"devices": [{"version": "2.3.2", "pedals": 3, "pressed": 0, "unresponsive": false,
+//   "settings": [{"mode": 1, "common": "<26 hex digits>", "additional": "<126 hex digits>"}]}]}
+// Every field may be left out; what is missing takes the defaults of SimulatedDeviceState.
+struct SimulatorStateLoad {
+  std::optional<std::vector<SimulatedDeviceState>> Devices;  // empty on error
+  std::string Error;                                         // says what is wrong, and where
+};
+
+SimulatorStateLoad ParseSimulatorState(std::string_view text);
+// As above; the error also names the file.
+SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file);
+
+std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices);
+// Replaces the file atomically (temporary file beside it, then rename). Empty on success.
+std::string SaveSimulatorState(const std::filesystem::path& file, const std::vector<SimulatedDeviceState>& devices);
+
+}  // namespace tredlix
