@@ -1,0 +1,337 @@
+#include "PedalDescription.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "KeyUsageTable.h"
+#include "MultipleOutputEncoding.h"
+#include "RecordFields.h"
+
+namespace tredlix {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Join(const Lines& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) {
+      text += "\r\n";
+    }
+    text += lines[i];
+  }
+  return text;
+}
+
+std::string Number(unsigned value) { return std::to_string(value); }
+
+// 25 -> "2.5", 30 -> "3".
+std::string Tenths(std::uint16_t value) {
+  std::string text = Number(value / 10u);
+  if (value % 10 != 0) {
+    text += "." + Number(value % 10u);
+  }
+  return text;
+}
+
+std::string FunctionLine(std::string_view modeName) { return "[設定されている機能] " + std::string(modeName); }
+
+void AddNamedKeyLines(Lines& lines, std::uint8_t key) {
+  lines.push_back("[キー] " + GetKeyName(key));
+  const std::string explanation = GetKeyExplanation(key);
+  if (!explanation.empty()) {
+    lines.push_back("[キー説明] " + explanation);
+  }
+}
+
+void AddKeyLines(Lines& lines, std::uint8_t key) {
+  if (key == 0) {
+    lines.emplace_back("[キー] なし");
+  } else if (key <= HighestUsageID) {
+    AddNamedKeyLines(lines, key);
+  } else {
+    lines.emplace_back("[キー] ---");
+  }
+}
+
+void AddModifierLine(Lines& lines, std::uint8_t modifiers) {
+  lines.push_back("[モディファイア] " + (modifiers == 0 ? std::string("なし") : GetModifierName(modifiers)));
+}
+
+void AddAccelerationLines(Lines& lines, std::uint8_t step, std::uint16_t accelerationIndex) {
+  if (step == 0) {
+    lines.emplace_back("[加速] なし");
+    lines.emplace_back("[加速指標] 0");
+  } else {
+    lines.emplace_back("[加速] あり");
+    lines.push_back("[加速指標] " + Number(accelerationIndex));
+  }
+}
+
+std::string RepeatLine(std::uint16_t repeat) {
+  return repeat == 0 ? std::string("[繰り返し] ペダルを離すまで") : "[繰り返し数] " + Number(repeat);
+}
+
+std::string SecondClickLine(std::uint8_t stored) {
+  return stored == 1 ? "[２番目のクリックの長さ] ペダルを離すまで" : "[２番目のクリックの長さ] １番目のクリックと同じ";
+}
+
+void AddTimingLines(Lines& lines, const PedalSetting& setting, std::size_t first) {
+  const auto& data = setting.CommonData;
+  lines.push_back("[１番目のクリックの長さ] " + Number(data[first]) + " ミリ秒");
+  lines.push_back(SecondClickLine(data[first + 1]));
+  lines.push_back("[クリックの間の長さ] " + Number(data[first + 2]) + " ミリ秒");
+}
+
+std::optional<std::string> SingleButtonLine(std::uint8_t button) {
+  switch (button) {
+    case 1:
+      return "[ボタン] 左";
+    case 2:
+      return "[ボタン] 右";
+    case 4:
+      return "[ボタン] 中";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> ClickButtonLine(std::uint8_t button) {
+  switch (button) {
+    case 3:
+      return "[ボタン] 左, 右ボタン 同時クリック";
+    case 5:
+      return "[ボタン] 左, 中ボタン 同時クリック";
+    case 6:
+      return "[ボタン] 右, 中ボタン 同時クリック";
+    case 7:
+      return "[ボタン] 左, 右, 中ボタン 同時クリック";
+    default:
+      return SingleButtonLine(button);
+  }
+}
+
+void AddIfPresent(Lines& lines, std::optional<std::string> line) {
+  if (line) {
+    lines.push_back(std::move(*line));
+  }
+}
+
+// The release entries lose their note.
+std::string ShortKeyName(std::uint8_t key) {
+  std::string name = GetKeyName(key);
+  constexpr std::string_view note = " (通常は使わない)";
+  if (key >= FirstClickCode && name.ends_with(note)) {
+    name.erase(name.size() - note.size());
+  }
+  return name;
+}
+
+std::string OutputText(std::uint8_t modifiers, const std::uint8_t* keys) {
+  std::string text;
+  const std::string modifierName = GetModifierName(modifiers);
+  if (!modifierName.empty()) {
+    text += "[" + modifierName + "] + ";
+  }
+  text += "[" + ShortKeyName(keys[0]) + "]";
+  for (std::size_t j = 1; j < MaxKeysPerOutput && keys[j] != 0; ++j) {
+    text += " + [" + ShortKeyName(keys[j]) + "]";
+  }
+  return text;
+}
+
+void AddChangeLines(Lines& lines, std::uint8_t modifiers, std::uint8_t key) {
+  if (modifiers != 0) {
+    lines.push_back("[モディファイア] " + GetModifierName(modifiers));
+  }
+  if (key <= HighestUsageID) {
+    AddNamedKeyLines(lines, key);
+  } else if (key <= LastClickCode) {
+    lines.push_back("[クリック] " + ShortKeyName(key));
+    lines.push_back("[クリック説明] " + GetKeyExplanation(key));
+  } else {
+    lines.emplace_back("[キー] ---");
+  }
+}
+
+Lines KeyOutputLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  Lines lines{FunctionLine("キー出力")};
+  AddKeyLines(lines, data[1]);
+  AddModifierLine(lines, data[0]);
+  return lines;
+}
+
+Lines ClickLines(const PedalSetting& setting) {
+  Lines lines{FunctionLine("クリック")};
+  AddIfPresent(lines, ClickButtonLine(setting.CommonData[0]));
+  return lines;
+}
+
+Lines DoubleClickLines(const PedalSetting& setting) {
+  Lines lines{FunctionLine("ダブルクリック")};
+  AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
+  AddTimingLines(lines, setting, 1);
+  return lines;
+}
+
+std::string ModifierPlusLine(std::uint8_t modifiers) { return "[モディファイア] " + GetModifierName(modifiers); }
+
+Lines ModifierClickLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  Lines lines{FunctionLine("モディファイア プラス クリック"), ModifierPlusLine(data[0])};
+  switch (data[1]) {
+    case 1:
+      lines.emplace_back("[クリック] 左ボタン クリック");
+      break;
+    case 2:
+      lines.emplace_back("[クリック] 右ボタン クリック");
+      break;
+    case 4:
+      lines.emplace_back("[クリック] 中ボタン クリック");
+      break;
+    default:
+      // Without a button line the text still ends with the modifier line's break.
+      lines.emplace_back();
+      break;
+  }
+  return lines;
+}
+
+Lines ModifierDoubleClickLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  Lines lines{FunctionLine("モディファイア プラス ダブルクリック"), ModifierPlusLine(data[0])};
+  switch (data[1]) {
+    case 1:
+      lines.emplace_back("[クリック] (左ボタン) ダブルクリック");
+      break;
+    case 2:
+      lines.emplace_back("[クリック] 右ボタン ダブルクリック");
+      break;
+    case 4:
+      lines.emplace_back("[クリック] 中ボタン ダブルクリック");
+      break;
+    default:
+      break;
+  }
+  AddTimingLines(lines, setting, 3);
+  return lines;
+}
+
+// The rate block's last fields, from the base index of the block.
+void AddAccelerationAndRepeatLines(Lines& lines, const PedalSetting& setting, std::size_t base) {
+  AddAccelerationLines(lines, setting.CommonData[base + 4], ReadValue16(setting, base + 9));
+  lines.push_back(RepeatLine(ReadValue16(setting, base + 5)));
+}
+
+Lines ContinuousKeyOutputLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  Lines lines{FunctionLine("連続キー出力")};
+  AddKeyLines(lines, data[1]);
+  AddModifierLine(lines, data[0]);
+  lines.push_back("[速度] " + Tenths(ReadValue16(setting, 9)) + " 回/秒");
+  AddAccelerationAndRepeatLines(lines, setting, 2);
+  return lines;
+}
+
+std::string_view DirectionName(std::uint8_t horizontal, std::uint8_t vertical) {
+  struct Named {
+    std::uint8_t Horizontal;
+    std::uint8_t Vertical;
+    std::string_view Name;
+  };
+  static constexpr Named directions[] = {
+      {1, 0, "右"}, {255, 0, "左"}, {0, 1, "下"}, {0, 255, "上"},
+      {1, 1, "右下"}, {1, 255, "右上"}, {255, 255, "左上"}, {255, 1, "左下"},
+  };
+  for (const auto& direction : directions) {
+    if (direction.Horizontal == horizontal && direction.Vertical == vertical) {
+      return direction.Name;
+    }
+  }
+  return "-----";
+}
+
+Lines PointerMoveLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  Lines lines{FunctionLine("マウスポインタ移動")};
+  lines.push_back("[移動方向] " + std::string(DirectionName(data[0], data[1])));
+  lines.push_back("[速度] " + Number(ReadValue16(setting, 9)) + " ドット/秒");
+  AddAccelerationAndRepeatLines(lines, setting, 2);
+  return lines;
+}
+
+Lines WheelRotationLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  Lines lines{FunctionLine("ホイール回転")};
+  const std::string_view direction = data[0] == 1 ? "前方" : data[0] == 255 ? "後方" : "-----";
+  lines.push_back("[回転方向] " + std::string(direction));
+  lines.push_back("[速度] " + Number(ReadValue16(setting, 8)) + " 回/秒");
+  AddAccelerationAndRepeatLines(lines, setting, 1);
+  return lines;
+}
+
+Lines ContinuousClickLines(const PedalSetting& setting) {
+  Lines lines{FunctionLine("連続クリック")};
+  AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
+  lines.push_back("[速度] " + Tenths(ReadValue16(setting, 8)) + " 回/秒");
+  AddAccelerationAndRepeatLines(lines, setting, 1);
+  return lines;
+}
+
+Lines MultipleOutputLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  const unsigned count = data[3] & 0x7Fu;
+  const std::uint16_t repeat = ReadValue16(setting, 4);
+  Lines lines{FunctionLine("複数(同時)出力")};
+  lines.push_back("[オンの時間] " + Number((data[2] >> 4) * 256u + data[0]) + " ミリ秒");
+  lines.push_back("[間の時間] " + Number((data[2] & 0x0Fu) * 256u + data[1]) + " ミリ秒");
+  lines.push_back("[出力の数] " + Number(count));
+  lines.push_back(RepeatLine(repeat));
+  if (repeat != 0) {
+    lines.push_back("[繰り返しの単位] " + std::string((data[3] & 0x80) != 0 ? "組" : "出力"));
+  }
+  lines.push_back("[1番目の出力] " + OutputText(data[6], &data[7]));
+  // The record holds ten outputs at most; a larger stored count shows those ten.
+  const unsigned shown = count < MaxNumberOfOutput ? count : static_cast<unsigned>(MaxNumberOfOutput);
+  for (unsigned k = 2; k <= shown; ++k) {
+    const std::uint8_t* entry = &setting.AdditionalData[KeyEntrySize * (k - 2)];
+    lines.push_back("[" + Number(k) + "番目の出力] " + OutputText(entry[0], entry + 1));
+  }
+  return lines;
+}
+
+Lines OutputAtChangeLines(const PedalSetting& setting) {
+  const auto& data = setting.CommonData;
+  const bool pushing = (data[0] & 1) != 0;
+  const bool releasing = (data[0] & 2) != 0;
+  Lines lines{FunctionLine("変化時に出力")};
+  lines.push_back("[ペダルを踏んだ時の出力] " + std::string(pushing ? "以下の通り" : "なし"));
+  if (pushing) {
+    AddChangeLines(lines, data[1], data[2]);
+  }
+  lines.push_back("[ペダルを離した時の出力] " + std::string(releasing ? "以下の通り" : "なし"));
+  if (releasing) {
+    AddChangeLines(lines, data[3], data[4]);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string PedalContents(const PedalSetting& setting) {
+  using Describe = Lines (*)(const PedalSetting&);
+  static constexpr Describe byMode[] = {
+      KeyOutputLines,     ClickLines,         DoubleClickLines,     ModifierClickLines,
+      ModifierDoubleClickLines, ContinuousKeyOutputLines, PointerMoveLines, WheelRotationLines,
+      ContinuousClickLines, MultipleOutputLines, OutputAtChangeLines,
+  };
+  if (setting.OutputMode > HighestOutputMode) {
+    return "";
+  }
+  return Join(byMode[setting.OutputMode](setting));
+}
+
+}  // namespace tredlix

@@ -1,0 +1,128 @@
+#include "RateBlock.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "RecordFields.h"
+
+namespace tredlix {
+
+namespace {
+
+struct RateLayout {
+  std::size_t Base;                 // CommonData index of the block's first byte
+  std::uint16_t MaximumSpeedIndex;
+  bool SpeedInTenths;               // V = S * 10000 / (10000 - S) instead of V = S
+  bool TenThousandScale;            // acceleration on the ten-thousand scale
+  std::uint16_t DefaultAccelerationIndex;
+};
+
+constexpr std::uint16_t FallbackSpeedIndex = 10;
+constexpr std::uint16_t FallbackAccelerationIndex = 500;
+constexpr std::uint16_t MaximumAccelerationIndex = 10000;
+
+// Offsets of the fields inside the block.
+constexpr std::size_t SpeedValueOffset = 0;
+constexpr std::size_t PeriodOffset = 2;
+constexpr std::size_t StepOffset = 4;
+constexpr std::size_t RepeatOffset = 5;
+constexpr std::size_t SpeedIndexOffset = 7;
+constexpr std::size_t AccelerationIndexOffset = 9;
+
+RateLayout LayoutOf(RateMember member) {
+  switch (member) {
+    case RateMember::ContinuousKeyOutput:
+      return {2, 5000, true, false, 100};
+    case RateMember::PointerMove:
+      return {2, 10000, false, false, 500};
+    case RateMember::WheelRotation:
+      return {1, 10000, false, true, 500};
+    case RateMember::ContinuousClick:
+      return {1, 5000, true, false, 100};
+  }
+  return {2, 10000, false, false, 500};
+}
+
+// floor(x + 0.5) in double, then cut to the field's width. Values the dialogs can produce
+// always fit; anything else wraps instead of overflowing the conversion.
+std::uint32_t RoundAndCut(double x, std::uint32_t modulus) {
+  const double rounded = std::floor(x + 0.5);
+  if (!std::isfinite(rounded)) {
+    return 0;
+  }
+  double cut = std::fmod(rounded, static_cast<double>(modulus));
+  if (cut < 0) {
+    cut += modulus;
+  }
+  return static_cast<std::uint32_t>(cut);
+}
+
+std::uint16_t Round16(double x) { return static_cast<std::uint16_t>(RoundAndCut(x, 0x10000)); }
+std::uint8_t Round8(double x) { return static_cast<std::uint8_t>(RoundAndCut(x, 0x100)); }
+
+}  // namespace
+
+std::uint16_t MaximumSpeedIndex(RateMember member) { return LayoutOf(member).MaximumSpeedIndex; }
+
+std::uint16_t DeviceSpeedValue(RateMember member, std::uint16_t speedIndex) {
+  if (!LayoutOf(member).SpeedInTenths) {
+    return speedIndex;
+  }
+  const double s = speedIndex;
+  return Round16(s * 10000.0 / (10000.0 - s));
+}
+
+AccelerationValues AccelerationFor(RateMember member, bool accelerated, std::uint16_t accelerationIndex) {
+  const bool tenThousand = LayoutOf(member).TenThousandScale;
+  if (!accelerated) {
+    return {static_cast<std::uint16_t>(tenThousand ? 10000 : 1000), 0};
+  }
+  const double a = accelerationIndex;
+  if (tenThousand) {
+    return {Round16(10000.0 / a), 1};
+  }
+  if (accelerationIndex <= 1000) {
+    return {Round16(1000.0 / a), 1};
+  }
+  return {1, Round8(a / 1000.0)};
+}
+
+RateSetting DefaultRateSetting(RateMember member) {
+  return {FallbackSpeedIndex, true, LayoutOf(member).DefaultAccelerationIndex, RepeatCount{}};
+}
+
+RateSetting DecodeRateBlock(PedalSetting& setting, RateMember member) {
+  const RateLayout layout = LayoutOf(member);
+  RateSetting rate;
+
+  rate.SpeedIndex = ReadValue16(setting, layout.Base + SpeedIndexOffset);
+  if (rate.SpeedIndex == 0 || rate.SpeedIndex > layout.MaximumSpeedIndex) {
+    rate.SpeedIndex = FallbackSpeedIndex;
+    WriteValue16(setting, layout.Base + SpeedIndexOffset, rate.SpeedIndex);
+  }
+
+  rate.AccelerationIndex = ReadValue16(setting, layout.Base + AccelerationIndexOffset);
+  if (rate.AccelerationIndex == 0 || rate.AccelerationIndex > MaximumAccelerationIndex) {
+    rate.AccelerationIndex = FallbackAccelerationIndex;
+    WriteValue16(setting, layout.Base + AccelerationIndexOffset, rate.AccelerationIndex);
+  }
+
+  rate.Accelerated = setting.CommonData.at(layout.Base + StepOffset) != 0;
+  rate.Repeat = DecodeRepeatCount(ReadValue16(setting, layout.Base + RepeatOffset));
+  return rate;
+}
+
+void EncodeRateBlock(PedalSetting& setting, RateMember member, const RateSetting& rate) {
+  const RateLayout layout = LayoutOf(member);
+  const AccelerationValues acceleration = AccelerationFor(member, rate.Accelerated, rate.AccelerationIndex);
+
+  WriteValue16(setting, layout.Base + SpeedValueOffset, DeviceSpeedValue(member, rate.SpeedIndex));
+  WriteValue16(setting, layout.Base + PeriodOffset, acceleration.Period);
+  setting.CommonData.at(layout.Base + StepOffset) = acceleration.Step;
+  WriteValue16(setting, layout.Base + RepeatOffset, EncodeRepeatCount(rate.Repeat));
+  WriteValue16(setting, layout.Base + SpeedIndexOffset, rate.SpeedIndex);
+  // The device ignores A without acceleration; the field then holds 1.
+  WriteValue16(setting, layout.Base + AccelerationIndexOffset, rate.Accelerated ? rate.AccelerationIndex : 1);
+}
+
+}  // namespace tredlix
