@@ -1,0 +1,20 @@
+#include "HexDigits.h"
+
+namespace tredlix {
+namespace {
+
+bool IsHexDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F'); }
+
+std::uint8_t HexValue(char32_t c) {
+  return static_cast<std::uint8_t>(c <= U'9' ? c - U'0' : c - U'A' + 10);
+}
+
+}  // namespace
+
+bool AreNotHexDigits(char32_t digit1, char32_t digit0) { return !IsHexDigit(digit1) || !IsHexDigit(digit0); }
+
+std::uint8_t TwoHexDigitsToUnsignedChar(char32_t digit1, char32_t digit0) {
+  return static_cast<std::uint8_t>(HexValue(digit1) << 4 | HexValue(digit0));
+}
+
+}  // namespace tredlix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "PedalSetting.h"
+
+namespace tredlix {
+
+enum class SettingsFileStatus {
+  Accepted,
+  MissingItem,    // a marker line was not found
+  NotUsable,      // the model line is not this device family's
+  IncorrectData,  // a value is not two hexadecimal digits, or the file ends inside it
+  CannotRead,     // the operating system refused to open or read the file
+};
+
+// What an accepted file holds. AdditionalData is present for mode 9 only.
+struct SettingsFileContents {
+  std::uint8_t OutputMode = 0;
+  std::array<std::uint8_t, CommonDataSize> CommonData{};
+  std::optional<std::array<std::uint8_t, AdditionalDataSize>> AdditionalData;
+
+  bool operator==(const SettingsFileContents&) const = default;
+};
+
+struct SettingsFileReadResult {
+  SettingsFileStatus Status = SettingsFileStatus::CannotRead;
+  SettingsFileContents Contents;  // only when Accepted
+  std::string SystemError;        // only when CannotRead
+};
+
+// Parses the bytes of a settings file; never answers CannotRead.
+SettingsFileReadResult ParseSettingsFile(std::string_view bytes);
+
+SettingsFileReadResult ReadSettingsFile(const std::filesystem::path& path);
+
+// Replaces the mode and common data of the record, and its additional data
+// only when the file carries them; the other bytes stay as they were.
+void ApplySettingsFile(const SettingsFileContents& contents, PedalSetting& pedal);
+
+}  // namespace tredlix

@@ -1,0 +1,66 @@
+#include "SettingsFileWriter.h"
+
+#include <cstdio>
+#include <span>
+
+#include "FileReplace.h"
+
+namespace tredlix {
+namespace {
+
+std::string UpperHex(std::span<const std::uint8_t> bytes) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (const std::uint8_t byte : bytes) {
+    text.push_back(Digits[byte >> 4]);
+    text.push_back(Digits[byte & 0x0F]);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FormatFirmwareVersion(std::uint8_t major, std::uint8_t minor, std::uint8_t revision) {
+  return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
+}
+
+std::string FormatSaveTimestamp(const std::tm& localTime) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d", localTime.tm_year + 1900, localTime.tm_mon + 1,
+                localTime.tm_mday, localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
+  return text;
+}
+
+std::string FormatSettingsFile(const PedalSetting& pedal, std::string_view firmwareVersion,
+                               std::string_view savedAt) {
+  std::string text = "\xEF\xBB\xBF";
+  const auto line = [&text](std::string_view content) {
+    text += content;
+    text += "\r\n";
+  };
+  line("Don't edit this file.");
+  line("");
+  line("Year/Month/Date Time");
+  line(savedAt);
+  line("WD");
+  line("TX2");
+  line("FV");
+  line(firmwareVersion);
+  line("OM");
+  line(UpperHex(std::span(&pedal.OutputMode, 1)));
+  line("CD");
+  line(UpperHex(pedal.CommonData));
+  if (pedal.OutputMode == ModeMultipleOutput) {
+    line("AD");
+    line(UpperHex(pedal.AdditionalData));
+  }
+  return text;
+}
+
+std::error_code SaveSettingsFile(const std::filesystem::path& path, const PedalSetting& pedal,
+                                 std::string_view firmwareVersion, std::string_view savedAt) {
+  return ReplaceFileContents(path, FormatSettingsFile(pedal, firmwareVersion, savedAt));
+}
+
+}  // namespace tredlix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "PedalSetting.h"
+
+namespace tredlix {
+
+// "2.3.2": the version line of a settings file.
+std::string FormatFirmwareVersion(std::uint8_t major, std::uint8_t minor, std::uint8_t revision);
+
+// "2024/3/5 9:05:07": the save time line in the Japanese date and long time form.
+std::string FormatSaveTimestamp(const std::tm& localTime);
+
+// The whole file: byte order mark, twelve lines (fourteen for mode 9), each ending in "\r\n".
+std::string FormatSettingsFile(const PedalSetting& pedal, std::string_view firmwareVersion,
+                               std::string_view savedAt);
+
+// Empty on success; otherwise the system's reason, and an existing file is left as it was.
+std::error_code SaveSettingsFile(const std::filesystem::path& path, const PedalSetting& pedal,
+                                 std::string_view firmwareVersion, std::string_view savedAt);
+
+}  // namespace tredlix

@@ -1,0 +1,173 @@
+// Saving and reading real files.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "SettingsFileMessages.h"
+#include "SettingsFileReader.h"
+#include "SettingsFileWriter.h"
+
+namespace tredlix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string SystemText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+class SettingsFileStorageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    pedal_.OutputMode = ModeClick;
+    pedal_.CommonData[0] = 1;
+  }
+
+  std::set<std::string> FolderEntries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  std::error_code Save(const fs::path& path) { return SaveSettingsFile(path, pedal_, "2.3.2", "2024/3/5 9:05:07"); }
+
+  fs::path folder_;
+  PedalSetting pedal_;
+};
+
+TEST_F(SettingsFileStorageTest, SaveCreatesTheFileAndNothingElse) {
+  const fs::path target = folder_ / "ペダル.zvk";
+  ASSERT_FALSE(Save(target));
+  EXPECT_EQ(Slurp(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"ペダル.zvk"});
+}
+
+TEST_F(SettingsFileStorageTest, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
+  const fs::path target = folder_ / "left.zvk";
+  Put(target, std::string(5000, 'x'));
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+
+  ASSERT_FALSE(Save(target));
+  EXPECT_EQ(Slurp(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"left.zvk"});
+}
+
+TEST_F(SettingsFileStorageTest, SaveIntoAMissingFolderReportsTheSystemError) {
+  EXPECT_EQ(Save(folder_ / "missing" / "a.zvk").message(), SystemText(ENOENT));
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(SettingsFileStorageTest, SaveOverAFolderLeavesTheFolderAlone) {
+  const fs::path target = folder_ / "taken.zvk";
+  fs::create_directory(target);
+  Put(target / "inside", "keep");
+
+  EXPECT_EQ(Save(target).message(), SystemText(EISDIR));
+  EXPECT_EQ(Slurp(target / "inside"), "keep");
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"taken.zvk"});
+}
+
+// Files may grow to a few bytes only, so that writing fails half-way even for root,
+// as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SettingsFileStorageTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas) {
+  const fs::path target = folder_ / "right.zvk";
+  const std::string old = FormatSettingsFile(PedalSetting{}, "2.1.0", "2020/1/1 0:00:00").substr(0, 40);
+  Put(target, old);
+
+  std::error_code error;
+  {
+    const FileSizeLimit limit(64);
+    error = Save(target);
+  }
+  EXPECT_EQ(error.message(), SystemText(EFBIG));
+  EXPECT_EQ(Slurp(target), old);
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"right.zvk"});
+}
+
+TEST_F(SettingsFileStorageTest, SavedFileReadsBack) {
+  const fs::path target = folder_ / "multi.zvk";
+  pedal_.OutputMode = ModeMultipleOutput;
+  pedal_.AdditionalData.fill(0xA5);
+  ASSERT_FALSE(Save(target));
+
+  const SettingsFileReadResult result = ReadSettingsFile(target);
+  ASSERT_EQ(result.Status, SettingsFileStatus::Accepted);
+  PedalSetting copy;
+  ApplySettingsFile(result.Contents, copy);
+  EXPECT_EQ(copy, pedal_);
+}
+
+TEST_F(SettingsFileStorageTest, UnreadableFilesGiveTheSystemErrorText) {
+  const SettingsFileReadResult missing = ReadSettingsFile(folder_ / "none.zvk");
+  EXPECT_EQ(missing.Status, SettingsFileStatus::CannotRead);
+  EXPECT_EQ(missing.SystemError, SystemText(ENOENT));
+
+  const SettingsFileReadResult folder = ReadSettingsFile(folder_);
+  EXPECT_EQ(folder.Status, SettingsFileStatus::CannotRead);
+  EXPECT_EQ(folder.SystemError, SystemText(EISDIR));
+}
+
+struct MessageCase {
+  SettingsFileStatus status;
+  const char* message;
+};
+
+TEST(SettingsFileReadMessageTest, PathInFrontOfEachRejection) {
+  const MessageCase cases[] = {
+      {SettingsFileStatus::Accepted, ""},
+      {SettingsFileStatus::MissingItem, "/home/u/a.zvk には必要な項目がありません。"},
+      {SettingsFileStatus::NotUsable, "/home/u/a.zvk は、このフットスイッチの設定には使えません。"},
+      {SettingsFileStatus::IncorrectData, "/home/u/a.zvk には正しくないデータが含まれています。"},
+      {SettingsFileStatus::CannotRead, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SettingsFileReadResult result;
+    result.Status = c.status;
+    if (c.status == SettingsFileStatus::CannotRead) result.SystemError = "Permission denied";
+    EXPECT_EQ(SettingsFileReadMessage(result, "/home/u/a.zvk"), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace tredlix
