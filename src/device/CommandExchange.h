@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "DebugLog.h"
 #include "DeviceProtocol.h"
@@ -30,6 +32,9 @@ class CommandExchange {
   void SetTryingFunctions(bool on) { TryingFunctions_ = on; }
 
  private:
+  // Waits for a started half; true (logged, pending I/O cancelled) when it failed.
+  bool HalfFailed(std::uint32_t startError, DeviceHandle handle, std::string_view call,
+                  std::int32_t CommunicationCommand);
   bool Fail(bool MessageOn);
   void DumpReply(std::int32_t CommunicationCommand) const;
 

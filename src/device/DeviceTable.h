@@ -40,6 +40,7 @@ class DeviceTable {
     std::string Path;
   };
   const Slot& At(int slot) const;
+  void Release(Slot& entry);
 
   HidTransport& transport_;
   std::array<Slot, DeviceSlotCount> slots_{};

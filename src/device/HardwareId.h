@@ -6,7 +6,7 @@
 
 namespace tredlix {
 
-// HID\VID_xxxx&PID_xxxx&MI_nn, upper-case hexadecimal.
+// HID\VID_xxxx&PID_xxxx&MI_nn, upper-case hexadecimal; without &MI_nn for a negative interface.
 std::string FormatHardwareId(std::uint16_t vendorId, std::uint16_t productId, int interfaceNumber);
 
 // Whether the identifier names interface 2 of this build's vendor and product:

@@ -53,7 +53,6 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }
 
  private:
-  struct Bus;
   struct Member {
     SimulatedDevice Device;
     std::deque<HidReport> Replies;  // input reports not yet read
@@ -66,12 +65,13 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
   };
   struct Pending {
     DeviceHandle Handle = InvalidDeviceHandle;
-    ExchangeStage WaitStage = ExchangeStage::WriteWait;
-    HidReport* ReadInto = nullptr;
+    HidReport* ReadInto = nullptr;            // null for a write
+    std::optional<std::uint32_t> FailWith;  // injected wait result
   };
 
   std::optional<std::uint32_t> FaultFor(const Member& member, ExchangeStage stage) const;
-  Member* MemberOf(DeviceHandle handle, OpenAccess access);
+  // The device behind the handle, or the error a start on it returns.
+  Member* MemberOf(DeviceHandle handle, OpenAccess access, std::uint32_t& error);
 
   std::vector<Member> devices_;
   StateChanged onStateChanged_;

@@ -1,0 +1,129 @@
+#include "DeviceCommands.h"
+
+#include <algorithm>
+
+#include "tredlix/BuildConfig.h"
+
+namespace tredlix {
+namespace {
+
+constexpr std::size_t PedalIndexByte = 2;
+constexpr std::size_t BlockNumberByte = 3;
+constexpr std::size_t RequestSettingByte = 3;  // output mode, then CommonData
+constexpr std::size_t RequestBlockByte = 4;
+constexpr std::size_t ReplyDataByte = 3;       // first data byte of every reply
+
+}  // namespace
+
+DeviceCommands::DeviceCommands(CommandExchange& exchange, ProcessState& state) : exchange_(exchange), state_(state) {}
+
+void DeviceCommands::ReadVersionAndPedalCount(int slot) {
+  const auto index = static_cast<std::size_t>(slot);
+  const HidReport& reply = exchange_.InputPacketBuffer();
+  // A failed query leaves an older reply in the buffer; it must not become this device's.
+  const bool versionFailed = exchange_.Communicate(CommandReadVersion, true);
+  state_.VersionNumberMajor.at(index) = versionFailed ? 0 : reply[ReplyDataByte];
+  state_.VersionNumberMinor.at(index) = versionFailed ? 0 : reply[ReplyDataByte + 1];
+  state_.VersionNumberRevision.at(index) = versionFailed ? 0 : reply[ReplyDataByte + 2];
+  const bool countFailed = exchange_.Communicate(CommandReadNumberOfPedals, true);
+  state_.NumberOfPedals.at(index) = countFailed ? 0 : reply[ReplyDataByte];
+}
+
+bool DeviceCommands::ReadAllPedals(const PedalCallback& pedalRead) {
+  for (int p = 0; p < PedalsOfSelectedDevice(); ++p) {
+    state_.SelectedPedalNo = p;
+    if (ReadPedal(p)) {
+      return true;
+    }
+    if (pedalRead) {
+      pedalRead(p);
+    }
+  }
+  return false;
+}
+
+bool DeviceCommands::ReadPedal(int pedalIndex) {
+  PedalSetting& record = state_.Pedals.at(static_cast<std::size_t>(pedalIndex));
+  HidReport& request = exchange_.OutputPacketBuffer();
+  const HidReport& reply = exchange_.InputPacketBuffer();
+
+  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
+  if (exchange_.Communicate(CommandReadPedalSetting, true)) {
+    return true;
+  }
+  record.OutputMode = reply[ReplyDataByte];
+  std::copy_n(reply.begin() + ReplyDataByte + 1, CommonDataSize, record.CommonData.begin());
+  if (record.OutputMode != ModeMultipleOutput) {
+    return false;
+  }
+  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
+  for (int block = 0; block < AdditionalDataBlockCount; ++block) {
+    request[BlockNumberByte] = static_cast<std::uint8_t>(block);
+    if (exchange_.Communicate(CommandReadAdditionalData, true)) {
+      return true;
+    }
+    std::copy_n(reply.begin() + ReplyDataByte, AdditionalDataBlockLength(block),
+                record.AdditionalData.begin() + static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block)));
+  }
+  return false;
+}
+
+bool DeviceCommands::WritePedal(int pedalIndex) {
+  if (WritePedalSetting(pedalIndex)) {
+    return true;
+  }
+  const PedalSetting& record = state_.Pedals.at(static_cast<std::size_t>(pedalIndex));
+  if (record.OutputMode != ModeMultipleOutput) {
+    return false;
+  }
+  HidReport& request = exchange_.OutputPacketBuffer();
+  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
+  for (int block = 0; block < AdditionalDataBlockCount; ++block) {
+    request[BlockNumberByte] = static_cast<std::uint8_t>(block);
+    const auto first = record.AdditionalData.begin() + static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block));
+    std::copy_n(first, AdditionalDataBlockLength(block), request.begin() + RequestBlockByte);
+    if (exchange_.Communicate(CommandWriteAdditionalData, true)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DeviceCommands::WritePedalSetting(int pedalIndex) {
+  const PedalSetting& record = state_.Pedals.at(static_cast<std::size_t>(pedalIndex));
+  HidReport& request = exchange_.OutputPacketBuffer();
+  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
+  request[RequestSettingByte] = record.OutputMode;
+  std::copy(record.CommonData.begin(), record.CommonData.end(), request.begin() + RequestSettingByte + 1);
+  return exchange_.Communicate(CommandWritePedalSetting, true);
+}
+
+bool DeviceCommands::FactoryReset(const PedalCallback& pedalReset) {
+  for (int p = 0; p < PedalsOfSelectedDevice(); ++p) {
+    state_.SelectedPedalNo = p;
+    ApplyInitialSetting(p, state_.Pedals.at(static_cast<std::size_t>(p)));
+    if (pedalReset) {
+      pedalReset(p);
+    }
+    if (WritePedalSetting(p)) {
+      return true;
+    }
+  }
+  exchange_.OutputPacketBuffer()[2] = build::RestoreInitialArgument;
+  return exchange_.Communicate(CommandRestoreInitial, true);
+}
+
+bool DeviceCommands::ReadPedalState(std::uint8_t& pressed) {
+  if (exchange_.Communicate(CommandReadPedalState, true)) {
+    return true;
+  }
+  pressed = exchange_.InputPacketBuffer()[ReplyDataByte];
+  return false;
+}
+
+int DeviceCommands::PedalsOfSelectedDevice() const {
+  // A device may claim more pedals than there are records; the extra ones are never touched.
+  return std::min<int>(state_.SelectedNumberOfPedals(), MaxPedals);
+}
+
+}  // namespace tredlix

@@ -1,0 +1,92 @@
+#include "Discovery.h"
+
+#include <string>
+
+#include "HardwareId.h"
+
+namespace tredlix {
+namespace {
+
+std::string ListEntry(int slot, const ProcessState& state) {
+  return "フットスイッチ No." + std::to_string(slot) + " （ペダル数 " +
+         std::to_string(state.NumberOfPedals.at(static_cast<std::size_t>(slot))) + "）";
+}
+
+void LogOpenFailure(const DebugLog& log, const char* table, int slot, const OpenResult& opened) {
+  if (opened.ErrorCode != ErrorSuccess) {
+    log.WriteLog(std::string("Error at ") + table + "[" + std::to_string(slot) +
+                 "] = CreateFile(...). ErrorStatus = " + std::to_string(opened.ErrorCode));
+  }
+}
+
+// Opens the interface into the next slot and asks it for its version and pedal count.
+void TakeDevice(const HidInterfaceEntry& entry, DeviceTable& table, DeviceCommands& commands, ProcessState& state,
+                const DebugLog& log) {
+  state.NumberOfTredlixes += 1;
+  const int slot = state.NumberOfTredlixes;
+  state.SelectedTredlix = slot;
+  const SlotOpenResult opened = table.Open(slot, entry.Path);
+  LogOpenFailure(log, "WriteHandle", slot, opened.Write);
+  LogOpenFailure(log, "ReadHandle", slot, opened.Read);
+  commands.ReadVersionAndPedalCount(slot);
+}
+
+DiscoveryResult Present(const ProcessState& state) {
+  DiscoveryResult result;
+  const int count = state.NumberOfTredlixes;
+  for (int slot = 1; slot <= count; ++slot) {
+    result.ListEntries.push_back(ListEntry(slot, state));
+  }
+  if (count == 0) {
+    result.Outcome = DiscoveryOutcome::NoDevice;
+    result.MessageText = NoDeviceMessage;
+  } else if (count == 1) {
+    result.Outcome = DiscoveryOutcome::OneDevice;
+    result.MessageText = "接続されたフットスイッチの数 : 1";
+  } else {
+    result.Outcome = DiscoveryOutcome::SeveralDevices;
+    result.MessageText = "接続されたフットスイッチの数 : " + std::to_string(count) + "\r\n" +
+                         "右のリストから中から一つ選択して下さい。\r\n" +
+                         "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。";
+  }
+  return result;
+}
+
+}  // namespace
+
+DiscoveryResult RunDiscovery(HidEnumerator& enumerator, DeviceTable& table, DeviceCommands& commands,
+                             ProcessState& state, const DebugLog& log) {
+  table.CloseAll();
+  state.NumberOfTredlixes = 0;
+  const HidEnumeration listing = enumerator.Enumerate();
+  for (const HidInterfaceEntry& entry : listing.Interfaces) {
+    // Only the first string of a multi-string identifier list counts.
+    const std::string hardwareId = entry.HardwareId.substr(0, entry.HardwareId.find('\0'));
+    log.WriteLog("DeviceIDFromRegistry = " + hardwareId);
+    if (!MatchesDeviceFamily(hardwareId)) {
+      continue;
+    }
+    if (state.NumberOfTredlixes == HighestDeviceSlot) {
+      log.WriteLog("All " + std::to_string(HighestDeviceSlot) + " device slots are taken; " + entry.Path +
+                   " is left out");
+      continue;
+    }
+    TakeDevice(entry, table, commands, state, log);
+  }
+
+  switch (listing.EndingError) {
+    case ErrorNoMoreItems:
+      log.WriteLog("NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
+      break;
+    case ErrorSuccess:
+      log.WriteLog("SetupDiEnumDeviceInterfacesUM(...) = false / ErrorStatus = 0");
+      break;
+    default:
+      log.WriteLog("Error at SetupDiEnumDeviceInterfacesUM(...) / ErrorStatus = " +
+                   std::to_string(listing.EndingError));
+      return DiscoveryResult{DiscoveryOutcome::EnumerationError, {}, {}};
+  }
+  return Present(state);
+}
+
+}  // namespace tredlix

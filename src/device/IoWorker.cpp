@@ -1,0 +1,83 @@
+#include "IoWorker.h"
+
+namespace tredlix {
+
+IoWorker::IoWorker() : thread_([this] { Run(); }) {}
+
+IoWorker::~IoWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void IoWorker::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || phase_ == Phase::Queued; });
+    if (stopping_) {
+      return;
+    }
+    phase_ = Phase::Running;
+    Job job = std::move(job_);
+    lock.unlock();
+    IoCompletion completion = job();
+    lock.lock();
+    if (abandoned_) {
+      abandoned_ = false;
+      phase_ = Phase::Idle;
+    } else {
+      completion_ = std::move(completion);
+      phase_ = Phase::Done;
+    }
+    changed_.notify_all();
+  }
+}
+
+bool IoWorker::Start(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (phase_ == Phase::Queued || phase_ == Phase::Running) {
+      return false;
+    }
+    job_ = std::move(job);
+    abandoned_ = false;
+    phase_ = Phase::Queued;
+  }
+  changed_.notify_all();
+  return true;
+}
+
+std::optional<IoCompletion> IoWorker::WaitFor(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  if (!changed_.wait_for(lock, timeout, [this] { return phase_ == Phase::Done; })) {
+    return std::nullopt;
+  }
+  phase_ = Phase::Idle;
+  return std::move(completion_);
+}
+
+void IoWorker::Abandon() {
+  std::lock_guard lock(mutex_);
+  switch (phase_) {
+    case Phase::Queued:
+    case Phase::Done:
+      job_ = nullptr;
+      phase_ = Phase::Idle;
+      break;
+    case Phase::Running:
+      abandoned_ = true;
+      break;
+    case Phase::Idle:
+      break;
+  }
+}
+
+bool IoWorker::Idle() {
+  std::lock_guard lock(mutex_);
+  return phase_ == Phase::Idle || phase_ == Phase::Done;
+}
+
+}  // namespace tredlix

@@ -1,0 +1,110 @@
+#include "SimulatedDevice.h"
+
+#include <algorithm>
+
+#include "tredlix/BuildConfig.h"
+
+namespace tredlix {
+namespace {
+
+constexpr std::size_t ReplyCodeByte = 1;
+constexpr std::size_t ReplyCountByte = 2;
+constexpr std::size_t ReplyDataByte = 3;
+
+}  // namespace
+
+PedalSetting FactoryPedalSetting(int pedalIndex) {
+  PedalSetting setting;
+  ApplyInitialSetting(pedalIndex, setting);
+  return setting;
+}
+
+SimulatedDevice::SimulatedDevice(SimulatedDeviceState state) : state_(std::move(state)) {}
+
+bool SimulatedDevice::ValidPedal(std::uint8_t pedalIndex) const {
+  return pedalIndex < std::min<int>(state_.Pedals, MaxPedals);
+}
+
+SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
+  if (state_.Unresponsive) {
+    return {};
+  }
+  const std::uint8_t command = request[1];
+  const std::uint8_t pedal = request[2];
+  const std::uint8_t block = request[3];
+  HidReport reply{};
+  reply[ReplyCodeByte] = command;
+  const auto data = reply.begin() + ReplyDataByte;
+  bool carriedOut = true;
+  bool changed = false;
+
+  switch (command) {
+    case CommandReadVersion:
+      reply[ReplyCountByte] = 3;
+      data[0] = state_.VersionMajor;
+      data[1] = state_.VersionMinor;
+      data[2] = state_.VersionRevision;
+      break;
+    case CommandReadNumberOfPedals:
+      reply[ReplyCountByte] = 1;
+      data[0] = state_.Pedals;
+      break;
+    case CommandRestoreInitial:
+      carriedOut = request[2] == build::RestoreInitialArgument;
+      for (int p = 0; carriedOut && p < std::min<int>(state_.Pedals, MaxPedals); ++p) {
+        state_.Settings.at(static_cast<std::size_t>(p)) = FactoryPedalSetting(p);
+      }
+      changed = carriedOut;
+      break;
+    case CommandWritePedalSetting:
+      carriedOut = ValidPedal(pedal);
+      if (carriedOut) {
+        PedalSetting& setting = state_.Settings.at(pedal);
+        setting.OutputMode = request[3];
+        std::copy_n(request.begin() + 4, CommonDataSize, setting.CommonData.begin());
+        changed = true;
+      }
+      break;
+    case CommandReadPedalSetting:
+      carriedOut = ValidPedal(pedal);
+      if (carriedOut) {
+        const PedalSetting& setting = state_.Settings.at(pedal);
+        reply[ReplyCountByte] = 1 + CommonDataSize;
+        data[0] = setting.OutputMode;
+        std::copy(setting.CommonData.begin(), setting.CommonData.end(), data + 1);
+      }
+      break;
+    case CommandReadPedalState:
+      reply[ReplyCountByte] = 1;
+      data[0] = state_.Pressed;
+      break;
+    case CommandWriteAdditionalData:
+      carriedOut = ValidPedal(pedal) && block < AdditionalDataBlockCount;
+      if (carriedOut) {
+        auto target = state_.Settings.at(pedal).AdditionalData.begin() +
+                      static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block));
+        std::copy_n(request.begin() + 4, AdditionalDataBlockLength(block), target);
+        changed = true;
+      }
+      break;
+    case CommandReadAdditionalData:
+      carriedOut = ValidPedal(pedal) && block < AdditionalDataBlockCount;
+      if (carriedOut) {
+        const auto source = state_.Settings.at(pedal).AdditionalData.begin() +
+                            static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block));
+        reply[ReplyCountByte] = static_cast<std::uint8_t>(AdditionalDataBlockLength(block));
+        std::copy_n(source, AdditionalDataBlockLength(block), data);
+      }
+      break;
+    default:
+      carriedOut = false;
+      break;
+  }
+  if (!carriedOut) {
+    reply = HidReport{};
+    reply[ReplyCodeByte] = ReplyRefused;
+  }
+  return {reply, changed};
+}
+
+}  // namespace tredlix

@@ -1,0 +1,223 @@
+#include "SimulatorStateFile.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace tredlix {
+namespace {
+
+using nlohmann::json;
+
+// Thrown only inside this file, to carry a problem up to the parse entry point.
+struct StateError {
+  std::string Message;
+};
+
+[[noreturn]] void Problem(const std::string& where, const std::string& what) { throw StateError{where + ": " + what}; }
+
+void CheckKeys(const json& object, const std::string& where, const std::set<std::string>& known) {
+  if (!object.is_object()) {
+    Problem(where, "expected an object");
+  }
+  for (const auto& item : object.items()) {
+    if (known.count(item.key()) == 0) {
+      Problem(where, "unknown field \"" + item.key() + "\"");
+    }
+  }
+}
+
+std::uint8_t ByteField(const json& value, const std::string& where) {
+  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > 255) {
+    Problem(where, "expected a whole number from 0 to 255");
+  }
+  return static_cast<std::uint8_t>(value.get<std::uint64_t>());
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+template <std::size_t N>
+void HexField(const json& value, const std::string& where, std::array<std::uint8_t, N>& bytes) {
+  const std::string expected = "expected " + std::to_string(2 * N) + " hexadecimal digits";
+  if (!value.is_string()) {
+    Problem(where, expected);
+  }
+  const auto& text = value.get_ref<const std::string&>();
+  if (text.size() != 2 * N) {
+    Problem(where, expected);
+  }
+  for (std::size_t i = 0; i < N; ++i) {
+    const int high = HexDigit(text[2 * i]);
+    const int low = HexDigit(text[2 * i + 1]);
+    if (high < 0 || low < 0) {
+      Problem(where, expected);
+    }
+    bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+}
+
+void VersionField(const json& value, const std::string& where, SimulatedDeviceState& device) {
+  const std::string expected = "expected a version \"major.minor.revision\", each 0 to 255";
+  if (!value.is_string()) {
+    Problem(where, expected);
+  }
+  std::uint8_t* const parts[] = {&device.VersionMajor, &device.VersionMinor, &device.VersionRevision};
+  const auto& text = value.get_ref<const std::string&>();
+  std::size_t position = 0;
+  for (std::size_t part = 0; part < 3; ++part) {
+    if (part > 0 && (position >= text.size() || text[position++] != '.')) {
+      Problem(where, expected);
+    }
+    int number = 0;
+    std::size_t digits = 0;
+    for (; position < text.size() && text[position] >= '0' && text[position] <= '9' && digits < 4; ++position, ++digits) {
+      number = number * 10 + (text[position] - '0');
+    }
+    if (digits == 0 || number > 255) {
+      Problem(where, expected);
+    }
+    *parts[part] = static_cast<std::uint8_t>(number);
+  }
+  if (position != text.size()) {
+    Problem(where, expected);
+  }
+}
+
+void SettingField(const json& value, const std::string& where, PedalSetting& setting) {
+  CheckKeys(value, where, {"mode", "common", "additional"});
+  if (value.contains("mode")) setting.OutputMode = ByteField(value["mode"], where + ".mode");
+  if (value.contains("common")) HexField(value["common"], where + ".common", setting.CommonData);
+  if (value.contains("additional")) HexField(value["additional"], where + ".additional", setting.AdditionalData);
+}
+
+SimulatedDeviceState DeviceField(const json& value, const std::string& where) {
+  SimulatedDeviceState device;
+  CheckKeys(value, where, {"version", "pedals", "pressed", "unresponsive", "settings"});
+  if (value.contains("version")) VersionField(value["version"], where + ".version", device);
+  if (value.contains("pedals")) device.Pedals = ByteField(value["pedals"], where + ".pedals");
+  if (value.contains("pressed")) device.Pressed = ByteField(value["pressed"], where + ".pressed");
+  if (value.contains("unresponsive")) {
+    if (!value["unresponsive"].is_boolean()) {
+      Problem(where + ".unresponsive", "expected true or false");
+    }
+    device.Unresponsive = value["unresponsive"].get<bool>();
+  }
+  if (value.contains("settings")) {
+    const json& settings = value["settings"];
+    if (!settings.is_array() || settings.size() > static_cast<std::size_t>(MaxPedals)) {
+      Problem(where + ".settings", "expected a list of at most " + std::to_string(MaxPedals) + " pedal settings");
+    }
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+      SettingField(settings[i], where + ".settings[" + std::to_string(i) + "]", device.Settings[i]);
+    }
+  }
+  return device;
+}
+
+std::string Hex(const std::uint8_t* bytes, std::size_t count) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(2 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    text += Digits[bytes[i] >> 4];
+    text += Digits[bytes[i] & 0x0F];
+  }
+  return text;
+}
+
+std::string InFile(const std::filesystem::path& file, const std::string& problem) {
+  return "Simulator state file '" + file.string() + "': " + problem;
+}
+
+}  // namespace
+
+SimulatorStateLoad ParseSimulatorState(std::string_view text) {
+  const json root = json::parse(text.begin(), text.end(), nullptr, false);
+  if (root.is_discarded()) {
+    return {std::nullopt, "not valid JSON"};
+  }
+  try {
+    std::vector<SimulatedDeviceState> devices;
+    CheckKeys(root, "top level", {"devices"});
+    if (root.contains("devices")) {
+      const json& list = root["devices"];
+      if (!list.is_array()) {
+        Problem("devices", "expected a list of devices");
+      }
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        devices.push_back(DeviceField(list[i], "devices[" + std::to_string(i) + "]"));
+      }
+    }
+    return {std::move(devices), {}};
+  } catch (const StateError& error) {
+    return {std::nullopt, error.Message};
+  }
+}
+
+SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return {std::nullopt, InFile(file, "cannot be read")};
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SimulatorStateLoad load = ParseSimulatorState(text);
+  if (!load.Devices) {
+    load.Error = InFile(file, load.Error);
+  }
+  return load;
+}
+
+std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices) {
+  json list = json::array();
+  for (const SimulatedDeviceState& device : devices) {
+    json settings = json::array();
+    for (const PedalSetting& setting : device.Settings) {
+      settings.push_back({{"mode", setting.OutputMode},
+                          {"common", Hex(setting.CommonData.data(), setting.CommonData.size())},
+                          {"additional", Hex(setting.AdditionalData.data(), setting.AdditionalData.size())}});
+    }
+    list.push_back({{"version", std::to_string(device.VersionMajor) + "." + std::to_string(device.VersionMinor) + "." +
+                                    std::to_string(device.VersionRevision)},
+                    {"pedals", device.Pedals},
+                    {"pressed", device.Pressed},
+                    {"unresponsive", device.Unresponsive},
+                    {"settings", settings}});
+  }
+  return json{{"devices", list}}.dump(2) + "\n";
+}
+
+std::string SaveSimulatorState(const std::filesystem::path& file, const std::vector<SimulatedDeviceState>& devices) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << SerializeSimulatorState(devices);
+    out.flush();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return InFile(file, "cannot write " + temporary.string());
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, file, error);
+  if (error) {
+    const std::string reason = error.message();
+    std::filesystem::remove(temporary, error);
+    return InFile(file, "cannot be replaced: " + reason);
+  }
+  return {};
+}
+
+}  // namespace tredlix
