@@ -1,0 +1,35 @@
+#include "FactoryResetFlow.h"
+
+#include "DebugLog.h"
+#include "DeviceLink.h"
+#include "MainWindowParts.h"
+#include "MainWindowTexts.h"
+#include "MainWindowView.h"
+#include "PedalStatePoll.h"
+#include "UiPrompts.h"
+#include "WindowReset.h"
+
+namespace tredlix {
+
+void RestoreFactorySettings(MainWindowParts& parts) {
+  const PromptAnswer answer = parts.Prompts.ShowMessage(
+      {MessageCaption(), texts::FactoryResetQuestion(), PromptIcon::Question, PromptButtons::OkCancel, PromptAnswer::Cancel});
+  if (answer != PromptAnswer::Ok) {
+    return;
+  }
+  parts.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
+  parts.Poll.SetTimerIsProhibited(true);
+
+  const bool failed =
+      parts.Link.Commands().FactoryReset([&parts](int) { WritePedalContents(parts.View, parts.State); });
+  if (failed) {
+    ResetWindowAfterFailure(parts.View, parts.Poll);
+    ShowWarning(parts.Prompts, texts::FactoryResetFailed());
+  } else {
+    parts.State.AdvancedSettingExisting.fill(false);
+    ShowInformation(parts.Prompts, texts::FactoryResetDone());
+  }
+  parts.Poll.SetTimerIsProhibited(false);
+}
+
+}  // namespace tredlix

@@ -1,0 +1,42 @@
+#ifdef __APPLE__
+
+#include "LibprocProcessLister.h"
+
+#include <libproc.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace tredlix {
+namespace {
+
+std::string NameOf(pid_t pid) {
+  char name[2 * MAXCOMLEN + 1] = {};
+  proc_name(pid, name, sizeof name);
+  return name;
+}
+
+}  // namespace
+
+std::string LibprocProcessLister::OwnProcessName() const { return NameOf(getpid()); }
+
+int LibprocProcessLister::CountProcessesNamed(const std::string& name) const {
+  const int bytes = proc_listpids(PROC_ALL_PIDS, 0, nullptr, 0);
+  if (bytes <= 0) {
+    return 0;
+  }
+  // Room for processes started between the two calls.
+  std::vector<pid_t> pids(static_cast<std::size_t>(bytes) / sizeof(pid_t) + 64);
+  const int filled = proc_listpids(PROC_ALL_PIDS, 0, pids.data(), static_cast<int>(pids.size() * sizeof(pid_t)));
+  int count = 0;
+  for (int i = 0; i < filled / static_cast<int>(sizeof(pid_t)); ++i) {
+    if (pids[static_cast<std::size_t>(i)] != 0 && NameOf(pids[static_cast<std::size_t>(i)]) == name) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace tredlix
+
+#endif

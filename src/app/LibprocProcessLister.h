@@ -1,0 +1,18 @@
+#pragma once
+
+#ifdef __APPLE__
+
+#include "ProcessLister.h"
+
+namespace tredlix {
+
+// macOS: the process table through libproc.
+class LibprocProcessLister : public ProcessLister {
+ public:
+  std::string OwnProcessName() const override;
+  int CountProcessesNamed(const std::string& name) const override;
+};
+
+}  // namespace tredlix
+
+#endif

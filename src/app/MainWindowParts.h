@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tredlix {
+
+class DebugLog;
+class DeviceLink;
+class MainWindowView;
+class PedalStatePoll;
+class UiPrompts;
+struct ProcessState;
+
+// What the main window's flows work with.
+struct MainWindowParts {
+  MainWindowView& View;
+  ProcessState& State;
+  DeviceLink& Link;
+  PedalStatePoll& Poll;
+  UiPrompts& Prompts;
+  const DebugLog& Log;
+};
+
+}  // namespace tredlix

@@ -1,0 +1,110 @@
+#include "MainWindowTexts.h"
+
+#include "PedalDescription.h"
+#include "TextConversion.h"
+#include "tredlix/BuildConfig.h"
+
+namespace tredlix::texts {
+namespace {
+
+QString ConnectGuidance(const QString& programWord) {
+  return QStringLiteral("フットスイッチを接続し、[フットスイッチを見つける]ボタンをクリックして下さい。\r\n"
+                        "2台以上を接続することもできます。\r\n"
+                        "フットスイッチの設定を行わない場合、この") +
+         programWord + QStringLiteral("を終了して下さい。");
+}
+
+QString PedalCountLine(int pedalCount) {
+  switch (pedalCount) {
+    case 1:
+      return QStringLiteral("設定を変更する場合、[ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。\r\n");
+    case 2:
+      return QStringLiteral(
+          "設定を変更する場合、[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックして、"
+          "フットスイッチの出力を設定して下さい。\r\n");
+    case 3:
+      return QStringLiteral(
+          "設定を変更する場合、[左ペダルの設定(標準)]ボタン～[右ペダルの設定(標準)]ボタンをクリックして、"
+          "フットスイッチの出力を設定して下さい。\r\n");
+    default:
+      return QStringLiteral(
+          "設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、"
+          "フットスイッチの出力を設定して下さい。\r\n");
+  }
+}
+
+QString DownloadFrom(const QString& what) {
+  return what + QStringLiteral("は、下記からダウンロードすることができます。\r\n") + ToQString(build::SupportUrl);
+}
+
+}  // namespace
+
+QString FindButton() { return QStringLiteral("フットスイッチを見つける"); }
+QString PedalNamePlaceholder() { return QStringLiteral("ペダル名称"); }
+QString MissingPedal() { return QStringLiteral("-----"); }
+
+QString StartGuidance() { return ConnectGuidance(QStringLiteral("アプリ")); }
+QString TryOutOffGuidance() { return ConnectGuidance(QStringLiteral("プログラム")); }
+
+QString TryOutGuidance() {
+  return QStringLiteral(
+      "----- 機能体験モード -----\r\n"
+      "ただ今、フットスイッチと通信することなく、このアプリケーションの機能を体験して頂いております。\r\n"
+      "「フットスイッチを見つける」ボタン以外のすべての機能を体験できます。\r\n"
+      "フットスイッチが接続されていても、その設定はおこなわれません。");
+}
+
+QString OtherDeviceGuidance() {
+  return QStringLiteral(
+      "別のフットスイッチを選んで下さい。\r\n"
+      "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。");
+}
+
+QString SelectedDeviceGuidance(bool onlyDevice, int pedalCount) {
+  const QString head = onlyDevice ? QStringLiteral("フットスイッチの現在の設定が下に表示されています。\r\n")
+                                  : QStringLiteral("選択されたフットスイッチの現在の設定が下に表示されています。\r\n");
+  return head + PedalCountLine(pedalCount) +
+         QStringLiteral("ご希望の設定ができない場合、高度な設定をお試し下さい。\r\n"
+                        "フットスイッチの設定を完了した場合または行わない場合、このプログラムを終了して下さい。");
+}
+
+QString FactoryResetQuestion() {
+  return QStringLiteral(
+      "このフットスイッチの設定を工場出荷状態に戻します。よろしいですか？\r\n"
+      "工場出荷状態に戻す場合は [OK]、何も行わない場合は [キャンセル] をクリックして下さい。");
+}
+
+QString FactoryResetDone() { return QStringLiteral("このフットスイッチの設定を工場出荷状態に戻しました。"); }
+
+QString FactoryResetFailed() {
+  return QStringLiteral("エラーが発生しました。\r\nこのフットスイッチの設定を工場出荷状態に戻すことができませんでした。");
+}
+
+QString QuickStartGuide() { return DownloadFrom(QStringLiteral("クイックスタートガイド")); }
+QString Manual() { return DownloadFrom(QStringLiteral("取扱説明書")); }
+
+QString VersionInformation() {
+  return QStringLiteral("ゾルベク フットスイッチ TX2用 Windowsアプリ\r\nバージョン: ") + ToQString(build::ProgramVersion);
+}
+
+PedalTexts ForPedal(int pedalNo, int numberOfPedals) {
+  const QString name = QString::fromStdString(GetPedalName(pedalNo, numberOfPedals));
+  const QString k = QString::number(pedalNo + 1);
+  return {name,
+          name + QStringLiteral("の設定（標準）"),
+          name + QStringLiteral("の設定（高度）"),
+          QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."),
+          name + QStringLiteral("の設定を(&") + k + QStringLiteral(")...")};
+}
+
+QString UnnamedWriteMenuItem(int pedalNo) {
+  const QString k = QString::number(pedalNo + 1);
+  return QStringLiteral("その設定をペダル") + k + QStringLiteral("に書き込む(&") + k + QStringLiteral(")...");
+}
+
+QString UnnamedSaveMenuItem(int pedalNo) {
+  const QString k = QString::number(pedalNo + 1);
+  return QStringLiteral("ペダル") + k + QStringLiteral("の設定を(&") + k + QStringLiteral(")...");
+}
+
+}  // namespace tredlix::texts

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace tredlix {
+
+// The main window's fixed texts and the texts that depend on the pedal count.
+namespace texts {
+
+QString FindButton();
+QString PedalNamePlaceholder();  // a label before a device is chosen
+QString MissingPedal();          // a column of a pedal the device lacks
+
+QString StartGuidance();     // after load
+QString TryOutOffGuidance();  // after leaving try-out mode, and after a refused single device
+QString TryOutGuidance();
+QString OtherDeviceGuidance();  // after a refused device while several are listed
+
+// The guidance shown once a device has been read.
+QString SelectedDeviceGuidance(bool onlyDevice, int pedalCount);
+
+QString FactoryResetQuestion();
+QString FactoryResetDone();
+QString FactoryResetFailed();
+
+QString QuickStartGuide();
+QString Manual();
+QString VersionInformation();
+
+// Texts of one pedal's controls and menu items; k is the pedal index plus 1.
+struct PedalTexts {
+  QString Label;
+  QString StandardButton;
+  QString AdvancedButton;
+  QString WriteMenuItem;
+  QString SaveMenuItem;
+};
+PedalTexts ForPedal(int pedalNo, int numberOfPedals);
+
+// Submenu items 2 and 3 before a device is chosen.
+QString UnnamedWriteMenuItem(int pedalNo);
+QString UnnamedSaveMenuItem(int pedalNo);
+
+}  // namespace texts
+}  // namespace tredlix

@@ -1,0 +1,25 @@
+#include "ProcessLister.h"
+
+#if defined(_WIN32)
+#include "SnapshotProcessLister.h"
+#elif defined(__linux__)
+#include "ProcProcessLister.h"
+#elif defined(__APPLE__)
+#include "LibprocProcessLister.h"
+#else
+#error "No process lister for this platform"
+#endif
+
+namespace tredlix {
+
+std::unique_ptr<ProcessLister> MakePlatformProcessLister() {
+#if defined(_WIN32)
+  return std::make_unique<SnapshotProcessLister>();
+#elif defined(__linux__)
+  return std::make_unique<ProcProcessLister>();
+#else
+  return std::make_unique<LibprocProcessLister>();
+#endif
+}
+
+}  // namespace tredlix

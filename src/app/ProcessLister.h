@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace tredlix {
+
+// Running processes by name: the executable's file name without extension.
+class ProcessLister {
+ public:
+  virtual ~ProcessLister() = default;
+
+  virtual std::string OwnProcessName() const = 0;
+  // Every running process of that name, this one included.
+  virtual int CountProcessesNamed(const std::string& name) const = 0;
+};
+
+// The lister of the platform the program was built for.
+std::unique_ptr<ProcessLister> MakePlatformProcessLister();
+
+}  // namespace tredlix

@@ -1,0 +1,73 @@
+#include "SelectionFlow.h"
+
+#include <QListWidget>
+
+#include "DeviceLink.h"
+#include "FirmwareGate.h"
+#include "MainWindowLayout.h"
+#include "MainWindowParts.h"
+#include "MainWindowTexts.h"
+#include "MainWindowView.h"
+#include "PedalStatePoll.h"
+#include "TextConversion.h"
+#include "UiPrompts.h"
+#include "WindowReset.h"
+
+namespace tredlix {
+namespace {
+
+int SelectedRow(const QListWidget& list) {
+  const auto selected = list.selectedItems();
+  return selected.isEmpty() ? -1 : list.row(selected.constFirst());
+}
+
+// A refused device: no columns, no read; the user may pick another one.
+void Refuse(MainWindowParts& parts, const DeviceGateResult& gate) {
+  parts.View.SetMessage(QString());
+  if (!gate.Message.empty()) {
+    ShowWarning(parts.Prompts, ToQString(gate.Message));
+  }
+  parts.View.SetMessage(parts.State.NumberOfTredlixes == 1 ? texts::TryOutOffGuidance() : texts::OtherDeviceGuidance());
+  parts.View.DeviceList().setEnabled(true);
+}
+
+}  // namespace
+
+void SelectDevice(MainWindowParts& parts) {
+  const int row = SelectedRow(parts.View.DeviceList());
+  if (row < 0) {
+    return;
+  }
+  parts.Poll.Stop();
+  parts.View.InitializeControls();
+  ProcessState& state = parts.State;
+  state.SelectedTredlix = row + 1;
+
+  const int slot = state.SelectedTredlix;
+  const int numberOfPedals = state.SelectedNumberOfPedals();
+  const DeviceGateResult gate = CheckDevice(state.VersionNumberMajor.at(static_cast<std::size_t>(slot)),
+                                            static_cast<std::uint8_t>(numberOfPedals));
+  if (gate.Acceptance != DeviceAcceptance::Accepted) {
+    Refuse(parts, gate);
+    return;
+  }
+
+  parts.View.ApplyLayout(LayoutForPedalCount(numberOfPedals));
+  parts.View.ShowPedalTexts(numberOfPedals);
+  parts.View.SetMessage(texts::SelectedDeviceGuidance(state.NumberOfTredlixes == 1, numberOfPedals));
+
+  const bool failed = parts.Link.Commands().ReadAllPedals([&parts](int pedal) {
+    WritePedalContents(parts.View, parts.State);
+    parts.View.Column(pedal).SetEnabled(true);
+  });
+  if (failed) {
+    ResetWindowAfterFailure(parts.View, parts.Poll);
+    return;
+  }
+  state.AdvancedSettingExisting.fill(false);
+  parts.View.Menu().EnableDeviceItems();
+  parts.View.DeviceList().setEnabled(true);
+  parts.Poll.Start();
+}
+
+}  // namespace tredlix

@@ -1,0 +1,19 @@
+#include "SingleInstance.h"
+
+#include "UiPrompts.h"
+
+namespace tredlix {
+
+bool AnotherCopyIsRunning(const ProcessLister& processes) {
+  return processes.CountProcessesNamed(processes.OwnProcessName()) > 1;
+}
+
+bool RefuseSecondCopy(const ProcessLister& processes, UiPrompts& prompts) {
+  if (!AnotherCopyIsRunning(processes)) {
+    return false;
+  }
+  ShowWarning(prompts, QStringLiteral("既に起動しています。"));
+  return true;
+}
+
+}  // namespace tredlix

@@ -1,0 +1,18 @@
+#pragma once
+
+#ifdef _WIN32
+
+#include "ProcessLister.h"
+
+namespace tredlix {
+
+// Windows: the system's process snapshot (Toolhelp), names without ".exe".
+class SnapshotProcessLister : public ProcessLister {
+ public:
+  std::string OwnProcessName() const override;
+  int CountProcessesNamed(const std::string& name) const override;
+};
+
+}  // namespace tredlix
+
+#endif

@@ -1,0 +1,17 @@
+#include "WindowReset.h"
+
+#include <QListWidget>
+
+#include "MainWindowView.h"
+#include "PedalStatePoll.h"
+
+namespace tredlix {
+
+void ResetWindowAfterFailure(MainWindowView& view, PedalStatePoll& poll) {
+  // A poll left running would ask the dropped device again and report the failure twice.
+  poll.Stop();
+  view.InitializeControls();
+  view.DeviceList().clear();
+}
+
+}  // namespace tredlix

@@ -1,0 +1,139 @@
+#include "formMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "DiscoveryFlow.h"
+#include "FactoryResetFlow.h"
+#include "MainWindowTexts.h"
+#include "SelectionFlow.h"
+#include "TextConversion.h"
+#include "TryOutMode.h"
+#include "UiPrompts.h"
+
+namespace tredlix {
+
+formMain::formMain(ProcessState& state, UiPrompts& prompts, const DebugLog& log, std::unique_ptr<DeviceBackend> backend,
+                   QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      prompts_(prompts),
+      log_(log),
+      view_(*this),
+      link_(std::move(backend), state, log_, *this),
+      poll_(*this, view_, link_.Commands()),
+      parts_{view_, state_, link_, poll_, prompts_, log_} {
+  Connect();
+  formMain_Load();
+}
+
+formMain::~formMain() = default;
+
+void formMain::Connect() {
+  connect(&view_.FindButton(), &QPushButton::clicked, this, &formMain::buttonFind_Click);
+  connect(&view_.DeviceList(), &QListWidget::itemSelectionChanged, this, &formMain::listboxTredlixes_SelectedIndexChanged);
+  for (int pedal = 0; pedal < MaxPedals; ++pedal) {
+    connect(&view_.Column(pedal).StandardButton(), &QPushButton::clicked, this, &formMain::buttonSetPedalStandard_Click);
+    connect(&view_.Column(pedal).AdvancedButton(), &QPushButton::clicked, this, &formMain::buttonSetPedalAdvanced_Click);
+  }
+  MainMenu& menu = view_.Menu();
+  connect(&menu.Exit(), &QAction::triggered, this, &formMain::ExitToolStripMenuItem_Click);
+  connect(&menu.InitialSettings(), &QAction::triggered, this, &formMain::InitialSettingsToolStripMenuItem_Click);
+  connect(&menu.TryFunctions(), &QAction::triggered, this, &formMain::TryFunctionsToolStripMenuItem_Click);
+  connect(&menu.QuickStartGuide(), &QAction::triggered, this, &formMain::QuickStartGuideToolStripMenuItem_Click);
+  connect(&menu.Manual(), &QAction::triggered, this, &formMain::ManualToolStripMenuItem_Click);
+  connect(&menu.VersionInformation(), &QAction::triggered, this, &formMain::VersionInformationToolStripMenuItem_Click);
+  connect(&poll_.Timer(), &QTimer::timeout, this, &formMain::timerCheckPedal_Tick);
+}
+
+void formMain::formMain_Load() {
+  log_.WriteStartBanner();
+  state_.AdvancedSettingExisting.fill(false);
+  InitializeControls();
+  view_.FindButton().setText(texts::FindButton());
+  view_.SetMessage(texts::StartGuidance());
+}
+
+void formMain::InitializeControls() { view_.InitializeControls(); }
+
+void formMain::WritePedalContents() { tredlix::WritePedalContents(view_, state_); }
+
+bool formMain::TryingFunctions() { return link_.Exchange().TryingFunctions(); }
+
+void formMain::ShowCommunicationError() { ShowWarning(prompts_, ToQString(CommunicationErrorMessage)); }
+
+void formMain::CloseSettingForms() {
+  // The setting dialogs are not part of this window yet, so none can be open.
+}
+
+void formMain::buttonFind_Click() { FindDevices(parts_); }
+
+void formMain::listboxTredlixes_SelectedIndexChanged() { SelectDevice(parts_); }
+
+int formMain::PedalOfSender() const {
+  static const QRegularExpression pattern(QStringLiteral("^buttonSetPedal([0-4])(Standard|Advanced)$"));
+  const QObject* control = sender();
+  const auto match = pattern.match(control != nullptr ? control->objectName() : QString());
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+void formMain::buttonSetPedalStandard_Click() {
+  const int pedal = PedalOfSender();
+  if (pedal < 0) {
+    return;
+  }
+  state_.SelectedPedalNo = pedal;
+  // The standard setting dialog opens from here.
+}
+
+void formMain::buttonSetPedalAdvanced_Click() {
+  const int pedal = PedalOfSender();
+  if (pedal < 0) {
+    return;
+  }
+  state_.SelectedPedalNo = pedal;
+  // The advanced setting dialog opens from here.
+}
+
+void formMain::InitialSettingsToolStripMenuItem_Click() { RestoreFactorySettings(parts_); }
+
+void formMain::timerCheckPedal_Tick() { poll_.Tick(); }
+
+void formMain::TryFunctionsToolStripMenuItem_Click(bool checked) {
+  if (checked) {
+    SwitchTryOutOn(parts_);
+  } else {
+    SwitchTryOutOff(parts_);
+  }
+}
+
+void formMain::QuickStartGuideToolStripMenuItem_Click() { ShowInformation(prompts_, texts::QuickStartGuide()); }
+
+void formMain::ManualToolStripMenuItem_Click() { ShowInformation(prompts_, texts::Manual()); }
+
+void formMain::VersionInformationToolStripMenuItem_Click() { ShowInformation(prompts_, texts::VersionInformation()); }
+
+void formMain::ExitToolStripMenuItem_Click() { close(); }
+
+void formMain::formMain_FormClosing() { poll_.Stop(); }
+
+void formMain::closeEvent(QCloseEvent* event) {
+  formMain_FormClosing();
+  QMainWindow::closeEvent(event);
+}
+
+void formMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  view_.ApplyOuterSize();
+}
+
+void formMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager's frame arrives after the window is shown.
+  view_.ApplyOuterSize();
+}
+
+}  // namespace tredlix

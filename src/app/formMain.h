@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "DebugLog.h"
+#include "DeviceBackend.h"
+#include "DeviceLink.h"
+#include "ExchangeFailureHandler.h"
+#include "MainWindowParts.h"
+#include "MainWindowView.h"
+#include "PedalStatePoll.h"
+#include "ProcessState.h"
+
+namespace tredlix {
+
+class UiPrompts;
+
+// The tool's main window: finds the devices, shows the chosen device's pedals and
+// runs the device commands that need no setting dialog.
+class formMain : public QMainWindow, public ExchangeFailureHandler {
+  Q_OBJECT
+
+ public:
+  formMain(ProcessState& state, UiPrompts& prompts, const DebugLog& log, std::unique_ptr<DeviceBackend> backend,
+           QWidget* parent = nullptr);
+  ~formMain() override;
+
+  // Called by every failed exchange.
+  void ShowCommunicationError() override;
+  void CloseSettingForms() override;
+
+  void InitializeControls();
+  void WritePedalContents();
+
+  bool TryingFunctions();
+  bool TimerIsProhibited() const { return poll_.TimerIsProhibited(); }
+
+ public slots:
+  void buttonFind_Click();
+  void listboxTredlixes_SelectedIndexChanged();
+  void buttonSetPedalStandard_Click();
+  void buttonSetPedalAdvanced_Click();
+  void InitialSettingsToolStripMenuItem_Click();
+  void timerCheckPedal_Tick();
+  void TryFunctionsToolStripMenuItem_Click(bool checked);
+  void QuickStartGuideToolStripMenuItem_Click();
+  void ManualToolStripMenuItem_Click();
+  void VersionInformationToolStripMenuItem_Click();
+  void ExitToolStripMenuItem_Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void formMain_Load();
+  void formMain_FormClosing();
+  void Connect();
+  // The pedal a pedal button stands for, from its name ("buttonSetPedal3Advanced" is pedal 3).
+  int PedalOfSender() const;
+
+  ProcessState& state_;
+  UiPrompts& prompts_;
+  DebugLog log_;
+  MainWindowView view_;
+  DeviceLink link_;
+  PedalStatePoll poll_;
+  MainWindowParts parts_;
+};
+
+}  // namespace tredlix
