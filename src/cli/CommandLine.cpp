@@ -1,0 +1,122 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace tredlix::cli {
+namespace {
+
+std::optional<int> PositiveNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
+}
+
+CommandLineParse Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
+
+bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
+
+// Options before the command name.
+CommandLineParse ParseToolOptions(const std::vector<std::string>& arguments, std::size_t& next) {
+  CommandLine line;
+  for (; next < arguments.size() && IsOption(arguments[next]); ++next) {
+    const std::string& option = arguments[next];
+    if (option == "-h" || option == "--help") {
+      line.Help = true;
+    } else if (option == "-V" || option == "--version") {
+      line.Version = true;
+    } else {
+      return Refuse("unknown option '" + option + "'");
+    }
+  }
+  return {line, {}};
+}
+
+class CommandArguments {
+ public:
+  CommandArguments(const CommandSpec& spec, CommandLine& line) : spec_(spec), line_(line) {}
+
+  // The error text, or empty when the argument was taken.
+  std::string Take(const std::vector<std::string>& arguments, std::size_t& i) {
+    const std::string_view argument = arguments[i];
+    if (operandsOnly_ || !IsOption(argument)) return TakeOperand(argument);
+    if (argument == "--") {
+      operandsOnly_ = true;
+      return {};
+    }
+    if (argument == "-h" || argument == "--help") {
+      line_.Help = true;
+      return {};
+    }
+    if (spec_.TakesYes && (argument == "-y" || argument == "--yes")) {
+      line_.Yes = true;
+      return {};
+    }
+    if (spec_.TakesDevice && (argument == "-d" || argument == "--device")) {
+      if (++i == arguments.size()) return "option '" + std::string(argument) + "' needs a device number";
+      return TakeDevice(arguments[i]);
+    }
+    if (spec_.TakesDevice && argument.starts_with("--device=")) return TakeDevice(argument.substr(9));
+    return "unknown option '" + std::string(argument) + "' for '" + std::string(spec_.Name) + "'";
+  }
+
+  std::string Finish() const {
+    if (line_.Help || operands_.size() == static_cast<std::size_t>(spec_.OperandCount)) return {};
+    return "'" + std::string(spec_.Name) + "' takes " +
+           (spec_.OperandCount == 0 ? std::string("no arguments") : std::string(spec_.Operands));
+  }
+
+ private:
+  std::string TakeDevice(std::string_view text) {
+    const auto number = PositiveNumber(text);
+    if (!number) return "device number must be 1 or more, not '" + std::string(text) + "'";
+    line_.Device = *number;
+    return {};
+  }
+
+  std::string TakeOperand(std::string_view operand) {
+    operands_.emplace_back(operand);
+    if (operands_.size() > static_cast<std::size_t>(spec_.OperandCount)) return {};  // Finish reports it
+    const bool pedalFirst = spec_.OperandCount == 2;
+    if (pedalFirst && operands_.size() == 1) {
+      const auto pedal = PositiveNumber(operand);
+      if (!pedal) return "pedal number must be 1 or more, not '" + std::string(operand) + "'";
+      line_.Pedal = *pedal;
+    } else {
+      line_.File = operand;
+    }
+    return {};
+  }
+
+  const CommandSpec& spec_;
+  CommandLine& line_;
+  std::vector<std::string> operands_;
+  bool operandsOnly_ = false;
+};
+
+}  // namespace
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
+  std::size_t next = 0;
+  CommandLineParse parse = ParseToolOptions(arguments, next);
+  if (!parse.Line) return parse;
+  CommandLine& line = *parse.Line;
+  if (next == arguments.size()) {
+    if (line.Help || line.Version) return parse;
+    return Refuse("no command given");
+  }
+
+  const auto spec = FindCommand(arguments[next]);
+  if (!spec) return Refuse("unknown command '" + arguments[next] + "'");
+  line.Command = spec->Kind;
+
+  CommandArguments command(*spec, line);
+  for (std::size_t i = next + 1; i < arguments.size(); ++i) {
+    if (std::string error = command.Take(arguments, i); !error.empty()) return Refuse(std::move(error));
+  }
+  if (std::string error = command.Finish(); !error.empty()) return Refuse(std::move(error));
+  return parse;
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CliEnvironment.h"
+#include "CommandLine.h"
+
+namespace tredlix::cli {
+
+// One function per command; each returns the exit status.
+int RunList(CliEnvironment& env);
+int RunShow(CliEnvironment& env, const CommandLine& line);
+int RunDescribe(CliEnvironment& env, const CommandLine& line);
+int RunSave(CliEnvironment& env, const CommandLine& line);
+int RunLoad(CliEnvironment& env, const CommandLine& line);
+int RunReset(CliEnvironment& env, const CommandLine& line);
+int RunWatch(CliEnvironment& env, const CommandLine& line);
+int RunUdevRule(CliEnvironment& env);
+
+}  // namespace tredlix::cli

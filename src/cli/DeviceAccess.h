@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "CliEnvironment.h"
+#include "DeviceSession.h"
+
+namespace tredlix::cli {
+
+struct FoundDevices {
+  std::unique_ptr<DeviceSession> Session;  // null when nothing can be worked with
+  int Status = 0;                          // the exit status then
+};
+
+// Opens the backend and runs discovery; says on Err why when no device is there.
+FoundDevices FindDevices(CliEnvironment& env);
+
+// Makes device `deviceNumber` the selected one if it can be worked with; otherwise
+// says why on Err and gives the exit status.
+int SelectDevice(CliEnvironment& env, DeviceSession& session, int deviceNumber);
+
+// ExitSuccess when the selected device has this pedal (counted from 1); otherwise
+// says so on Err and gives the usage status.
+int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber);
+
+// A failed exchange, in the words the window uses.
+void ReportCommunicationError(CliEnvironment& env);
+
+}  // namespace tredlix::cli

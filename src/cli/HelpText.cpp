@@ -1,0 +1,62 @@
+#include "HelpText.h"
+
+#include <cstdio>
+
+#include "tredlix/BuildConfig.h"
+
+namespace tredlix::cli {
+namespace {
+
+std::string UsageLine(const CommandSpec& spec) {
+  std::string line = "Usage: tredlixctl " + std::string(spec.Name);
+  if (!spec.Operands.empty()) line += " " + std::string(spec.Operands);
+  if (spec.TakesDevice) line += " [-d N]";
+  if (spec.TakesYes) line += " [--yes]";
+  return line + "\n";
+}
+
+std::string OptionLine(const char* option, const char* meaning) {
+  char line[160];
+  std::snprintf(line, sizeof line, "  %-15s %s\n", option, meaning);
+  return line;
+}
+
+}  // namespace
+
+std::string ToolHelp() {
+  std::string text =
+      "Usage: tredlixctl [--help] [--version] COMMAND [ARGUMENTS]\n"
+      "Reads and changes the settings of Tredlix USB foot pedals.\n"
+      "\n"
+      "Commands:\n";
+  for (const CommandSpec& spec : Commands()) {
+    char line[160];
+    std::snprintf(line, sizeof line, "  %-10s %s\n", std::string(spec.Name).c_str(), std::string(spec.Summary).c_str());
+    text += line;
+  }
+  text +=
+      "\n"
+      "Run 'tredlixctl COMMAND --help' for the arguments of a command.\n"
+      "\n"
+      "Exit status: 0 success; 1 no device, an unsupported device or a failed USB exchange;\n"
+      "2 wrong usage; 3 a settings file that was rejected, could not be read or not saved.\n"
+      "\n"
+      "Environment:\n"
+      "  TREDLIX_SIMULATOR=FILE  work with the simulated devices described in FILE\n"
+      "  TREDLIX_DEBUG_LOG=1     append a debug log to Tredlix.log in the working folder\n";
+  return text;
+}
+
+std::string CommandHelp(const CommandSpec& spec) {
+  std::string text = UsageLine(spec) + std::string(spec.Details) + "\n\nOptions:\n";
+  if (spec.TakesDevice) text += OptionLine("-d, --device N", "the device, numbered as 'tredlixctl list' shows (default 1)");
+  if (spec.TakesYes) text += OptionLine("-y, --yes", "do not ask for confirmation");
+  text += OptionLine("-h, --help", "show this help");
+  return text;
+}
+
+std::string VersionText() { return "tredlixctl " + std::string(build::ProgramVersion) + "\n"; }
+
+std::string UsageHint() { return "Try 'tredlixctl --help'.\n"; }
+
+}  // namespace tredlix::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "CommandTable.h"
+
+namespace tredlix::cli {
+
+std::string ToolHelp();
+std::string CommandHelp(const CommandSpec& spec);
+std::string VersionText();
+// The hint after a usage error.
+std::string UsageHint();
+
+}  // namespace tredlix::cli

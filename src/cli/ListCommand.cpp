@@ -1,0 +1,40 @@
+#include <cstddef>
+
+#include "CliMessages.h"
+#include "Commands.h"
+#include "DeviceAccess.h"
+#include "ExitStatus.h"
+#include "SettingsFileWriter.h"
+#include "TerminalText.h"
+
+namespace tredlix::cli {
+
+int RunList(CliEnvironment& env) {
+  FoundDevices found = FindDevices(env);
+  if (!found.Session) return found.Status;
+  DeviceSession& session = *found.Session;
+  const ProcessState& state = session.State();
+
+  int status = ExitSuccess;
+  bool communicationErrorShown = false;
+  for (int slot = 1; slot <= state.NumberOfTredlixes; ++slot) {
+    if (session.AccessDenied(slot)) {
+      env.Err << AccessDeniedMessage(slot) << '\n';
+      status = ExitDeviceFailure;
+    } else if (session.ExchangeFailed(slot)) {
+      if (!communicationErrorShown) ReportCommunicationError(env);
+      communicationErrorShown = true;
+      status = ExitDeviceFailure;
+    } else {
+      const auto s = static_cast<std::size_t>(slot);
+      env.Out << DeviceLine(slot,
+                            FormatFirmwareVersion(state.VersionNumberMajor[s], state.VersionNumberMinor[s],
+                                                  state.VersionNumberRevision[s]),
+                            state.NumberOfPedals[s])
+              << '\n';
+    }
+  }
+  return status;
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,42 @@
+#include <cstddef>
+
+#include "CliMessages.h"
+#include "Commands.h"
+#include "DeviceAccess.h"
+#include "ExitStatus.h"
+#include "NormalizeSetting.h"
+#include "PedalDescription.h"
+#include "SettingsFileInput.h"
+#include "TerminalText.h"
+
+namespace tredlix::cli {
+
+int RunLoad(CliEnvironment& env, const CommandLine& line) {
+  // The file is checked and brought into the form the advanced dialog would confirm
+  // before any device is touched.
+  auto pedal = ReadSettingsFileInto(env, line.File);
+  if (!pedal) return ExitFileFailure;
+  if (!NormalizeAsConfirmed(*pedal)) {
+    env.Err << ModeNotWritableMessage(line.File, pedal->OutputMode) << '\n';
+    return ExitFileFailure;
+  }
+
+  FoundDevices found = FindDevices(env);
+  if (!found.Session) return found.Status;
+  DeviceSession& session = *found.Session;
+  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
+  if (const int status = CheckPedalNumber(env, session, line.Pedal); status != ExitSuccess) return status;
+
+  const int pedalIndex = line.Pedal - 1;
+  ProcessState& state = session.State();
+  state.SelectedPedalNo = pedalIndex;
+  state.Pedals[static_cast<std::size_t>(pedalIndex)] = *pedal;
+  if (session.Commands().WritePedal(pedalIndex)) {
+    ReportCommunicationError(env);
+    return ExitDeviceFailure;
+  }
+  WriteLines(env.Out, PedalContents(*pedal));
+  return ExitSuccess;
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,44 @@
+#include <string>
+
+#include "CliMessages.h"
+#include "Commands.h"
+#include "DeviceAccess.h"
+#include "ExitStatus.h"
+
+namespace tredlix::cli {
+namespace {
+
+bool Confirmed(CliEnvironment& env, int deviceNumber) {
+  env.Err << FactoryResetQuestion(deviceNumber) << std::flush;
+  std::string answer;
+  std::getline(env.In, answer);
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "YES" || answer == "Yes";
+}
+
+}  // namespace
+
+int RunReset(CliEnvironment& env, const CommandLine& line) {
+  if (!line.Yes && !env.InputIsTerminal) {
+    env.Err << ConfirmationNeedsTerminalMessage() << '\n';
+    return ExitUsage;
+  }
+  FoundDevices found = FindDevices(env);
+  if (!found.Session) return found.Status;
+  DeviceSession& session = *found.Session;
+  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
+
+  if (!line.Yes && !Confirmed(env, line.Device)) {
+    env.Err << FactoryResetCancelledMessage() << '\n';
+    return ExitSuccess;
+  }
+  env.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
+  if (session.Commands().FactoryReset({})) {
+    ReportCommunicationError(env);
+    env.Err << FactoryResetFailedMessage() << '\n';
+    return ExitDeviceFailure;
+  }
+  env.Out << FactoryResetDoneMessage() << '\n';
+  return ExitSuccess;
+}
+
+}  // namespace tredlix::cli

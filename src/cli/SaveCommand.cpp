@@ -1,0 +1,36 @@
+#include <cstddef>
+#include <system_error>
+
+#include "CliMessages.h"
+#include "Commands.h"
+#include "DeviceAccess.h"
+#include "ExitStatus.h"
+#include "SettingsFileWriter.h"
+
+namespace tredlix::cli {
+
+int RunSave(CliEnvironment& env, const CommandLine& line) {
+  FoundDevices found = FindDevices(env);
+  if (!found.Session) return found.Status;
+  DeviceSession& session = *found.Session;
+  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
+  if (const int status = CheckPedalNumber(env, session, line.Pedal); status != ExitSuccess) return status;
+
+  if (session.Commands().ReadAllPedals({})) {
+    ReportCommunicationError(env);
+    return ExitDeviceFailure;
+  }
+  const ProcessState& state = session.State();
+  const auto slot = static_cast<std::size_t>(state.SelectedTredlix);
+  const std::string version = FormatFirmwareVersion(state.VersionNumberMajor[slot], state.VersionNumberMinor[slot],
+                                                    state.VersionNumberRevision[slot]);
+  const std::error_code error = SaveSettingsFile(line.File, state.Pedals[static_cast<std::size_t>(line.Pedal - 1)],
+                                                 version, FormatSaveTimestamp(env.LocalTime()));
+  if (error) {
+    env.Err << FileErrorMessage(line.File, error.message()) << '\n';
+    return ExitFileFailure;
+  }
+  return ExitSuccess;
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,28 @@
+#include "SettingsFileInput.h"
+
+#include "CliMessages.h"
+#include "SettingsFileMessages.h"
+#include "SettingsFileReader.h"
+
+namespace tredlix::cli {
+
+std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std::string& path) {
+  const SettingsFileReadResult read = ReadSettingsFile(path);
+  switch (read.Status) {
+    case SettingsFileStatus::Accepted:
+      break;
+    case SettingsFileStatus::CannotRead:
+      env.Err << FileErrorMessage(path, read.SystemError) << '\n';
+      return std::nullopt;
+    case SettingsFileStatus::MissingItem:
+    case SettingsFileStatus::NotUsable:
+    case SettingsFileStatus::IncorrectData:
+      env.Err << SettingsFileReadMessage(read, path) << '\n';
+      return std::nullopt;
+  }
+  PedalSetting pedal;
+  ApplySettingsFile(read.Contents, pedal);
+  return pedal;
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "CliEnvironment.h"
+#include "PedalSetting.h"
+
+namespace tredlix::cli {
+
+// The setting of a settings file in an otherwise empty record; nothing, after
+// saying why on Err, when the file is rejected or cannot be read.
+std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std::string& path);
+
+}  // namespace tredlix::cli

@@ -1,0 +1,33 @@
+#include <cstddef>
+#include <sstream>
+
+#include "Commands.h"
+#include "DeviceAccess.h"
+#include "ExitStatus.h"
+#include "PedalDescription.h"
+#include "TerminalText.h"
+
+namespace tredlix::cli {
+
+int RunShow(CliEnvironment& env, const CommandLine& line) {
+  FoundDevices found = FindDevices(env);
+  if (!found.Session) return found.Status;
+  DeviceSession& session = *found.Session;
+  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
+
+  const ProcessState& state = session.State();
+  const int pedalCount = state.SelectedNumberOfPedals();
+  std::ostringstream text;
+  const bool failed = session.Commands().ReadAllPedals([&](int pedal) {
+    text << PedalHeading(pedal, pedalCount) << '\n';
+    WriteLines(text, PedalContents(state.Pedals[static_cast<std::size_t>(pedal)]), "  ");
+  });
+  if (failed) {
+    ReportCommunicationError(env);
+    return ExitDeviceFailure;
+  }
+  env.Out << text.str();
+  return ExitSuccess;
+}
+
+}  // namespace tredlix::cli

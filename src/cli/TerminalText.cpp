@@ -1,0 +1,44 @@
+#include "TerminalText.h"
+
+#include <algorithm>
+
+#include "PedalDescription.h"
+#include "PedalSetting.h"
+
+namespace tredlix::cli {
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  static constexpr std::string_view LineBreak = "\r\n";
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find(LineBreak);
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + LineBreak.size());
+  }
+  return lines;
+}
+
+void WriteLines(std::ostream& out, std::string_view text, std::string_view indent) {
+  for (const std::string& line : SplitLines(text)) out << indent << line << '\n';
+}
+
+std::string DeviceLine(int deviceNumber, std::string_view firmwareVersion, int pedalCount) {
+  return std::to_string(deviceNumber) + " " + std::string(firmwareVersion) + " " + std::to_string(pedalCount);
+}
+
+std::string PedalHeading(int pedalIndex, int pedalCount) {
+  return std::to_string(pedalIndex + 1) + " " + GetPedalName(pedalIndex, pedalCount);
+}
+
+std::string PressedPedalNames(std::uint8_t pressed, int pedalCount) {
+  std::string names;
+  for (int pedal = 0; pedal < std::min(pedalCount, MaxPedals); ++pedal) {
+    if ((pressed >> pedal & 1) == 0) continue;
+    if (!names.empty()) names += ", ";
+    names += GetPedalName(pedal, pedalCount);
+  }
+  return names.empty() ? "(none)" : names;
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tredlix::cli {
+
+// The lines of a "\r\n"-joined text; a final line break adds no empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Each line of a "\r\n"-joined text on a line of its own, with the given indent.
+void WriteLines(std::ostream& out, std::string_view text, std::string_view indent = "");
+
+// "1 2.3.2 3": device number, firmware version, pedal count.
+std::string DeviceLine(int deviceNumber, std::string_view firmwareVersion, int pedalCount);
+
+// "1 中央ペダル": a pedal's number counted from 1, and its name.
+std::string PedalHeading(int pedalIndex, int pedalCount);
+
+// The names of the pressed pedals of a device with this pedal count, joined by ", ";
+// "(none)" when no pedal is pressed.
+std::string PressedPedalNames(std::uint8_t pressed, int pedalCount);
+
+}  // namespace tredlix::cli

@@ -1,0 +1,53 @@
+#include "Tredlixctl.h"
+
+#include "CommandLine.h"
+#include "Commands.h"
+#include "ExitStatus.h"
+#include "HelpText.h"
+
+namespace tredlix::cli {
+namespace {
+
+int RunCommand(CliEnvironment& env, const CommandLine& line) {
+  switch (*line.Command) {
+    case CommandKind::List:
+      return RunList(env);
+    case CommandKind::Show:
+      return RunShow(env, line);
+    case CommandKind::Describe:
+      return RunDescribe(env, line);
+    case CommandKind::Save:
+      return RunSave(env, line);
+    case CommandKind::Load:
+      return RunLoad(env, line);
+    case CommandKind::Reset:
+      return RunReset(env, line);
+    case CommandKind::Watch:
+      return RunWatch(env, line);
+    case CommandKind::UdevRule:
+      return RunUdevRule(env);
+  }
+  return ExitUsage;
+}
+
+}  // namespace
+
+int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env) {
+  const CommandLineParse parse = ParseCommandLine(arguments);
+  if (!parse.Line) {
+    env.Err << "tredlixctl: " << parse.Error << '\n' << UsageHint();
+    return ExitUsage;
+  }
+  const CommandLine& line = *parse.Line;
+  if (line.Help) {
+    env.Out << (line.Command ? CommandHelp(SpecOf(*line.Command)) : ToolHelp());
+    return ExitSuccess;
+  }
+  if (line.Version) {
+    env.Out << VersionText();
+    return ExitSuccess;
+  }
+  return RunCommand(env, line);
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CliEnvironment.h"
+
+namespace tredlix::cli {
+
+// Runs the tool on the arguments after the program name; gives the exit status.
+int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env);
+
+}  // namespace tredlix::cli

@@ -1,0 +1,18 @@
+#include <string>
+
+#include "Commands.h"
+#include "ExitStatus.h"
+#include "tredlix/UdevRule.h"
+
+namespace tredlix::cli {
+
+int RunUdevRule(CliEnvironment& env) {
+  // The first line is a comment, so the whole output can be saved as the rule file.
+  env.Out << "# Save as /etc/udev/rules.d/" << build::UdevRuleFileName
+          << ", then run 'udevadm control --reload' and plug the pedal in again.\n"
+          << build::UdevRuleText;
+  if (!build::UdevRuleText.ends_with('\n')) env.Out << '\n';
+  return ExitSuccess;
+}
+
+}  // namespace tredlix::cli

@@ -1,0 +1,37 @@
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+
+#include "Commands.h"
+#include "DeviceAccess.h"
+#include "ExitStatus.h"
+#include "TerminalText.h"
+
+namespace tredlix::cli {
+
+int RunWatch(CliEnvironment& env, const CommandLine& line) {
+  FoundDevices found = FindDevices(env);
+  if (!found.Session) return found.Status;
+  DeviceSession& session = *found.Session;
+  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
+
+  const int pedalCount = session.State().SelectedNumberOfPedals();
+  // Bits of pedals the device does not have are not shown.
+  const auto existing = static_cast<std::uint8_t>((1u << std::min(pedalCount, MaxPedals)) - 1);
+  std::uint8_t shown = 0;
+  do {
+    std::uint8_t pressed = 0;
+    if (session.Commands().ReadPedalState(pressed)) {
+      ReportCommunicationError(env);
+      return ExitDeviceFailure;
+    }
+    pressed &= existing;
+    if (pressed != shown) {
+      env.Out << PressedPedalNames(pressed, pedalCount) << std::endl;
+      shown = pressed;
+    }
+  } while (env.KeepWatching());
+  return ExitSuccess;
+}
+
+}  // namespace tredlix::cli

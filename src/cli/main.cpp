@@ -1,0 +1,64 @@
+// tredlixctl: the foot pedal's settings from the command line.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "CliEnvironment.h"
+#include "DeviceBackend.h"
+#include "Tredlixctl.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
+bool InputIsTerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stdin)) != 0;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+// Ctrl+C ends the watch loop cleanly; only the watch command waits here, so
+// every other command keeps the default reaction to it.
+bool KeepWatching() {
+  static const bool catching = std::signal(SIGINT, OnInterrupt) != SIG_ERR;
+  static_cast<void>(catching);
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return interrupted == 0;
+}
+
+std::tm LocalTime() {
+  const std::time_t now = std::time(nullptr);
+  return *std::localtime(&now);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  tredlix::cli::CliEnvironment env{
+      .In = std::cin,
+      .Out = std::cout,
+      .Err = std::cerr,
+      .InputIsTerminal = InputIsTerminal(),
+      .Log = tredlix::DebugLog::FromEnvironment(),
+      .OpenBackend = tredlix::OpenDeviceBackend,
+      .KeepWatching = KeepWatching,
+      .LocalTime = LocalTime,
+  };
+  return tredlix::cli::RunTredlixctl(arguments, env);
+}
