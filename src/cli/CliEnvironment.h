@@ -19,7 +19,8 @@ struct CliEnvironment {
   bool InputIsTerminal = false;
   DebugLog Log;
   std::function<DeviceBackendResult(const DebugLog&)> OpenBackend;
-  // Waits one poll interval of the watch command; false once the user has interrupted it.
+  // Waits one poll interval of the watch command, before each poll; false once the
+  // user has interrupted it.
   std::function<bool()> KeepWatching;
   std::function<std::tm()> LocalTime;
 };

@@ -32,7 +32,8 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
     return ExitSuccess;
   }
   env.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
-  if (session.Commands().FactoryReset({})) {
+  // The reset rewrites each pedal's record; bytes it does not set go back as the device holds them.
+  if (session.Commands().ReadAllPedals({}) || session.Commands().FactoryReset({})) {
     ReportCommunicationError(env);
     env.Err << FactoryResetFailedMessage() << '\n';
     return ExitDeviceFailure;

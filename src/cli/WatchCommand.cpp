@@ -19,7 +19,7 @@ int RunWatch(CliEnvironment& env, const CommandLine& line) {
   // Bits of pedals the device does not have are not shown.
   const auto existing = static_cast<std::uint8_t>((1u << std::min(pedalCount, MaxPedals)) - 1);
   std::uint8_t shown = 0;
-  do {
+  while (env.KeepWatching()) {
     std::uint8_t pressed = 0;
     if (session.Commands().ReadPedalState(pressed)) {
       ReportCommunicationError(env);
@@ -30,7 +30,7 @@ int RunWatch(CliEnvironment& env, const CommandLine& line) {
       env.Out << PressedPedalNames(pressed, pedalCount) << std::endl;
       shown = pressed;
     }
-  } while (env.KeepWatching());
+  }
   return ExitSuccess;
 }
 

@@ -32,8 +32,9 @@ bool InputIsTerminal() {
 #endif
 }
 
-// Ctrl+C ends the watch loop cleanly; only the watch command waits here, so
-// every other command keeps the default reaction to it.
+// Ctrl+C ends the watch loop cleanly. Only the watch command waits here, so every
+// other command keeps the default reaction to it; the first wait comes before the
+// first poll, so the handler is in place before anything is printed.
 bool KeepWatching() {
   static const bool catching = std::signal(SIGINT, OnInterrupt) != SIG_ERR;
   static_cast<void>(catching);

@@ -1,0 +1,66 @@
+#include "TerminalText.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tredlix::cli {
+namespace {
+
+struct SplitCase {
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+TEST(SplitLinesTest, OneLinePerPieceAndNoneForATrailingBreak) {
+  const SplitCase cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\r\n", {"a"}},                // mode 3 ends its description with a break
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\nb\rc", {"a\nb\rc"}},       // only the pair separates lines
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitLines(c.text), c.lines) << testing::PrintToString(c.text);
+  }
+}
+
+TEST(WriteLinesTest, TerminalLineEndsAndIndent) {
+  std::ostringstream out;
+  WriteLines(out, "[設定されている機能] クリック\r\n[ボタン] 左", "  ");
+  EXPECT_EQ(out.str(), "  [設定されている機能] クリック\n  [ボタン] 左\n");
+}
+
+struct PressedCase {
+  unsigned pressed;
+  int pedalCount;
+  const char* names;
+};
+
+TEST(PressedPedalNamesTest, NamesOfTheSetBitsOfExistingPedals) {
+  const PressedCase cases[] = {
+      {0x00, 3, "(none)"},
+      {0x05, 3, "中央ペダル, 右ペダル"},
+      {0x02, 2, "左ペダル"},
+      {0x1F, 5, "中央ペダル, 左ペダル, 右ペダル, 左端ペダル, 右端ペダル"},
+      {0xE0, 5, "(none)"},  // bits 5 to 7 mean nothing
+      {0x04, 2, "(none)"},  // a pedal the device does not have
+      {0x01, 0, "(none)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PressedPedalNames(static_cast<std::uint8_t>(c.pressed), c.pedalCount), c.names)
+        << c.pressed << " " << c.pedalCount;
+  }
+}
+
+TEST(DeviceLineTest, NumberVersionAndPedalCount) {
+  EXPECT_EQ(DeviceLine(1, "2.3.2", 3), "1 2.3.2 3");
+  EXPECT_EQ(PedalHeading(0, 2), "1 右ペダル");
+  EXPECT_EQ(PedalHeading(3, 5), "4 左端ペダル");
+}
+
+}  // namespace
+}  // namespace tredlix::cli

@@ -1,0 +1,256 @@
+// The built program against simulated devices kept in a state file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "SettingsFileWriter.h"
+#include "tredlix/BuildConfig.h"
+#include "tredlix/UdevRule.h"
+
+namespace tredlix::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::InterruptAfterFirstLine;
+using testing::ProgramResult;
+
+constexpr const char* CommunicationError =
+    "USB通信エラーが発生しました。\n"
+    "フットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。\n";
+
+constexpr const char* FactoryShow =
+    "1 中央ペダル\n"
+    "  [設定されている機能] クリック\n"
+    "  [ボタン] 左\n"
+    "2 左ペダル\n"
+    "  [設定されている機能] キー出力\n"
+    "  [キー] Enter (Return)\n"
+    "  [モディファイア] なし\n"
+    "3 右ペダル\n"
+    "  [設定されている機能] クリック\n"
+    "  [ボタン] 右\n";
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TredlixctlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    stateFile_ = folder_ / "devices.json";
+    SetDevices(R"([{"version": "2.3.2", "pedals": 3}])");
+  }
+
+  void SetDevices(const std::string& devices) {
+    std::ofstream(stateFile_) << R"({"devices": )" << devices << "}";
+  }
+
+  ProgramResult Run(const std::vector<std::string>& arguments, testing::Environment environment = {}) {
+    environment.emplace("TREDLIX_SIMULATOR", stateFile_.string());
+    return testing::RunTredlixctl(arguments, environment, folder_);
+  }
+
+  fs::path WriteFile(const std::string& name, const PedalSetting& pedal) {
+    const fs::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << FormatSettingsFile(pedal, "2.3.2", "2024/3/5 9:05:07");
+    return path;
+  }
+
+  fs::path folder_;
+  fs::path stateFile_;
+};
+
+TEST_F(TredlixctlTest, ListGivesNumberVersionAndPedalCountPerDevice) {
+  SetDevices(R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");
+  const ProgramResult result = Run({"list"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Out, "1 2.3.2 3\n2 2.1.0 5\n3 1.0.4 2\n");
+  EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(TredlixctlTest, ShowGivesEachPedalsNameAndDescription) {
+  SetDevices(R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.3.2", "pedals": 2,
+      "settings": [{"mode": 0, "common": "00040000000000000000000000"}, {"mode": 3, "common": "01000000000000000000000000"}]}])");
+  ProgramResult result = Run({"show"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Out, FactoryShow);
+
+  result = Run({"show", "-d", "2"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Out,
+            "1 右ペダル\n"
+            "  [設定されている機能] キー出力\n"
+            "  [キー] a\n"
+            "  [キー説明] Shiftプラスこのキーで大文字 A\n"
+            "  [モディファイア] なし\n"
+            "2 左ペダル\n"
+            "  [設定されている機能] モディファイア プラス クリック\n"
+            "  [モディファイア] (左)Ctrl\n");
+  EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(TredlixctlTest, SavedFileDescribesThePedal) {
+  SetDevices(R"([{"version": "2.1.0", "pedals": 2, "settings": [{}, {"mode": 6, "common": "FF0100000000000000000A0000"}]}])");
+  const fs::path file = folder_ / "left.zvk";
+  const ProgramResult save = Run({"save", "2", file.string()});
+  ASSERT_EQ(save.ExitCode, 0) << save.Err;
+  EXPECT_EQ(save.Out, "");
+  const std::string saved = Slurp(file);
+  EXPECT_EQ(saved.rfind("\xEF\xBB\xBF" "Don't edit this file.\r\n", 0), 0u);
+  EXPECT_NE(saved.find("\r\nFV\r\n2.1.0\r\nOM\r\n06\r\nCD\r\nFF0100000000000000000A0000\r\n"), std::string::npos);
+
+  const ProgramResult describe = Run({"describe", file.string()});
+  EXPECT_EQ(describe.ExitCode, 0);
+  EXPECT_EQ(describe.Out,
+            "[設定されている機能] マウスポインタ移動\n"
+            "[移動方向] 左下\n"
+            "[速度] 10 ドット/秒\n"
+            "[加速] なし\n"
+            "[加速指標] 0\n"
+            "[繰り返し] ペダルを離すまで\n");
+  EXPECT_EQ(describe.Err, "");
+}
+
+TEST_F(TredlixctlTest, LoadedSettingStaysOnTheDevice) {
+  PedalSetting rightClick;
+  rightClick.OutputMode = ModeClick;
+  rightClick.CommonData[0] = 2;
+  const ProgramResult load = Run({"load", "1", WriteFile("right.zvk", rightClick).string()});
+  ASSERT_EQ(load.ExitCode, 0) << load.Err;
+  EXPECT_EQ(load.Out, "[設定されている機能] クリック\n[ボタン] 右\n");
+
+  const ProgramResult show = Run({"show"});
+  EXPECT_EQ(show.ExitCode, 0);
+  EXPECT_EQ(show.Out.substr(0, show.Out.find("2 左ペダル")),
+            "1 中央ペダル\n"
+            "  [設定されている機能] クリック\n"
+            "  [ボタン] 右\n");
+}
+
+TEST_F(TredlixctlTest, ResetNeedsYesWithoutATerminal) {
+  SetDevices(R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
+  const ProgramResult refused = Run({"reset"});
+  EXPECT_EQ(refused.ExitCode, 2);
+  EXPECT_EQ(refused.Err, "Not restoring the factory settings without confirmation: run on a terminal or add --yes.\n");
+  EXPECT_NE(Run({"show"}).Out, FactoryShow);
+
+  const ProgramResult reset = Run({"reset", "--yes"});
+  EXPECT_EQ(reset.ExitCode, 0) << reset.Err;
+  EXPECT_EQ(reset.Out, "The factory settings are restored.\n");
+  EXPECT_EQ(Run({"show"}).Out, FactoryShow);
+}
+
+TEST_F(TredlixctlTest, UnresponsiveDeviceEndsWithTheCommunicationError) {
+  SetDevices(R"([{"version": "2.3.2", "pedals": 3, "unresponsive": true}])");
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"}, {"show"}, {"save", "1", (folder_ / "x.zvk").string()}, {"reset", "--yes"}, {"watch"}};
+  for (const auto& command : commands) {
+    const ProgramResult result = Run(command);
+    EXPECT_EQ(result.ExitCode, 1) << command[0];
+    EXPECT_EQ(result.Out, "") << command[0];
+    EXPECT_EQ(result.Err, CommunicationError) << command[0];
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "x.zvk"));
+}
+
+struct RejectedFileCase {
+  const char* name;
+  const char* content;  // null: the file does not exist
+  const char* message;
+};
+
+TEST_F(TredlixctlTest, RejectedFilesEndWithTheirMessage) {
+  const RejectedFileCase cases[] = {
+      {"missing.zvk", "WD\r\nTX2\r\nOM\r\n00\r\n", " には必要な項目がありません。"},
+      {"tx1.zvk", "WD\r\nTX1\r\nOM\r\n00\r\nCD\r\n00000000000000000000000000\r\n",
+       " は、このフットスイッチの設定には使えません。"},
+      {"lower.zvk", "WD\r\nTX2\r\nOM\r\n0a\r\nCD\r\n00000000000000000000000000\r\n",
+       " には正しくないデータが含まれています。"},
+      {"absent.zvk", nullptr, ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = folder_ / c.name;
+    if (c.content) std::ofstream(file, std::ios::binary) << c.content;
+    for (const auto& command : {std::vector<std::string>{"describe", file.string()},
+                                std::vector<std::string>{"load", "1", file.string()}}) {
+      const ProgramResult result = Run(command);
+      EXPECT_EQ(result.ExitCode, 3) << c.name << " " << command[0];
+      EXPECT_EQ(result.Out, "") << c.name;
+      EXPECT_EQ(result.Err, file.string() + c.message + "\n") << c.name;
+    }
+  }
+  EXPECT_EQ(Run({"show"}).Out, FactoryShow);
+}
+
+TEST_F(TredlixctlTest, WrongUsageEndsWithStatusTwo) {
+  const std::vector<std::vector<std::string>> commands = {
+      {}, {"frobnicate"}, {"save", "1"}, {"show", "-d", "x"}, {"list", "extra"}, {"load", "0", "a.zvk"}};
+  for (const auto& command : commands) {
+    const ProgramResult result = Run(command);
+    EXPECT_EQ(result.ExitCode, 2) << ::testing::PrintToString(command);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err.rfind("tredlixctl: ", 0), 0u) << result.Err;
+    EXPECT_TRUE(result.Err.ends_with("\nTry 'tredlixctl --help'.\n")) << result.Err;
+  }
+}
+
+TEST_F(TredlixctlTest, HelpAndVersion) {
+  const ProgramResult version = Run({"--version"});
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_EQ(version.Out, "tredlixctl " + std::string(build::ProgramVersion) + "\n");
+
+  const ProgramResult help = Run({"--help"});
+  EXPECT_EQ(help.ExitCode, 0);
+  for (const char* command : {"list", "show", "describe", "save", "load", "reset", "watch", "udev-rule"}) {
+    EXPECT_NE(help.Out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+    const ProgramResult commandHelp = Run({command, "--help"});
+    EXPECT_EQ(commandHelp.ExitCode, 0) << command;
+    EXPECT_EQ(commandHelp.Out.rfind(std::string("Usage: tredlixctl ") + command, 0), 0u) << commandHelp.Out;
+  }
+}
+
+TEST_F(TredlixctlTest, UdevRuleIsTheGeneratedRuleBehindACommentSayingWhereItGoes) {
+  const ProgramResult result = Run({"udev-rule"});
+  EXPECT_EQ(result.ExitCode, 0);
+  const std::string firstLine = result.Out.substr(0, result.Out.find('\n') + 1);
+  EXPECT_EQ(firstLine.rfind("# ", 0), 0u);
+  EXPECT_NE(firstLine.find("/etc/udev/rules.d/" + std::string(build::UdevRuleFileName)), std::string::npos);
+  EXPECT_EQ(result.Out.substr(firstLine.size()), build::UdevRuleText);
+  EXPECT_NE(result.Out.find("TAG+=\"uaccess\""), std::string::npos);
+}
+
+TEST_F(TredlixctlTest, WatchPrintsThePressedPedalsUntilInterrupted) {
+  SetDevices(R"([{"version": "2.3.2", "pedals": 3, "pressed": 2}])");
+  const ProgramResult result =
+      InterruptAfterFirstLine({"watch"}, {{"TREDLIX_SIMULATOR", stateFile_.string()}}, folder_);
+  EXPECT_EQ(result.Out, "左ペダル\n");
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
+  EXPECT_EQ(Run({"list"}).ExitCode, 0);
+  EXPECT_FALSE(fs::exists(folder_ / "Tredlix.log"));
+
+  EXPECT_EQ(Run({"list"}, {{"TREDLIX_DEBUG_LOG", "1"}}).ExitCode, 0);
+  EXPECT_NE(Slurp(folder_ / "Tredlix.log").find("DeviceIDFromRegistry = "), std::string::npos);
+}
+
+TEST_F(TredlixctlTest, BrokenSimulatorFileIsADeviceFailure) {
+  fs::remove(stateFile_);
+  const ProgramResult result = Run({"list"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_NE(result.Err.find(stateFile_.string()), std::string::npos) << result.Err;
+}
+
+}  // namespace
+}  // namespace tredlix::cli
