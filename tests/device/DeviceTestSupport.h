@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DebugLog.h"
+#include "ExchangeFailureHandler.h"
+#include "HidTransport.h"
+
+namespace tredlix::testing {
+
+// Counts what the window would have been asked to do.
+class RecordingFailureHandler final : public ExchangeFailureHandler {
+ public:
+  void ShowCommunicationError() override { ++Shown; }
+  void CloseSettingForms() override { ++Closed; }
+  int Shown = 0;
+  int Closed = 0;
+};
+
+// A transport that plays back scripted results and records every call.
+// Empty result queues mean success; a successful read wait delivers the next reply.
+class ScriptedTransport final : public HidTransport {
+ public:
+  std::deque<std::uint32_t> WriteStartResults;
+  std::deque<std::uint32_t> ReadStartResults;
+  std::deque<std::uint32_t> WaitResults;
+  std::deque<HidReport> Replies;
+  std::map<std::string, OpenResult> OpenFailures;
+
+  std::vector<std::string> Calls;
+  std::vector<HidReport> Written;
+  std::vector<DeviceHandle> Closed;
+
+  OpenResult Open(const std::string& path, OpenAccess access) override {
+    Calls.push_back(std::string(access == OpenAccess::Write ? "OpenWrite " : "OpenRead ") + path);
+    if (const auto failure = OpenFailures.find(path); failure != OpenFailures.end()) {
+      return failure->second;
+    }
+    return {nextHandle_++, 0, false};
+  }
+  void Close(DeviceHandle handle) override { Closed.push_back(handle); }
+  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override {
+    Calls.push_back("StartWrite " + std::to_string(handle));
+    Written.push_back(report);
+    readInto_ = nullptr;
+    return Next(WriteStartResults, 997);
+  }
+  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override {
+    Calls.push_back("StartRead " + std::to_string(handle));
+    readInto_ = &report;
+    return Next(ReadStartResults, 997);
+  }
+  std::uint32_t Wait(std::uint32_t milliseconds) override {
+    Calls.push_back("Wait " + std::to_string(milliseconds));
+    const std::uint32_t result = Next(WaitResults, 0);
+    if (result == 0 && readInto_ != nullptr && !Replies.empty()) {
+      *readInto_ = Replies.front();
+      Replies.pop_front();
+    }
+    return result;
+  }
+  void CancelIo(DeviceHandle handle) override { Calls.push_back("CancelIo " + std::to_string(handle)); }
+
+ private:
+  static std::uint32_t Next(std::deque<std::uint32_t>& results, std::uint32_t otherwise) {
+    if (results.empty()) {
+      return otherwise;
+    }
+    const std::uint32_t result = results.front();
+    results.pop_front();
+    return result;
+  }
+  DeviceHandle nextHandle_ = 1;
+  HidReport* readInto_ = nullptr;
+};
+
+// Passes everything to another transport and keeps the requests it sent.
+class RecordingTransport final : public HidTransport {
+ public:
+  explicit RecordingTransport(HidTransport& inner) : inner_(inner) {}
+  std::vector<HidReport> Written;
+
+  OpenResult Open(const std::string& path, OpenAccess access) override { return inner_.Open(path, access); }
+  void Close(DeviceHandle handle) override { inner_.Close(handle); }
+  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override {
+    Written.push_back(report);
+    return inner_.StartWrite(handle, report);
+  }
+  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override { return inner_.StartRead(handle, report); }
+  std::uint32_t Wait(std::uint32_t milliseconds) override { return inner_.Wait(milliseconds); }
+  void CancelIo(DeviceHandle handle) override { inner_.CancelIo(handle); }
+
+ private:
+  HidTransport& inner_;
+};
+
+inline HidReport Report(std::initializer_list<std::uint8_t> leading) {
+  HidReport report{};
+  std::size_t i = 0;
+  for (const std::uint8_t byte : leading) {
+    report.at(i++) = byte;
+  }
+  return report;
+}
+
+// The debug log in the test's own working folder, switched on, started empty.
+class LogFile {
+ public:
+  LogFile() { std::filesystem::remove(Path); }
+  DebugLog Log{true};
+
+  // The messages, without the time of day.
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::ifstream in(Path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+      }
+      lines.push_back(line.substr(line.find(' ') + 1));
+    }
+    return lines;
+  }
+  bool Exists() const { return std::filesystem::exists(Path); }
+
+  static inline const std::filesystem::path Path = "Tredlix.log";
+};
+
+}  // namespace tredlix::testing

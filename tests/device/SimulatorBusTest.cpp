@@ -1,0 +1,127 @@
+#include "SimulatorBus.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "HardwareId.h"
+#include "SimulatedRig.h"
+#include "tredlix/BuildConfig.h"
+
+namespace tredlix {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::SimulatedRig;
+
+TEST(SimulatorBus, EveryDeviceEnumeratesAsInterfaceTwoOfThisBuildsDevice) {
+  SimulatorBus bus({{}, {}, {}});
+  const HidEnumeration listing = bus.Enumerate();
+  EXPECT_EQ(listing.EndingError, ErrorNoMoreItems);
+  ASSERT_EQ(listing.Interfaces.size(), 3u);
+  const std::string id = FormatHardwareId(build::VendorId, build::ProductId, 2);
+  EXPECT_EQ(listing.Interfaces[0].HardwareId, id);
+  EXPECT_EQ(listing.Interfaces[2].HardwareId, id);
+  EXPECT_NE(listing.Interfaces[0].Path, listing.Interfaces[1].Path);
+  EXPECT_NE(listing.Interfaces[1].Path, listing.Interfaces[2].Path);
+}
+
+TEST(SimulatorBus, UnknownPathsAndHandlesFailLikeTheSystemDoes) {
+  SimulatorBus bus({SimulatedDeviceState{}});
+  const OpenResult missing = bus.Open("nowhere", OpenAccess::Write);
+  EXPECT_EQ(missing.Handle, InvalidDeviceHandle);
+  EXPECT_EQ(missing.ErrorCode, 2u);
+  HidReport report{};
+  EXPECT_EQ(bus.StartWrite(InvalidDeviceHandle, report), 6u);
+  const OpenResult read = bus.Open(SimulatorBus::DevicePath(0), OpenAccess::Read);
+  EXPECT_EQ(bus.StartWrite(read.Handle, report), 5u);
+  bus.Close(read.Handle);
+  EXPECT_EQ(bus.OpenHandleCount(), 0);
+}
+
+struct FaultRow {
+  const char* Name;
+  InjectedFault Fault;
+  std::vector<bool> Failed;  // per exchange
+  std::string LogLine;       // of the first failure
+};
+
+const FaultRow FaultRows[] = {
+    {"WriteStartFromTheSecond", {ExchangeStage::WriteStart, 31, 2}, {false, true, true},
+     "Error at WriteFile(...) for Command 150 / ErrorStatus = 31"},
+    {"WriteTimeoutAlways", {ExchangeStage::WriteWait, WaitTimeout, 1}, {true, true, true},
+     "WAIT_TIMEOUT at WriteFile(...) for Command 150"},
+    {"WriteWaitFailure", {ExchangeStage::WriteWait, WaitFailed, 3}, {false, false, true},
+     "Undefined Error at WriteFile(...) for Command 150"},
+    {"ReadStart", {ExchangeStage::ReadStart, 1167, 2}, {false, true, true},
+     "Error at ReadFile(...) for Command 150 / ErrorStatus = 1167"},
+    {"ReadTimeout", {ExchangeStage::ReadWait, WaitTimeout, 1}, {true, true, true},
+     "WAIT_TIMEOUT at ReadFile(...) for Command 150"},
+    {"ReadWaitFailure", {ExchangeStage::ReadWait, 1, 2}, {false, true, true},
+     "Undefined Error at ReadFile(...) for Command 150"},
+};
+
+class SimulatorFault : public ::testing::TestWithParam<FaultRow> {};
+
+TEST_P(SimulatorFault, HitsTheExchangesFromTheGivenOneOn) {
+  SimulatedRig rig({SimulatedDeviceState{}});
+  rig.table.Open(1, SimulatorBus::DevicePath(0));
+  rig.state.SelectedTredlix = 1;
+  rig.bus.InjectFault(0, GetParam().Fault);
+  std::vector<bool> failed;
+  for (int i = 0; i < 3; ++i) {
+    failed.push_back(rig.exchange.Communicate(CommandReadPedalState, true));
+  }
+  EXPECT_EQ(failed, GetParam().Failed);
+  ASSERT_FALSE(rig.log.Lines().empty());
+  EXPECT_EQ(rig.log.Lines().front(), GetParam().LogLine);
+  EXPECT_EQ(rig.bus.ExchangeCount(0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SimulatorFault, ::testing::ValuesIn(FaultRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace tredlix
+
+namespace tredlix {
+namespace {
+
+class SimulatorExchange : public ::testing::Test {
+ protected:
+  SimulatorExchange() {
+    rig.table.Open(1, SimulatorBus::DevicePath(0));
+    rig.state.SelectedTredlix = 1;
+  }
+  testing::SimulatedRig rig{{SimulatedDeviceState{}}};
+};
+
+TEST_F(SimulatorExchange, AnUnresponsiveDeviceTimesOutOnTheReadAtOnce) {
+  SimulatedDeviceState dead;
+  dead.Unresponsive = true;
+  testing::SimulatedRig deadRig({dead});
+  deadRig.table.Open(1, SimulatorBus::DevicePath(0));
+  deadRig.state.SelectedTredlix = 1;
+  EXPECT_TRUE(deadRig.exchange.Communicate(CommandReadPedalSetting, true));
+  EXPECT_THAT(deadRig.log.Lines(), ElementsAre("WAIT_TIMEOUT at ReadFile(...) for Command 149"));
+  EXPECT_EQ(deadRig.handler.Shown, 1);
+}
+
+TEST_F(SimulatorExchange, AReplyLeftUnreadIsNeverTakenForTheNextCommand) {
+  rig.bus.InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
+  ASSERT_TRUE(rig.exchange.Communicate(CommandReadVersion, true));
+  rig.bus.ClearFaults();
+  ASSERT_FALSE(rig.exchange.Communicate(CommandReadNumberOfPedals, true));
+  EXPECT_EQ(rig.exchange.InputPacketBuffer()[1], CommandReadNumberOfPedals);
+  EXPECT_EQ(rig.exchange.InputPacketBuffer()[3], 3);
+}
+
+TEST_F(SimulatorExchange, AWriteThatTimedOutNeverReachedTheDevice) {
+  rig.bus.InjectFault(0, {ExchangeStage::WriteWait, WaitTimeout, 1});
+  rig.exchange.OutputPacketBuffer()[2] = 0;
+  rig.exchange.OutputPacketBuffer()[3] = ModePointerMove;
+  EXPECT_TRUE(rig.exchange.Communicate(CommandWritePedalSetting, true));
+  EXPECT_EQ(rig.bus.Device(0).State().Settings[0], FactoryPedalSetting(0));
+}
+
+}  // namespace
+}  // namespace tredlix
