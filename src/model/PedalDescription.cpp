@@ -1,7 +1,9 @@
 #include "PedalDescription.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "KeyUsageTable.h"
@@ -298,7 +300,11 @@ Lines MultipleOutputLines(const PedalSetting& setting) {
   const unsigned shown = count < MaxNumberOfOutput ? count : static_cast<unsigned>(MaxNumberOfOutput);
   for (unsigned k = 2; k <= shown; ++k) {
     const std::uint8_t* entry = &setting.AdditionalData[KeyEntrySize * (k - 2)];
-    lines.push_back("[" + Number(k) + "番目の出力] " + OutputText(entry[0], entry + 1));
+    std::string line = "[";
+    line += Number(k);
+    line += "番目の出力] ";
+    line += OutputText(entry[0], entry + 1);
+    lines.push_back(std::move(line));
   }
   return lines;
 }
