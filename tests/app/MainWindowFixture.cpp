@@ -1,0 +1,125 @@
+#include "MainWindowFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "PedalDescription.h"
+#include "TextConversion.h"
+
+namespace tredlix::testing {
+namespace {
+
+// One application for the whole test program, gone before the program exits.
+class QtApplication : public ::testing::Environment {
+ public:
+  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[10] = "app_tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] ::testing::Environment* const application = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+}  // namespace
+
+SimulatedDeviceState DeviceWithPedals(int pedals, std::uint8_t versionMajor) {
+  SimulatedDeviceState device;
+  device.Pedals = static_cast<std::uint8_t>(pedals);
+  device.VersionMajor = versionMajor;
+  return device;
+}
+
+void MainWindowFixture::Open(std::vector<SimulatedDeviceState> devices, DebugLog log) {
+  bus = std::make_unique<SimulatorBus>(std::move(devices));
+  transport = std::make_unique<RecordingTransport>(*bus);
+  window = std::make_unique<formMain>(state, prompts, log, std::make_unique<SimulatedBackend>(*bus, *transport));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+QLabel& MainWindowFixture::Label(int pedal) const {
+  return Find<QLabel>(QStringLiteral("labelPedal%1Name").arg(pedal));
+}
+
+QPlainTextEdit& MainWindowFixture::Contents(int pedal) const {
+  return Find<QPlainTextEdit>(QStringLiteral("textboxPedal%1Contents").arg(pedal));
+}
+
+QPushButton& MainWindowFixture::StandardButton(int pedal) const {
+  return Find<QPushButton>(QStringLiteral("buttonSetPedal%1Standard").arg(pedal));
+}
+
+QPushButton& MainWindowFixture::AdvancedButton(int pedal) const {
+  return Find<QPushButton>(QStringLiteral("buttonSetPedal%1Advanced").arg(pedal));
+}
+
+void MainWindowFixture::ClickFind() { QTest::mouseClick(&FindButton(), Qt::LeftButton); }
+
+void MainWindowFixture::SelectRow(int row) {
+  QListWidget& list = DeviceList();
+  list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> MainWindowFixture::TakeSentCommands() {
+  std::vector<int> commands;
+  for (const HidReport& report : transport->Sent) {
+    commands.push_back(report[1]);
+  }
+  transport->Sent.clear();
+  return commands;
+}
+
+QString MainWindowFixture::DescriptionOf(const PedalSetting& setting) {
+  return ToDisplayText(ToQString(PedalContents(setting)));
+}
+
+QString MainWindowFixture::Shown(const QString& text) { return ToDisplayText(text); }
+
+bool MainWindowFixture::ShowsRed(QWidget& control) {
+  const QImage image = control.grab().toImage();
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      // Styles shade a red face; what counts is that red clearly dominates.
+      const QColor colour = image.pixelColor(x, y);
+      red += colour.red() > 150 && colour.red() > 2 * colour.green() && colour.red() > 2 * colour.blue() ? 1 : 0;
+    }
+  }
+  return red * 2 > image.width() * image.height();
+}
+
+bool MainWindowFixture::ColumnShowsRed(int pedal) const {
+  const bool label = ShowsRed(Label(pedal));
+  const bool contents = ShowsRed(Contents(pedal));
+  const bool standard = ShowsRed(StandardButton(pedal));
+  const bool advanced = ShowsRed(AdvancedButton(pedal));
+  EXPECT_TRUE(label == contents && contents == standard && standard == advanced)
+      << "column " << pedal << ": label " << label << ", contents " << contents << ", standard " << standard
+      << ", advanced " << advanced;
+  return label && contents && standard && advanced;
+}
+
+void MainWindowFixture::ExpectNoDevice() const {
+  EXPECT_EQ(OuterWidth(), 696);
+  for (int pedal = 0; pedal < MaxPedals; ++pedal) {
+    SCOPED_TRACE(pedal);
+    EXPECT_FALSE(Label(pedal).isEnabled());
+    EXPECT_FALSE(Contents(pedal).isEnabled());
+    EXPECT_FALSE(StandardButton(pedal).isEnabled());
+    EXPECT_FALSE(AdvancedButton(pedal).isEnabled());
+    EXPECT_EQ(Label(pedal).text(), QStringLiteral("ペダル名称"));
+    EXPECT_TRUE(Contents(pedal).toPlainText().isEmpty());
+    EXPECT_TRUE(StandardButton(pedal).text().isEmpty());
+    EXPECT_EQ(Label(pedal).isVisible(), pedal < 3);
+  }
+  EXPECT_FALSE(DeviceList().isEnabled());
+  EXPECT_FALSE(Item("InitialSettingsToolStripMenuItem").isEnabled());
+  EXPECT_FALSE(Item("ReadSettingsToolStripMenuItem").isEnabled());
+  EXPECT_FALSE(Item("SaveSettingsToolStripMenuItem").isEnabled());
+}
+
+}  // namespace tredlix::testing

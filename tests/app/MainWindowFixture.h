@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "DebugLog.h"
+#include "ProcessState.h"
+#include "ScriptedPrompts.h"
+#include "SimulatedBackend.h"
+#include "formMain.h"
+
+namespace tredlix::testing {
+
+// A main window on simulated devices, shown offscreen.
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  void Open(std::vector<SimulatedDeviceState> devices, DebugLog log = DebugLog());
+
+  template <class T>
+  T& Find(const QString& name) const {
+    T* control = window->findChild<T*>(name);
+    if (control == nullptr) {
+      ADD_FAILURE() << "no control " << name.toStdString();
+      throw std::runtime_error("missing control");
+    }
+    return *control;
+  }
+  QPushButton& FindButton() const { return Find<QPushButton>(QStringLiteral("buttonFind")); }
+  QListWidget& DeviceList() const { return Find<QListWidget>(QStringLiteral("listboxTredlixes")); }
+  QTextEdit& Message() const { return Find<QTextEdit>(QStringLiteral("richtextboxMessage")); }
+  QTimer& Timer() const { return Find<QTimer>(QStringLiteral("timerCheckPedal")); }
+  QAction& Item(const char* name) const { return Find<QAction>(QString::fromLatin1(name)); }
+  QLabel& Label(int pedal) const;
+  QPlainTextEdit& Contents(int pedal) const;
+  QPushButton& StandardButton(int pedal) const;
+  QPushButton& AdvancedButton(int pedal) const;
+
+  // Width and height with the frame, as far as the platform draws one.
+  int OuterWidth() const { return window->frameGeometry().width(); }
+  int OuterHeight() const { return window->frameGeometry().height(); }
+
+  // Clicks the find button; scripted answers must cover what discovery shows.
+  void ClickFind();
+  void SelectRow(int row);
+  // Commands sent to the devices since the last call, as their command codes.
+  std::vector<int> TakeSentCommands();
+
+  // The text a description box shows for this record.
+  static QString DescriptionOf(const PedalSetting& setting);
+  // The guidance texts with their line breaks as the message area shows them.
+  static QString Shown(const QString& text);
+
+  // Most of the control is painted red, as a pressed pedal's column is.
+  static bool ShowsRed(QWidget& control);
+  // All four controls of the pedal's column.
+  bool ColumnShowsRed(int pedal) const;
+
+  // Window without a device: pedal controls disabled and unnamed, three columns, menus off.
+  void ExpectNoDevice() const;
+
+  ProcessState state;
+  ScriptedPrompts prompts;
+  std::unique_ptr<SimulatorBus> bus;
+  std::unique_ptr<RecordingTransport> transport;
+  std::unique_ptr<formMain> window;
+};
+
+SimulatedDeviceState DeviceWithPedals(int pedals, std::uint8_t versionMajor = 2);
+
+}  // namespace tredlix::testing

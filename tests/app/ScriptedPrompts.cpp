@@ -1,0 +1,77 @@
+#include "ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+namespace tredlix::testing {
+
+ScriptedPrompts::~ScriptedPrompts() { ExpectAllAnswersUsed(); }
+
+void ScriptedPrompts::AnswerMessage(PromptAnswer answer, WhileShown whileShown) {
+  answers_.emplace_back(MessageAnswer{answer, std::move(whileShown)});
+}
+
+void ScriptedPrompts::AnswerFile(std::optional<QString> path) { answers_.emplace_back(std::move(path)); }
+
+void ScriptedPrompts::PlayDialog(DialogPlayer player) { answers_.emplace_back(std::move(player)); }
+
+template <class T>
+std::optional<T> ScriptedPrompts::Take(const QString& what) {
+  if (answers_.empty() || !std::holds_alternative<T>(answers_.front())) {
+    ADD_FAILURE() << "Unscripted prompt: " << what.toStdString();
+    return std::nullopt;
+  }
+  T answer = std::get<T>(std::move(answers_.front()));
+  answers_.pop_front();
+  return answer;
+}
+
+PromptAnswer ScriptedPrompts::ShowMessage(const MessagePrompt& prompt) {
+  recorded_.push_back({PromptKind::Message, prompt, {}, {}});
+  const auto answer = Take<MessageAnswer>(QStringLiteral("message \"") + prompt.Text + QStringLiteral("\""));
+  if (!answer) {
+    return PromptAnswer::Cancel;
+  }
+  if (answer->Shown) {
+    answer->Shown();
+  }
+  return answer->Answer;
+}
+
+std::optional<QString> ScriptedPrompts::FileAnswer(const FilePrompt& prompt, PromptKind kind) {
+  recorded_.push_back({kind, {}, prompt, {}});
+  const auto answer = Take<std::optional<QString>>(QStringLiteral("file dialog ") + prompt.Filter);
+  return answer ? *answer : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::GetOpenFileName(const FilePrompt& prompt) {
+  return FileAnswer(prompt, PromptKind::OpenFile);
+}
+
+std::optional<QString> ScriptedPrompts::GetSaveFileName(const FilePrompt& prompt) {
+  return FileAnswer(prompt, PromptKind::SaveFile);
+}
+
+int ScriptedPrompts::Exec(QDialog& dialog) {
+  recorded_.push_back({PromptKind::Dialog, {}, {}, dialog.objectName()});
+  const auto player = Take<DialogPlayer>(QStringLiteral("dialog ") + dialog.objectName());
+  return player ? (*player)(dialog) : QDialog::Rejected;
+}
+
+std::vector<QString> ScriptedPrompts::MessageTexts() const {
+  std::vector<QString> texts;
+  for (const auto& prompt : recorded_) {
+    if (prompt.Kind == PromptKind::Message) {
+      texts.push_back(prompt.Message.Text);
+    }
+  }
+  return texts;
+}
+
+void ScriptedPrompts::ExpectAllAnswersUsed() {
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) were never asked for";
+  answers_.clear();
+}
+
+}  // namespace tredlix::testing

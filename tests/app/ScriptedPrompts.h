@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "UiPrompts.h"
+
+namespace tredlix::testing {
+
+enum class PromptKind { Message, OpenFile, SaveFile, Dialog };
+
+struct RecordedPrompt {
+  PromptKind Kind = PromptKind::Message;
+  MessagePrompt Message;  // for messages
+  FilePrompt File;        // for file dialogs
+  QString DialogName;     // objectName of a dialog run modally
+};
+
+// Plays the user: every prompt takes the next scripted answer and is recorded.
+// A prompt without an answer of its kind, and answers never asked for, fail the test.
+class ScriptedPrompts : public UiPrompts {
+ public:
+  // Runs while the message is "on screen", before the answer is given.
+  using WhileShown = std::function<void()>;
+  using DialogPlayer = std::function<int(QDialog&)>;
+
+  ScriptedPrompts() = default;
+  ScriptedPrompts(const ScriptedPrompts&) = delete;
+  ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+  ~ScriptedPrompts() override;
+
+  void AnswerMessage(PromptAnswer answer = PromptAnswer::Ok, WhileShown whileShown = {});
+  void AnswerFile(std::optional<QString> path);
+  void PlayDialog(DialogPlayer player);
+
+  PromptAnswer ShowMessage(const MessagePrompt& prompt) override;
+  std::optional<QString> GetOpenFileName(const FilePrompt& prompt) override;
+  std::optional<QString> GetSaveFileName(const FilePrompt& prompt) override;
+  int Exec(QDialog& dialog) override;
+
+  const std::vector<RecordedPrompt>& Recorded() const { return recorded_; }
+  std::vector<QString> MessageTexts() const;
+  void ClearRecorded() { recorded_.clear(); }
+  // Fails the test for every answer nobody asked for, then forgets them.
+  void ExpectAllAnswersUsed();
+
+ private:
+  struct MessageAnswer {
+    PromptAnswer Answer;
+    WhileShown Shown;
+  };
+  using Answer = std::variant<MessageAnswer, std::optional<QString>, DialogPlayer>;
+
+  // The next answer if it is of kind T; fails the test otherwise.
+  template <class T>
+  std::optional<T> Take(const QString& what);
+  std::optional<QString> FileAnswer(const FilePrompt& prompt, PromptKind kind);
+
+  std::deque<Answer> answers_;
+  std::vector<RecordedPrompt> recorded_;
+};
+
+}  // namespace tredlix::testing
