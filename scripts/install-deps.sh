@@ -14,7 +14,7 @@ packages=(
   fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--screenshots" ]; then
-  packages+=(xvfb xauth x11-apps imagemagick)
+  packages+=(xvfb xauth x11-apps imagemagick xdotool)
 fi
 
 missing=()
