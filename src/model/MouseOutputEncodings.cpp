@@ -14,9 +14,7 @@ constexpr std::uint8_t ShortestLength = 1;
 constexpr std::uint8_t Forward = 0x01;
 constexpr std::uint8_t Backward = 0xFF;
 
-bool IsSingleButton(std::uint8_t code) {
-  return code == ButtonLeft || code == ButtonRight || code == ButtonMiddle;
-}
+bool IsSingleButton(std::uint8_t code) { return code == ButtonLeft || code == ButtonRight || code == ButtonMiddle; }
 
 bool IsButtonCombination(std::uint8_t code) { return code == 3 || code == 5 || code == 6 || code == 7; }
 
@@ -136,21 +134,26 @@ void EncodeModifierPlusClickSetting(PedalSetting& setting, const ModifierPlusCli
   }
 }
 
+std::optional<PointerDirection> PointerDirectionOf(std::uint8_t horizontal, std::uint8_t vertical) {
+  for (const auto& entry : DirectionTable) {
+    if (entry.Horizontal == horizontal && entry.Vertical == vertical) {
+      return entry.Direction;
+    }
+  }
+  return std::nullopt;
+}
+
 PointerMoveSetting DecodePointerMoveSetting(PedalSetting& setting) {
   auto& data = setting.CommonData;
   PointerMoveSetting value;
-  const DirectionBytes* found = nullptr;
-  for (const auto& entry : DirectionTable) {
-    if (entry.Horizontal == data[0] && entry.Vertical == data[1]) {
-      found = &entry;
-    }
+  const std::optional<PointerDirection> direction = PointerDirectionOf(data[0], data[1]);
+  if (direction) {
+    value.Direction = *direction;
+  } else {
+    value.Direction = PointerDirection::Right;
+    data[0] = DirectionTable[0].Horizontal;
+    data[1] = DirectionTable[0].Vertical;
   }
-  if (found == nullptr) {
-    found = &DirectionTable[0];
-    data[0] = found->Horizontal;
-    data[1] = found->Vertical;
-  }
-  value.Direction = found->Direction;
   value.Rate = DecodeRateBlock(setting, RateMember::PointerMove);
   return value;
 }

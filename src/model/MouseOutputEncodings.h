@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "PedalSetting.h"
 #include "RateBlock.h"
@@ -42,6 +43,9 @@ struct ModifierPlusClickSetting {
 };
 
 enum class PointerDirection : std::uint8_t { Right, Left, Down, Up, LowerRight, UpperRight, UpperLeft, LowerLeft };
+
+// The direction of a stored pair of horizontal and vertical steps; none for an invalid pair.
+std::optional<PointerDirection> PointerDirectionOf(std::uint8_t horizontal, std::uint8_t vertical);
 
 // Mode 6.
 struct PointerMoveSetting {

@@ -79,8 +79,8 @@ MultipleSimultaneousOutputSetting DefaultMultipleSimultaneousOutputSetting() {
   value.OnTime = 10;
   value.IntervalTime = 10;
   value.NumberOfOutput = 3;
-  value.KeyData[0] = {0x02, 4, 0, 0, 0, 0, 0};  // left Shift + "a"
-  value.KeyData[1] = {0x00, 5, 0, 0, 0, 0, 0};  // "b"
+  value.KeyData[0] = {0x02, 4, 0, 0, 0, 0, 0};   // left Shift + "a"
+  value.KeyData[1] = {0x00, 5, 0, 0, 0, 0, 0};   // "b"
   value.KeyData[2] = {0x00, 6, 31, 0, 0, 0, 0};  // "c" and "2"
   value.NumberOfKeys = {1, 1, 2, 1, 1, 1, 1, 1, 1, 1};
   value.Repeat = RepeatCount{};

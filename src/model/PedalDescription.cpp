@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "KeyUsageTable.h"
+#include "MouseOutputEncodings.h"
 #include "MultipleOutputEncoding.h"
+#include "RateBlock.h"
 #include "RecordFields.h"
 
 namespace tredlix {
@@ -222,10 +224,13 @@ Lines ModifierDoubleClickLines(const PedalSetting& setting) {
   return lines;
 }
 
-// The rate block's last fields, from the base index of the block.
-void AddAccelerationAndRepeatLines(Lines& lines, const PedalSetting& setting, std::size_t base) {
-  AddAccelerationLines(lines, setting.CommonData[base + 4], ReadValue16(setting, base + 9));
-  lines.push_back(RepeatLine(ReadValue16(setting, base + 5)));
+// Speed, acceleration and repeat lines; the speed in tenths or whole, with its unit.
+void AddRateLines(Lines& lines, const PedalSetting& setting, RateMember member, std::string_view speedUnit) {
+  const StoredRateBlock rate = ReadRateBlock(setting, member);
+  lines.push_back("[速度] " + (SpeedIndexInTenths(member) ? Tenths(rate.SpeedIndex) : Number(rate.SpeedIndex)) +
+                  std::string(speedUnit));
+  AddAccelerationLines(lines, rate.Step, rate.AccelerationIndex);
+  lines.push_back(RepeatLine(rate.RepeatCount));
 }
 
 Lines ContinuousKeyOutputLines(const PedalSetting& setting) {
@@ -233,35 +238,22 @@ Lines ContinuousKeyOutputLines(const PedalSetting& setting) {
   Lines lines{FunctionLine("連続キー出力")};
   AddKeyLines(lines, data[1]);
   AddModifierLine(lines, data[0]);
-  lines.push_back("[速度] " + Tenths(ReadValue16(setting, 9)) + " 回/秒");
-  AddAccelerationAndRepeatLines(lines, setting, 2);
+  AddRateLines(lines, setting, RateMember::ContinuousKeyOutput, " 回/秒");
   return lines;
 }
 
 std::string_view DirectionName(std::uint8_t horizontal, std::uint8_t vertical) {
-  struct Named {
-    std::uint8_t Horizontal;
-    std::uint8_t Vertical;
-    std::string_view Name;
-  };
-  static constexpr Named directions[] = {
-      {1, 0, "右"}, {255, 0, "左"}, {0, 1, "下"}, {0, 255, "上"},
-      {1, 1, "右下"}, {1, 255, "右上"}, {255, 255, "左上"}, {255, 1, "左下"},
-  };
-  for (const auto& direction : directions) {
-    if (direction.Horizontal == horizontal && direction.Vertical == vertical) {
-      return direction.Name;
-    }
-  }
-  return "-----";
+  // In the order of PointerDirection.
+  static constexpr std::string_view names[] = {"右", "左", "下", "上", "右下", "右上", "左上", "左下"};
+  const std::optional<PointerDirection> direction = PointerDirectionOf(horizontal, vertical);
+  return direction ? names[static_cast<std::size_t>(*direction)] : "-----";
 }
 
 Lines PointerMoveLines(const PedalSetting& setting) {
   const auto& data = setting.CommonData;
   Lines lines{FunctionLine("マウスポインタ移動")};
   lines.push_back("[移動方向] " + std::string(DirectionName(data[0], data[1])));
-  lines.push_back("[速度] " + Number(ReadValue16(setting, 9)) + " ドット/秒");
-  AddAccelerationAndRepeatLines(lines, setting, 2);
+  AddRateLines(lines, setting, RateMember::PointerMove, " ドット/秒");
   return lines;
 }
 
@@ -270,16 +262,14 @@ Lines WheelRotationLines(const PedalSetting& setting) {
   Lines lines{FunctionLine("ホイール回転")};
   const std::string_view direction = data[0] == 1 ? "前方" : data[0] == 255 ? "後方" : "-----";
   lines.push_back("[回転方向] " + std::string(direction));
-  lines.push_back("[速度] " + Number(ReadValue16(setting, 8)) + " 回/秒");
-  AddAccelerationAndRepeatLines(lines, setting, 1);
+  AddRateLines(lines, setting, RateMember::WheelRotation, " 回/秒");
   return lines;
 }
 
 Lines ContinuousClickLines(const PedalSetting& setting) {
   Lines lines{FunctionLine("連続クリック")};
   AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
-  lines.push_back("[速度] " + Tenths(ReadValue16(setting, 8)) + " 回/秒");
-  AddAccelerationAndRepeatLines(lines, setting, 1);
+  AddRateLines(lines, setting, RateMember::ContinuousClick, " 回/秒");
   return lines;
 }
 
@@ -330,9 +320,9 @@ Lines OutputAtChangeLines(const PedalSetting& setting) {
 std::string PedalContents(const PedalSetting& setting) {
   using Describe = Lines (*)(const PedalSetting&);
   static constexpr Describe byMode[] = {
-      KeyOutputLines,     ClickLines,         DoubleClickLines,     ModifierClickLines,
-      ModifierDoubleClickLines, ContinuousKeyOutputLines, PointerMoveLines, WheelRotationLines,
-      ContinuousClickLines, MultipleOutputLines, OutputAtChangeLines,
+      KeyOutputLines,           ClickLines,       DoubleClickLines,   ModifierClickLines,   ModifierDoubleClickLines,
+      ContinuousKeyOutputLines, PointerMoveLines, WheelRotationLines, ContinuousClickLines, MultipleOutputLines,
+      OutputAtChangeLines,
   };
   if (setting.OutputMode > HighestOutputMode) {
     return "";

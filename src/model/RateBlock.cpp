@@ -10,10 +10,10 @@ namespace tredlix {
 namespace {
 
 struct RateLayout {
-  std::size_t Base;                 // CommonData index of the block's first byte
+  std::size_t Base;  // CommonData index of the block's first byte
   std::uint16_t MaximumSpeedIndex;
-  bool SpeedInTenths;               // V = S * 10000 / (10000 - S) instead of V = S
-  bool TenThousandScale;            // acceleration on the ten-thousand scale
+  bool SpeedInTenths;     // V = S * 10000 / (10000 - S) instead of V = S
+  bool TenThousandScale;  // acceleration on the ten-thousand scale
   std::uint16_t DefaultAccelerationIndex;
 };
 
@@ -64,8 +64,10 @@ std::uint8_t Round8(double x) { return static_cast<std::uint8_t>(RoundAndCut(x, 
 
 std::uint16_t MaximumSpeedIndex(RateMember member) { return LayoutOf(member).MaximumSpeedIndex; }
 
+bool SpeedIndexInTenths(RateMember member) { return LayoutOf(member).SpeedInTenths; }
+
 std::uint16_t DeviceSpeedValue(RateMember member, std::uint16_t speedIndex) {
-  if (!LayoutOf(member).SpeedInTenths) {
+  if (!SpeedIndexInTenths(member)) {
     return speedIndex;
   }
   const double s = speedIndex;
@@ -91,24 +93,32 @@ RateSetting DefaultRateSetting(RateMember member) {
   return {FallbackSpeedIndex, true, LayoutOf(member).DefaultAccelerationIndex, RepeatCount{}};
 }
 
+StoredRateBlock ReadRateBlock(const PedalSetting& setting, RateMember member) {
+  const std::size_t base = LayoutOf(member).Base;
+  return {ReadValue16(setting, base + SpeedValueOffset), ReadValue16(setting, base + PeriodOffset),
+          setting.CommonData.at(base + StepOffset),      ReadValue16(setting, base + RepeatOffset),
+          ReadValue16(setting, base + SpeedIndexOffset), ReadValue16(setting, base + AccelerationIndexOffset)};
+}
+
 RateSetting DecodeRateBlock(PedalSetting& setting, RateMember member) {
   const RateLayout layout = LayoutOf(member);
+  const StoredRateBlock stored = ReadRateBlock(setting, member);
   RateSetting rate;
 
-  rate.SpeedIndex = ReadValue16(setting, layout.Base + SpeedIndexOffset);
+  rate.SpeedIndex = stored.SpeedIndex;
   if (rate.SpeedIndex == 0 || rate.SpeedIndex > layout.MaximumSpeedIndex) {
     rate.SpeedIndex = FallbackSpeedIndex;
     WriteValue16(setting, layout.Base + SpeedIndexOffset, rate.SpeedIndex);
   }
 
-  rate.AccelerationIndex = ReadValue16(setting, layout.Base + AccelerationIndexOffset);
+  rate.AccelerationIndex = stored.AccelerationIndex;
   if (rate.AccelerationIndex == 0 || rate.AccelerationIndex > MaximumAccelerationIndex) {
     rate.AccelerationIndex = FallbackAccelerationIndex;
     WriteValue16(setting, layout.Base + AccelerationIndexOffset, rate.AccelerationIndex);
   }
 
-  rate.Accelerated = setting.CommonData.at(layout.Base + StepOffset) != 0;
-  rate.Repeat = DecodeRepeatCount(ReadValue16(setting, layout.Base + RepeatOffset));
+  rate.Accelerated = stored.Step != 0;
+  rate.Repeat = DecodeRepeatCount(stored.RepeatCount);
   return rate;
 }
 

@@ -9,8 +9,6 @@ RepeatCount DecodeRepeatCount(std::uint16_t stored) {
   return RepeatCount{false, stored};
 }
 
-std::uint16_t EncodeRepeatCount(const RepeatCount& repeat) {
-  return repeat.UntilRelease ? 0 : repeat.Number;
-}
+std::uint16_t EncodeRepeatCount(const RepeatCount& repeat) { return repeat.UntilRelease ? 0 : repeat.Number; }
 
 }  // namespace tredlix

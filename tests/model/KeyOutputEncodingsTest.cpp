@@ -1,9 +1,8 @@
-#include "KeyOutputEncodings.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "KeyOutputEncodings.h"
 #include "RecordBuilder.h"
 
 namespace tredlix {
@@ -13,7 +12,9 @@ using test::Bytes;
 using test::MakeRecord;
 using Form = KeySelectionForm;
 
-KeySelection Select(Form form, std::uint8_t modifiers, std::optional<std::uint8_t> key) { return {form, modifiers, key}; }
+KeySelection Select(Form form, std::uint8_t modifiers, std::optional<std::uint8_t> key) {
+  return {form, modifiers, key};
+}
 
 struct LeadingDecodeCase {
   const char* Name;
@@ -27,7 +28,8 @@ class LeadingKeyDecoding : public testing::TestWithParam<LeadingDecodeCase> {};
 
 TEST_P(LeadingKeyDecoding, RepairsTheKeyInTheRecord) {
   const auto& c = GetParam();
-  PedalSetting setting = MakeRecord(c.Mode, {c.Stored[0], c.Stored[1], 0x00, 0x0A, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x64});
+  PedalSetting setting =
+      MakeRecord(c.Mode, {c.Stored[0], c.Stored[1], 0x00, 0x0A, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x64});
   const KeySelection decoded = c.Mode == ModeKeyOutput ? DecodeKeyOutputSetting(setting).Selection
                                                        : DecodeContinuousKeyOutputSetting(setting).Selection;
   EXPECT_EQ(decoded, c.Expected);
@@ -37,14 +39,31 @@ TEST_P(LeadingKeyDecoding, RepairsTheKeyInTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LeadingKeyDecoding,
     testing::Values(
-        LeadingDecodeCase{"KeyOutputEmpty", ModeKeyOutput, {0x00, 0x00}, Select(Form::WithoutModifiers, 0, 4), {0x00, 0x04}},
-        LeadingDecodeCase{"KeyOutputModifiersOnly", ModeKeyOutput, {0x02, 0x00}, Select(Form::OnlyModifiers, 2, {}), {0x02, 0x00}},
-        LeadingDecodeCase{"KeyOutputClickCode", ModeKeyOutput, {0x11, 0xE8}, Select(Form::WithModifiers, 0x11, 4), {0x11, 0x04}},
-        LeadingDecodeCase{"KeyOutputHighestUsage", ModeKeyOutput, {0x00, 0xE7}, Select(Form::WithoutModifiers, 0, 231), {0x00, 0xE7}},
-        LeadingDecodeCase{"KeyOutputWithModifiers", ModeKeyOutput, {0x40, 0x28}, Select(Form::WithModifiers, 0x40, 40), {0x40, 0x28}},
-        LeadingDecodeCase{"ContinuousEmpty", ModeContinuousKeyOutput, {0x00, 0x00}, Select(Form::WithoutModifiers, 0, 79), {0x00, 0x4F}},
-        LeadingDecodeCase{"ContinuousInvalidKey", ModeContinuousKeyOutput, {0x00, 0xFF}, Select(Form::WithoutModifiers, 0, 79), {0x00, 0x4F}},
-        LeadingDecodeCase{"ContinuousModifiersOnly", ModeContinuousKeyOutput, {0x80, 0x00}, Select(Form::OnlyModifiers, 0x80, {}), {0x80, 0x00}}),
+        LeadingDecodeCase{
+            "KeyOutputEmpty", ModeKeyOutput, {0x00, 0x00}, Select(Form::WithoutModifiers, 0, 4), {0x00, 0x04}},
+        LeadingDecodeCase{
+            "KeyOutputModifiersOnly", ModeKeyOutput, {0x02, 0x00}, Select(Form::OnlyModifiers, 2, {}), {0x02, 0x00}},
+        LeadingDecodeCase{
+            "KeyOutputClickCode", ModeKeyOutput, {0x11, 0xE8}, Select(Form::WithModifiers, 0x11, 4), {0x11, 0x04}},
+        LeadingDecodeCase{
+            "KeyOutputHighestUsage", ModeKeyOutput, {0x00, 0xE7}, Select(Form::WithoutModifiers, 0, 231), {0x00, 0xE7}},
+        LeadingDecodeCase{
+            "KeyOutputWithModifiers", ModeKeyOutput, {0x40, 0x28}, Select(Form::WithModifiers, 0x40, 40), {0x40, 0x28}},
+        LeadingDecodeCase{"ContinuousEmpty",
+                          ModeContinuousKeyOutput,
+                          {0x00, 0x00},
+                          Select(Form::WithoutModifiers, 0, 79),
+                          {0x00, 0x4F}},
+        LeadingDecodeCase{"ContinuousInvalidKey",
+                          ModeContinuousKeyOutput,
+                          {0x00, 0xFF},
+                          Select(Form::WithoutModifiers, 0, 79),
+                          {0x00, 0x4F}},
+        LeadingDecodeCase{"ContinuousModifiersOnly",
+                          ModeContinuousKeyOutput,
+                          {0x80, 0x00},
+                          Select(Form::OnlyModifiers, 0x80, {}),
+                          {0x80, 0x00}}),
     [](const auto& info) { return info.param.Name; });
 
 struct KeyEncodeCase {
@@ -95,8 +114,8 @@ TEST(ContinuousKeyOutput, DefaultEncodesToItsKnownBytes) {
 }
 
 TEST(ContinuousKeyOutput, DecodesKeyAndRateTogether) {
-  PedalSetting setting =
-      MakeRecord(ModeContinuousKeyOutput, {0x02, 0x04, 0x00, 0x1A, 0x00, 0x01, 0x02, 0x00, 0x05, 0x00, 0x19, 0x07, 0xD0});
+  PedalSetting setting = MakeRecord(ModeContinuousKeyOutput,
+                                    {0x02, 0x04, 0x00, 0x1A, 0x00, 0x01, 0x02, 0x00, 0x05, 0x00, 0x19, 0x07, 0xD0});
   const ContinuousKeyOutputSetting value = DecodeContinuousKeyOutputSetting(setting);
   EXPECT_EQ(value.Selection, Select(Form::WithModifiers, 2, 4));
   EXPECT_EQ(value.Rate, (RateSetting{25, true, 2000, {false, 5}}));
@@ -113,9 +132,11 @@ class OutputAtChangeDecoding : public testing::TestWithParam<ChangeDecodeCase> {
 
 TEST_P(OutputAtChangeDecoding, CorrectsInOrderAndWritesBack) {
   const auto& c = GetParam();
-  PedalSetting setting = MakeRecord(ModeOutputAtChange, {c.Stored[0], c.Stored[1], c.Stored[2], c.Stored[3], c.Stored[4]}, 0x77);
+  PedalSetting setting =
+      MakeRecord(ModeOutputAtChange, {c.Stored[0], c.Stored[1], c.Stored[2], c.Stored[3], c.Stored[4]}, 0x77);
   EXPECT_EQ(DecodeOutputAtChangeSetting(setting), c.Expected);
-  EXPECT_EQ(setting, MakeRecord(ModeOutputAtChange, {c.After[0], c.After[1], c.After[2], c.After[3], c.After[4]}, 0x77));
+  EXPECT_EQ(setting,
+            MakeRecord(ModeOutputAtChange, {c.After[0], c.After[1], c.After[2], c.After[3], c.After[4]}, 0x77));
 }
 
 const KeySelection Hankaku = Select(Form::WithoutModifiers, 0, 53);
@@ -123,20 +144,30 @@ const KeySelection Hankaku = Select(Form::WithoutModifiers, 0, 53);
 INSTANTIATE_TEST_SUITE_P(
     Table, OutputAtChangeDecoding,
     testing::Values(
-        ChangeDecodeCase{"AllZero", {0, 0, 0, 0, 0}, {{true, Hankaku}, {true, Hankaku}}, {0x03, 0x00, 0x35, 0x00, 0x35}},
-        ChangeDecodeCase{"FlagsAboveThree", {0x07, 0x00, 0x04, 0x00, 0x05},
+        ChangeDecodeCase{
+            "AllZero", {0, 0, 0, 0, 0}, {{true, Hankaku}, {true, Hankaku}}, {0x03, 0x00, 0x35, 0x00, 0x35}},
+        ChangeDecodeCase{"FlagsAboveThree",
+                         {0x07, 0x00, 0x04, 0x00, 0x05},
                          {{true, Select(Form::WithoutModifiers, 0, 4)}, {true, Select(Form::WithoutModifiers, 0, 5)}},
                          {0x03, 0x00, 0x04, 0x00, 0x05}},
         // A disabled side still has its bytes repaired and decoded.
-        ChangeDecodeCase{"ReleaseDisabled", {0x01, 0x01, 0x06, 0x00, 0x00},
-                         {{true, Select(Form::WithModifiers, 1, 6)}, {false, Hankaku}}, {0x01, 0x01, 0x06, 0x00, 0x35}},
-        ChangeDecodeCase{"ClickCodesKept", {0x03, 0x00, 0xE8, 0x00, 0xED},
-                         {{true, Select(Form::WithoutModifiers, 0, 232)}, {true, Select(Form::WithoutModifiers, 0, 237)}},
-                         {0x03, 0x00, 0xE8, 0x00, 0xED}},
-        ChangeDecodeCase{"InvalidCodesReplaced", {0x02, 0x04, 0xEE, 0x00, 0xFF},
-                         {{false, Select(Form::WithModifiers, 4, 53)}, {true, Hankaku}}, {0x02, 0x04, 0x35, 0x00, 0x35}},
-        ChangeDecodeCase{"ModifiersOnly", {0x01, 0x20, 0x00, 0x00, 0x00},
-                         {{true, Select(Form::OnlyModifiers, 0x20, {})}, {false, Hankaku}}, {0x01, 0x20, 0x00, 0x00, 0x35}}),
+        ChangeDecodeCase{"ReleaseDisabled",
+                         {0x01, 0x01, 0x06, 0x00, 0x00},
+                         {{true, Select(Form::WithModifiers, 1, 6)}, {false, Hankaku}},
+                         {0x01, 0x01, 0x06, 0x00, 0x35}},
+        ChangeDecodeCase{
+            "ClickCodesKept",
+            {0x03, 0x00, 0xE8, 0x00, 0xED},
+            {{true, Select(Form::WithoutModifiers, 0, 232)}, {true, Select(Form::WithoutModifiers, 0, 237)}},
+            {0x03, 0x00, 0xE8, 0x00, 0xED}},
+        ChangeDecodeCase{"InvalidCodesReplaced",
+                         {0x02, 0x04, 0xEE, 0x00, 0xFF},
+                         {{false, Select(Form::WithModifiers, 4, 53)}, {true, Hankaku}},
+                         {0x02, 0x04, 0x35, 0x00, 0x35}},
+        ChangeDecodeCase{"ModifiersOnly",
+                         {0x01, 0x20, 0x00, 0x00, 0x00},
+                         {{true, Select(Form::OnlyModifiers, 0x20, {})}, {false, Hankaku}},
+                         {0x01, 0x20, 0x00, 0x00, 0x35}}),
     [](const auto& info) { return info.param.Name; });
 
 struct ChangeEncodeCase {
@@ -157,20 +188,23 @@ TEST_P(OutputAtChangeEncoding, WritesBytesZeroToFourOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OutputAtChangeEncoding,
-    testing::Values(
-        ChangeEncodeCase{"HoldLeftButton",
-                         {{true, Select(Form::WithoutModifiers, 0, 232)}, {true, Select(Form::WithoutModifiers, 0, 233)}},
-                         {0x03, 0x00, 0xE8, 0x00, 0xE9}},
-        ChangeEncodeCase{"ReleaseDisabled", {{true, Select(Form::WithModifiers, 2, 4)}, {false, Hankaku}},
-                         {0x01, 0x02, 0x04, 0x00, 0x00}},
-        ChangeEncodeCase{"PressDisabled", {{false, Hankaku}, {true, Select(Form::OnlyModifiers, 8, 9)}},
-                         {0x02, 0x00, 0x00, 0x08, 0x00}},
-        ChangeEncodeCase{"Default", DefaultOutputAtChangeSetting(), {0x03, 0x00, 0x35, 0x00, 0x35}}),
+    testing::Values(ChangeEncodeCase{"HoldLeftButton",
+                                     {{true, Select(Form::WithoutModifiers, 0, 232)},
+                                      {true, Select(Form::WithoutModifiers, 0, 233)}},
+                                     {0x03, 0x00, 0xE8, 0x00, 0xE9}},
+                    ChangeEncodeCase{"ReleaseDisabled",
+                                     {{true, Select(Form::WithModifiers, 2, 4)}, {false, Hankaku}},
+                                     {0x01, 0x02, 0x04, 0x00, 0x00}},
+                    ChangeEncodeCase{"PressDisabled",
+                                     {{false, Hankaku}, {true, Select(Form::OnlyModifiers, 8, 9)}},
+                                     {0x02, 0x00, 0x00, 0x08, 0x00}},
+                    ChangeEncodeCase{"Default", DefaultOutputAtChangeSetting(), {0x03, 0x00, 0x35, 0x00, 0x35}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(OutputAtChange, DisabledSideComesBackDisabledWithFallbackKey) {
   PedalSetting setting;
-  EncodeOutputAtChangeSetting(setting, {{true, Select(Form::WithoutModifiers, 0, 4)}, {false, Select(Form::WithoutModifiers, 0, 9)}});
+  EncodeOutputAtChangeSetting(
+      setting, {{true, Select(Form::WithoutModifiers, 0, 4)}, {false, Select(Form::WithoutModifiers, 0, 9)}});
   const OutputAtChangeSetting decoded = DecodeOutputAtChangeSetting(setting);
   EXPECT_FALSE(decoded.Releasing.Enabled);
   EXPECT_EQ(decoded.Releasing.Selection, Hankaku);

@@ -1,9 +1,8 @@
-#include "MultipleOutputEncoding.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "MultipleOutputEncoding.h"
 #include "RecordBuilder.h"
 
 namespace tredlix {
@@ -70,9 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HeaderEncodeCase{"Times", 300, 1000, 3, {}, RepeatUnit::Output, {0x2C, 0xE8, 0x13, 0x03, 0x00, 0x00}},
         HeaderEncodeCase{"LongestTimes", 4095, 4095, 3, {}, RepeatUnit::Output, {0xFF, 0xFF, 0xFF, 0x03, 0x00, 0x00}},
-        HeaderEncodeCase{"TenSeriesThrice", 10, 10, 10, {false, 3}, RepeatUnit::Series, {0x0A, 0x0A, 0x00, 0x8A, 0x00, 0x03}},
+        HeaderEncodeCase{
+            "TenSeriesThrice", 10, 10, 10, {false, 3}, RepeatUnit::Series, {0x0A, 0x0A, 0x00, 0x8A, 0x00, 0x03}},
         // The unit bit is written as chosen even when nothing is counted.
-        HeaderEncodeCase{"SeriesUntilRelease", 10, 0, 1, {true, 3}, RepeatUnit::Series, {0x0A, 0x00, 0x00, 0x81, 0x00, 0x00}}),
+        HeaderEncodeCase{
+            "SeriesUntilRelease", 10, 0, 1, {true, 3}, RepeatUnit::Series, {0x0A, 0x00, 0x00, 0x81, 0x00, 0x00}}),
     [](const auto& info) { return info.param.Name; });
 
 struct HeaderDecodeCase {
@@ -101,24 +102,64 @@ TEST_P(MultipleOutputHeaderDecoding, CorrectsTheHeaderInTheRecord) {
   EXPECT_EQ(Bytes(setting, 0, 5), c.After);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MultipleOutputHeaderDecoding,
-    testing::Values(
-        HeaderDecodeCase{"Times", {0x2C, 0xE8, 0x13, 0x01, 0x00, 0x00}, 300, 1000, 1, {}, RepeatUnit::Output,
-                         {0x2C, 0xE8, 0x13, 0x01, 0x00, 0x00}},
-        HeaderDecodeCase{"ZeroOnTime", {0x00, 0x05, 0x00, 0x01, 0x00, 0x00}, 10, 5, 1, {}, RepeatUnit::Output,
-                         {0x0A, 0x05, 0x00, 0x01, 0x00, 0x00}},
-        HeaderDecodeCase{"OnTimeHighBitsOnly", {0x00, 0x00, 0x10, 0x01, 0x00, 0x00}, 256, 0, 1, {}, RepeatUnit::Output,
-                         {0x00, 0x00, 0x10, 0x01, 0x00, 0x00}},
-        HeaderDecodeCase{"ZeroCountKeepsUnitBit", {0x0A, 0x0A, 0x00, 0x80, 0x00, 0x02}, 10, 10, 2, {false, 2}, RepeatUnit::Series,
-                         {0x0A, 0x0A, 0x00, 0x82, 0x00, 0x02}},
-        HeaderDecodeCase{"ElevenOutputs", {0x0A, 0x0A, 0x00, 0x0B, 0x00, 0x00}, 10, 10, 2, {}, RepeatUnit::Output,
-                         {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00}},
-        HeaderDecodeCase{"UntilReleaseIgnoresUnitBit", {0x0A, 0x0A, 0x00, 0x83, 0x00, 0x00}, 10, 10, 3, {}, RepeatUnit::Output,
-                         {0x0A, 0x0A, 0x00, 0x83, 0x00, 0x00}},
-        HeaderDecodeCase{"CountedOutputs", {0x0A, 0x0A, 0x00, 0x0A, 0x01, 0x00}, 10, 10, 10, {false, 256}, RepeatUnit::Output,
-                         {0x0A, 0x0A, 0x00, 0x0A, 0x01, 0x00}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Table, MultipleOutputHeaderDecoding,
+                         testing::Values(HeaderDecodeCase{"Times",
+                                                          {0x2C, 0xE8, 0x13, 0x01, 0x00, 0x00},
+                                                          300,
+                                                          1000,
+                                                          1,
+                                                          {},
+                                                          RepeatUnit::Output,
+                                                          {0x2C, 0xE8, 0x13, 0x01, 0x00, 0x00}},
+                                         HeaderDecodeCase{"ZeroOnTime",
+                                                          {0x00, 0x05, 0x00, 0x01, 0x00, 0x00},
+                                                          10,
+                                                          5,
+                                                          1,
+                                                          {},
+                                                          RepeatUnit::Output,
+                                                          {0x0A, 0x05, 0x00, 0x01, 0x00, 0x00}},
+                                         HeaderDecodeCase{"OnTimeHighBitsOnly",
+                                                          {0x00, 0x00, 0x10, 0x01, 0x00, 0x00},
+                                                          256,
+                                                          0,
+                                                          1,
+                                                          {},
+                                                          RepeatUnit::Output,
+                                                          {0x00, 0x00, 0x10, 0x01, 0x00, 0x00}},
+                                         HeaderDecodeCase{"ZeroCountKeepsUnitBit",
+                                                          {0x0A, 0x0A, 0x00, 0x80, 0x00, 0x02},
+                                                          10,
+                                                          10,
+                                                          2,
+                                                          {false, 2},
+                                                          RepeatUnit::Series,
+                                                          {0x0A, 0x0A, 0x00, 0x82, 0x00, 0x02}},
+                                         HeaderDecodeCase{"ElevenOutputs",
+                                                          {0x0A, 0x0A, 0x00, 0x0B, 0x00, 0x00},
+                                                          10,
+                                                          10,
+                                                          2,
+                                                          {},
+                                                          RepeatUnit::Output,
+                                                          {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00}},
+                                         HeaderDecodeCase{"UntilReleaseIgnoresUnitBit",
+                                                          {0x0A, 0x0A, 0x00, 0x83, 0x00, 0x00},
+                                                          10,
+                                                          10,
+                                                          3,
+                                                          {},
+                                                          RepeatUnit::Output,
+                                                          {0x0A, 0x0A, 0x00, 0x83, 0x00, 0x00}},
+                                         HeaderDecodeCase{"CountedOutputs",
+                                                          {0x0A, 0x0A, 0x00, 0x0A, 0x01, 0x00},
+                                                          10,
+                                                          10,
+                                                          10,
+                                                          {false, 256},
+                                                          RepeatUnit::Output,
+                                                          {0x0A, 0x0A, 0x00, 0x0A, 0x01, 0x00}}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(MultipleOutput, UntilReleaseEncodesUnitOutput) {
   PedalSetting setting = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x83, 0x00, 0x00, 0x00, 0x04});
@@ -139,7 +180,8 @@ class MultipleOutputEntries : public testing::TestWithParam<EntryCase> {};
 TEST_P(MultipleOutputEntries, KeyListEndsAtTheFirstZeroAfterTheFirstKey) {
   const auto& c = GetParam();
   const auto& s = c.Stored;
-  PedalSetting setting = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x00, 0x00, s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
+  PedalSetting setting =
+      MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x00, 0x00, s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
   const auto value = DecodeMultipleSimultaneousOutputSetting(setting);
   EXPECT_EQ(value.KeyData[0], c.Expected);
   EXPECT_EQ(value.NumberOfKeys[0], c.NumberOfKeys);
@@ -147,18 +189,28 @@ TEST_P(MultipleOutputEntries, KeyListEndsAtTheFirstZeroAfterTheFirstKey) {
   EXPECT_EQ(Bytes(setting, 6, 12), c.Encoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MultipleOutputEntries,
-    testing::Values(
-        EntryCase{"StopsAtZero", {0x01, 0x04, 0x00, 0x05, 0x00, 0x00, 0x00}, {0x01, 0x04, 0, 0, 0, 0, 0}, 1,
-                  {0x01, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00}},
-        EntryCase{"LeadingNothing", {0x00, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x05, 0x06, 0, 0, 0}, 3,
-                  {0x00, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00}},
-        EntryCase{"SixKeys", {0x80, 0x04, 0x05, 0x06, 0x07, 0x08, 0xED}, {0x80, 0x04, 0x05, 0x06, 0x07, 0x08, 0xED}, 6,
-                  {0x80, 0x04, 0x05, 0x06, 0x07, 0x08, 0xED}},
-        EntryCase{"InvalidCodes", {0xFF, 0xEE, 0x05, 0xFF, 0x00, 0x00, 0x00}, {0xFF, 0x04, 0x05, 0x04, 0, 0, 0}, 3,
-                  {0xFF, 0x04, 0x05, 0x04, 0x00, 0x00, 0x00}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Table, MultipleOutputEntries,
+                         testing::Values(EntryCase{"StopsAtZero",
+                                                   {0x01, 0x04, 0x00, 0x05, 0x00, 0x00, 0x00},
+                                                   {0x01, 0x04, 0, 0, 0, 0, 0},
+                                                   1,
+                                                   {0x01, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00}},
+                                         EntryCase{"LeadingNothing",
+                                                   {0x00, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00},
+                                                   {0x00, 0x00, 0x05, 0x06, 0, 0, 0},
+                                                   3,
+                                                   {0x00, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00}},
+                                         EntryCase{"SixKeys",
+                                                   {0x80, 0x04, 0x05, 0x06, 0x07, 0x08, 0xED},
+                                                   {0x80, 0x04, 0x05, 0x06, 0x07, 0x08, 0xED},
+                                                   6,
+                                                   {0x80, 0x04, 0x05, 0x06, 0x07, 0x08, 0xED}},
+                                         EntryCase{"InvalidCodes",
+                                                   {0xFF, 0xEE, 0x05, 0xFF, 0x00, 0x00, 0x00},
+                                                   {0xFF, 0x04, 0x05, 0x04, 0, 0, 0},
+                                                   3,
+                                                   {0xFF, 0x04, 0x05, 0x04, 0x00, 0x00, 0x00}}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(MultipleOutput, InvalidCodeInLaterOutputIsRewrittenInAdditionalData) {
   PedalSetting setting = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04});

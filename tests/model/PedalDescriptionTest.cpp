@@ -1,10 +1,9 @@
-#include "PedalDescription.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "PedalDescription.h"
 #include "RecordBuilder.h"
 
 namespace tredlix {
@@ -37,8 +36,7 @@ TEST(ModifierName, SetBitsInOrderWithoutTrailingPlus) {
   EXPECT_EQ(GetModifierName(3), "(左)Ctrl+(左)Shift");
   EXPECT_EQ(GetModifierName(0x90), "右Ctrl+右WindowsKey");
   EXPECT_EQ(GetModifierName(0x4C), "(左)Alt+(左)WindowsKey+右Alt");
-  EXPECT_EQ(GetModifierName(255),
-            "(左)Ctrl+(左)Shift+(左)Alt+(左)WindowsKey+右Ctrl+右Shift+右Alt+右WindowsKey");
+  EXPECT_EQ(GetModifierName(255), "(左)Ctrl+(左)Shift+(左)Alt+(左)WindowsKey+右Ctrl+右Shift+右Alt+右WindowsKey");
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -82,7 +80,7 @@ PedalSetting MultipleWithCount(std::uint8_t countByte) {
 }
 
 std::vector<std::string> MultipleHeader(unsigned count) {
-  return {"[設定されている機能] 複数(同時)出力", "[オンの時間] 10 ミリ秒", "[間の時間] 10 ミリ秒",
+  return {"[設定されている機能] 複数(同時)出力", "[オンの時間] 10 ミリ秒",      "[間の時間] 10 ミリ秒",
           "[出力の数] " + std::to_string(count), "[繰り返し] ペダルを離すまで", "[1番目の出力] [a] + [b]"};
 }
 
@@ -109,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                      JoinLines({"[設定されている機能] キー出力", "[キー] ---", "[モディファイア] なし"})},
         ContentsCase{"KeyWithoutExplanation", MakeRecord(ModeKeyOutput, {0x00, 53}),
                      JoinLines({"[設定されている機能] キー出力", "[キー] 半角/全角", "[モディファイア] なし"})},
-        ContentsCase{"ClickLeft", MakeRecord(ModeClick, {1}), JoinLines({"[設定されている機能] クリック", "[ボタン] 左"})},
-        ContentsCase{"ClickMiddle", MakeRecord(ModeClick, {4}), JoinLines({"[設定されている機能] クリック", "[ボタン] 中"})},
+        ContentsCase{"ClickLeft", MakeRecord(ModeClick, {1}),
+                     JoinLines({"[設定されている機能] クリック", "[ボタン] 左"})},
+        ContentsCase{"ClickMiddle", MakeRecord(ModeClick, {4}),
+                     JoinLines({"[設定されている機能] クリック", "[ボタン] 中"})},
         ContentsCase{"ClickLeftRight", MakeRecord(ModeClick, {3}),
                      JoinLines({"[設定されている機能] クリック", "[ボタン] 左, 右ボタン 同時クリック"})},
         ContentsCase{"ClickRightMiddle", MakeRecord(ModeClick, {6}),
@@ -118,9 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         ContentsCase{"ClickAll", MakeRecord(ModeClick, {7}),
                      JoinLines({"[設定されている機能] クリック", "[ボタン] 左, 右, 中ボタン 同時クリック"})},
         ContentsCase{"ClickInvalid", MakeRecord(ModeClick, {0}), "[設定されている機能] クリック"},
-        ContentsCase{"DoubleClick", MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}),
-                     JoinLines({"[設定されている機能] ダブルクリック", "[ボタン] 右", "[１番目のクリックの長さ] 30 ミリ秒",
-                                "[２番目のクリックの長さ] ペダルを離すまで", "[クリックの間の長さ] 50 ミリ秒"})},
+        ContentsCase{
+            "DoubleClick", MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}),
+            JoinLines({"[設定されている機能] ダブルクリック", "[ボタン] 右", "[１番目のクリックの長さ] 30 ミリ秒",
+                       "[２番目のクリックの長さ] ペダルを離すまで", "[クリックの間の長さ] 50 ミリ秒"})},
         ContentsCase{"DoubleClickInvalidButton", MakeRecord(ModeDoubleClick, {0x03, 0x0F, 0x07, 0x00}),
                      JoinLines({"[設定されている機能] ダブルクリック", "[１番目のクリックの長さ] 15 ミリ秒",
                                 "[２番目のクリックの長さ] １番目のクリックと同じ", "[クリックの間の長さ] 0 ミリ秒"})},
@@ -136,52 +137,66 @@ INSTANTIATE_TEST_SUITE_P(
                      JoinLines({"[設定されている機能] モディファイア プラス ダブルクリック", "[モディファイア] 右Ctrl",
                                 "[クリック] (左ボタン) ダブルクリック", "[１番目のクリックの長さ] 15 ミリ秒",
                                 "[２番目のクリックの長さ] １番目のクリックと同じ", "[クリックの間の長さ] 20 ミリ秒"})},
-        ContentsCase{"ModifierDoubleClickNoButton", MakeRecord(ModeModifierDoubleClick, {0x00, 0x05, 0x00, 0x0F, 0x01, 0x0F}),
+        ContentsCase{"ModifierDoubleClickNoButton",
+                     MakeRecord(ModeModifierDoubleClick, {0x00, 0x05, 0x00, 0x0F, 0x01, 0x0F}),
                      JoinLines({"[設定されている機能] モディファイア プラス ダブルクリック", "[モディファイア] ",
                                 "[１番目のクリックの長さ] 15 ミリ秒", "[２番目のクリックの長さ] ペダルを離すまで",
                                 "[クリックの間の長さ] 15 ミリ秒"})},
-        ContentsCase{"ContinuousKeyTenths",
-                     MakeRecord(ModeContinuousKeyOutput, {0x00, 0x4F, 0x00, 0x19, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x19, 0x00, 0x64}),
-                     JoinLines({"[設定されている機能] 連続キー出力", "[キー] →", "[キー説明] 右矢印", "[モディファイア] なし",
-                                "[速度] 2.5 回/秒", "[加速] あり", "[加速指標] 100", "[繰り返し] ペダルを離すまで"})},
+        ContentsCase{
+            "ContinuousKeyTenths",
+            MakeRecord(ModeContinuousKeyOutput,
+                       {0x00, 0x4F, 0x00, 0x19, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x19, 0x00, 0x64}),
+            JoinLines({"[設定されている機能] 連続キー出力", "[キー] →", "[キー説明] 右矢印", "[モディファイア] なし",
+                       "[速度] 2.5 回/秒", "[加速] あり", "[加速指標] 100", "[繰り返し] ペダルを離すまで"})},
         ContentsCase{"ContinuousKeyWholeNotAccelerated",
-                     MakeRecord(ModeContinuousKeyOutput, {0x04, 0x00, 0x00, 0x0A, 0x03, 0xE8, 0x00, 0x00, 0x07, 0x00, 0x0A, 0x00, 0x01}),
-                     JoinLines({"[設定されている機能] 連続キー出力", "[キー] なし", "[モディファイア] (左)Alt", "[速度] 1 回/秒",
-                                "[加速] なし", "[加速指標] 0", "[繰り返し数] 7"})},
-        ContentsCase{"PointerMove",
-                     MakeRecord(ModePointerMove, {0xFF, 0xFF, 0x00, 0x64, 0x00, 0x02, 0x01, 0x00, 0x05, 0x00, 0x64, 0x01, 0xF4}),
-                     JoinLines({"[設定されている機能] マウスポインタ移動", "[移動方向] 左上", "[速度] 100 ドット/秒", "[加速] あり",
-                                "[加速指標] 500", "[繰り返し数] 5"})},
+                     MakeRecord(ModeContinuousKeyOutput,
+                                {0x04, 0x00, 0x00, 0x0A, 0x03, 0xE8, 0x00, 0x00, 0x07, 0x00, 0x0A, 0x00, 0x01}),
+                     JoinLines({"[設定されている機能] 連続キー出力", "[キー] なし", "[モディファイア] (左)Alt",
+                                "[速度] 1 回/秒", "[加速] なし", "[加速指標] 0", "[繰り返し数] 7"})},
+        ContentsCase{
+            "PointerMove",
+            MakeRecord(ModePointerMove, {0xFF, 0xFF, 0x00, 0x64, 0x00, 0x02, 0x01, 0x00, 0x05, 0x00, 0x64, 0x01, 0xF4}),
+            JoinLines({"[設定されている機能] マウスポインタ移動", "[移動方向] 左上", "[速度] 100 ドット/秒",
+                       "[加速] あり", "[加速指標] 500", "[繰り返し数] 5"})},
         ContentsCase{"PointerMoveInvalidDirection", MakeRecord(ModePointerMove, {0x02, 0x00}),
-                     JoinLines({"[設定されている機能] マウスポインタ移動", "[移動方向] -----", "[速度] 0 ドット/秒", "[加速] なし",
-                                "[加速指標] 0", "[繰り返し] ペダルを離すまで"})},
-        ContentsCase{"WheelRotation",
-                     MakeRecord(ModeWheelRotation, {0xFF, 0x00, 0x03, 0x00, 0x07, 0x01, 0x00, 0x00, 0x00, 0x03, 0x05, 0xDC}),
-                     JoinLines({"[設定されている機能] ホイール回転", "[回転方向] 後方", "[速度] 3 回/秒", "[加速] あり",
-                                "[加速指標] 1500", "[繰り返し] ペダルを離すまで"})},
-        ContentsCase{"WheelRotationInvalidDirection", MakeRecord(ModeWheelRotation, {0x05, 0, 0, 0, 0, 0, 0, 0x02, 0, 0x0C}),
-                     JoinLines({"[設定されている機能] ホイール回転", "[回転方向] -----", "[速度] 12 回/秒", "[加速] なし",
-                                "[加速指標] 0", "[繰り返し数] 2"})},
-        ContentsCase{"ContinuousClick",
-                     MakeRecord(ModeContinuousClick, {0x04, 0x04, 0x57, 0x00, 0x01, 0x02, 0x00, 0x00, 0x03, 0xE7, 0x07, 0xD0}),
-                     JoinLines({"[設定されている機能] 連続クリック", "[ボタン] 中", "[速度] 99.9 回/秒", "[加速] あり",
-                                "[加速指標] 2000", "[繰り返し] ペダルを離すまで"})},
-        ContentsCase{"ContinuousClickInvalidButton", MakeRecord(ModeContinuousClick, {0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0x1E}),
+                     JoinLines({"[設定されている機能] マウスポインタ移動", "[移動方向] -----", "[速度] 0 ドット/秒",
+                                "[加速] なし", "[加速指標] 0", "[繰り返し] ペダルを離すまで"})},
+        ContentsCase{
+            "WheelRotation",
+            MakeRecord(ModeWheelRotation, {0xFF, 0x00, 0x03, 0x00, 0x07, 0x01, 0x00, 0x00, 0x00, 0x03, 0x05, 0xDC}),
+            JoinLines({"[設定されている機能] ホイール回転", "[回転方向] 後方", "[速度] 3 回/秒", "[加速] あり",
+                       "[加速指標] 1500", "[繰り返し] ペダルを離すまで"})},
+        ContentsCase{"WheelRotationInvalidDirection",
+                     MakeRecord(ModeWheelRotation, {0x05, 0, 0, 0, 0, 0, 0, 0x02, 0, 0x0C}),
+                     JoinLines({"[設定されている機能] ホイール回転", "[回転方向] -----", "[速度] 12 回/秒",
+                                "[加速] なし", "[加速指標] 0", "[繰り返し数] 2"})},
+        ContentsCase{
+            "ContinuousClick",
+            MakeRecord(ModeContinuousClick, {0x04, 0x04, 0x57, 0x00, 0x01, 0x02, 0x00, 0x00, 0x03, 0xE7, 0x07, 0xD0}),
+            JoinLines({"[設定されている機能] 連続クリック", "[ボタン] 中", "[速度] 99.9 回/秒", "[加速] あり",
+                       "[加速指標] 2000", "[繰り返し] ペダルを離すまで"})},
+        ContentsCase{"ContinuousClickInvalidButton",
+                     MakeRecord(ModeContinuousClick, {0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0x1E}),
                      JoinLines({"[設定されている機能] 連続クリック", "[速度] 3 回/秒", "[加速] なし", "[加速指標] 0",
                                 "[繰り返し] ペダルを離すまで"})},
-        ContentsCase{"MultipleTimes", MakeRecord(ModeMultipleOutput, {0x34, 0x56, 0x12, 0x01, 0x00, 0x00, 0x03, 0x04}),
-                     JoinLines({"[設定されている機能] 複数(同時)出力", "[オンの時間] 308 ミリ秒", "[間の時間] 598 ミリ秒",
-                                "[出力の数] 1", "[繰り返し] ペダルを離すまで", "[1番目の出力] [(左)Ctrl+(左)Shift] + [a]"})},
-        ContentsCase{"MultipleSeries",
-                     WithAdditional(MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x82, 0x00, 0x03, 0x00, 0xE9, 0x00, 0x05}),
-                                    {{0, 0x80}, {1, 0xE8}, {2, 0xEB}, {3, 0xFF}, {4, 0x06}}),
-                     JoinLines({"[設定されている機能] 複数(同時)出力", "[オンの時間] 10 ミリ秒", "[間の時間] 10 ミリ秒",
-                                "[出力の数] 2", "[繰り返し数] 3", "[繰り返しの単位] 組", "[1番目の出力] [左ボタンを離す]",
-                                "[2番目の出力] [右WindowsKey] + [左ボタンを押す] + [右ボタンを離す] + [] + [c]"})},
-        ContentsCase{"MultipleCountedOutputs", MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x04}),
-                     JoinLines({"[設定されている機能] 複数(同時)出力", "[オンの時間] 10 ミリ秒", "[間の時間] 10 ミリ秒",
-                                "[出力の数] 1", "[繰り返し数] 256", "[繰り返しの単位] 出力", "[1番目の出力] [なし] + [a]"})},
-        ContentsCase{"MultipleSixKeys", MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x00, 0x00, 0x00, 4, 5, 6, 7, 8, 9}),
+        ContentsCase{
+            "MultipleTimes", MakeRecord(ModeMultipleOutput, {0x34, 0x56, 0x12, 0x01, 0x00, 0x00, 0x03, 0x04}),
+            JoinLines({"[設定されている機能] 複数(同時)出力", "[オンの時間] 308 ミリ秒", "[間の時間] 598 ミリ秒",
+                       "[出力の数] 1", "[繰り返し] ペダルを離すまで", "[1番目の出力] [(左)Ctrl+(左)Shift] + [a]"})},
+        ContentsCase{
+            "MultipleSeries",
+            WithAdditional(MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x82, 0x00, 0x03, 0x00, 0xE9, 0x00, 0x05}),
+                           {{0, 0x80}, {1, 0xE8}, {2, 0xEB}, {3, 0xFF}, {4, 0x06}}),
+            JoinLines({"[設定されている機能] 複数(同時)出力", "[オンの時間] 10 ミリ秒", "[間の時間] 10 ミリ秒",
+                       "[出力の数] 2", "[繰り返し数] 3", "[繰り返しの単位] 組", "[1番目の出力] [左ボタンを離す]",
+                       "[2番目の出力] [右WindowsKey] + [左ボタンを押す] + [右ボタンを離す] + [] + [c]"})},
+        ContentsCase{
+            "MultipleCountedOutputs",
+            MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x04}),
+            JoinLines({"[設定されている機能] 複数(同時)出力", "[オンの時間] 10 ミリ秒", "[間の時間] 10 ミリ秒",
+                       "[出力の数] 1", "[繰り返し数] 256", "[繰り返しの単位] 出力", "[1番目の出力] [なし] + [a]"})},
+        ContentsCase{"MultipleSixKeys",
+                     MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x00, 0x00, 0x00, 4, 5, 6, 7, 8, 9}),
                      JoinLines({"[設定されている機能] 複数(同時)出力", "[オンの時間] 10 ミリ秒", "[間の時間] 10 ミリ秒",
                                 "[出力の数] 1", "[繰り返し] ペダルを離すまで",
                                 "[1番目の出力] [a] + [b] + [c] + [d] + [e] + [f]"})},
@@ -193,10 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
                      JoinLines({"[設定されている機能] 変化時に出力", "[ペダルを踏んだ時の出力] なし",
                                 "[ペダルを離した時の出力] 以下の通り", "[クリック] 中ボタンを押す",
                                 "[クリック説明] 中クリックを始める"})},
-        ContentsCase{"ChangeBothSides", MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x00, 0x01, 0xE9}),
-                     JoinLines({"[設定されている機能] 変化時に出力", "[ペダルを踏んだ時の出力] 以下の通り", "[キー] なし",
-                                "[キー説明] 何も出力しない", "[ペダルを離した時の出力] 以下の通り",
-                                "[モディファイア] (左)Ctrl", "[クリック] 左ボタンを離す", "[クリック説明] 左クリックを終える"})},
+        ContentsCase{
+            "ChangeBothSides", MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x00, 0x01, 0xE9}),
+            JoinLines({"[設定されている機能] 変化時に出力", "[ペダルを踏んだ時の出力] 以下の通り", "[キー] なし",
+                       "[キー説明] 何も出力しない", "[ペダルを離した時の出力] 以下の通り", "[モディファイア] (左)Ctrl",
+                       "[クリック] 左ボタンを離す", "[クリック説明] 左クリックを終える"})},
         ContentsCase{"ChangeInvalidKey", MakeRecord(ModeOutputAtChange, {0x01, 0x20, 0xEE, 0x00, 0x04}),
                      JoinLines({"[設定されている機能] 変化時に出力", "[ペダルを踏んだ時の出力] 以下の通り",
                                 "[モディファイア] 右Shift", "[キー] ---", "[ペダルを離した時の出力] なし"})},

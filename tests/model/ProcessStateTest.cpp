@@ -1,6 +1,6 @@
-#include "ProcessState.h"
-
 #include <gtest/gtest.h>
+
+#include "ProcessState.h"
 
 namespace tredlix {
 namespace {

@@ -1,9 +1,8 @@
-#include "RateBlock.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "RateBlock.h"
 #include "RecordBuilder.h"
 
 namespace tredlix {
@@ -26,15 +25,13 @@ TEST_P(SpeedValue, FollowsFromTheSpeedIndex) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpeedValue,
-    testing::Values(SpeedCase{RateMember::ContinuousKeyOutput, 1, 1}, SpeedCase{RateMember::ContinuousKeyOutput, 10, 10},
-                    SpeedCase{RateMember::ContinuousKeyOutput, 100, 101},
-                    SpeedCase{RateMember::ContinuousKeyOutput, 500, 526},
-                    SpeedCase{RateMember::ContinuousKeyOutput, 1000, 1111},
-                    SpeedCase{RateMember::ContinuousKeyOutput, 2500, 3333},
-                    SpeedCase{RateMember::ContinuousKeyOutput, 5000, 10000},
-                    SpeedCase{RateMember::ContinuousClick, 100, 101}, SpeedCase{RateMember::ContinuousClick, 5000, 10000},
-                    SpeedCase{RateMember::PointerMove, 100, 100}, SpeedCase{RateMember::PointerMove, 10000, 10000},
-                    SpeedCase{RateMember::WheelRotation, 2500, 2500}));
+    testing::Values(
+        SpeedCase{RateMember::ContinuousKeyOutput, 1, 1}, SpeedCase{RateMember::ContinuousKeyOutput, 10, 10},
+        SpeedCase{RateMember::ContinuousKeyOutput, 100, 101}, SpeedCase{RateMember::ContinuousKeyOutput, 500, 526},
+        SpeedCase{RateMember::ContinuousKeyOutput, 1000, 1111}, SpeedCase{RateMember::ContinuousKeyOutput, 2500, 3333},
+        SpeedCase{RateMember::ContinuousKeyOutput, 5000, 10000}, SpeedCase{RateMember::ContinuousClick, 100, 101},
+        SpeedCase{RateMember::ContinuousClick, 5000, 10000}, SpeedCase{RateMember::PointerMove, 100, 100},
+        SpeedCase{RateMember::PointerMove, 10000, 10000}, SpeedCase{RateMember::WheelRotation, 2500, 2500}));
 
 struct AccelerationCase {
   RateMember Member;
@@ -55,18 +52,18 @@ constexpr auto TenThousand = RateMember::WheelRotation;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Acceleration,
-    testing::Values(AccelerationCase{Thousand, true, 1, {1000, 1}}, AccelerationCase{Thousand, true, 3, {333, 1}},
-                    AccelerationCase{Thousand, true, 100, {10, 1}}, AccelerationCase{Thousand, true, 500, {2, 1}},
-                    AccelerationCase{Thousand, true, 1000, {1, 1}}, AccelerationCase{Thousand, true, 1500, {1, 2}},
-                    AccelerationCase{Thousand, true, 2500, {1, 3}}, AccelerationCase{Thousand, true, 10000, {1, 10}},
-                    AccelerationCase{RateMember::ContinuousKeyOutput, true, 3, {333, 1}},
-                    AccelerationCase{RateMember::ContinuousClick, true, 1500, {1, 2}},
-                    AccelerationCase{TenThousand, true, 1, {10000, 1}}, AccelerationCase{TenThousand, true, 3, {3333, 1}},
-                    AccelerationCase{TenThousand, true, 500, {20, 1}}, AccelerationCase{TenThousand, true, 1500, {7, 1}},
-                    AccelerationCase{TenThousand, true, 10000, {1, 1}},
-                    AccelerationCase{Thousand, false, 500, {1000, 0}},
-                    AccelerationCase{RateMember::ContinuousClick, false, 100, {1000, 0}},
-                    AccelerationCase{TenThousand, false, 500, {10000, 0}}));
+    testing::Values(
+        AccelerationCase{Thousand, true, 1, {1000, 1}}, AccelerationCase{Thousand, true, 3, {333, 1}},
+        AccelerationCase{Thousand, true, 100, {10, 1}}, AccelerationCase{Thousand, true, 500, {2, 1}},
+        AccelerationCase{Thousand, true, 1000, {1, 1}}, AccelerationCase{Thousand, true, 1500, {1, 2}},
+        AccelerationCase{Thousand, true, 2500, {1, 3}}, AccelerationCase{Thousand, true, 10000, {1, 10}},
+        AccelerationCase{RateMember::ContinuousKeyOutput, true, 3, {333, 1}},
+        AccelerationCase{RateMember::ContinuousClick, true, 1500, {1, 2}},
+        AccelerationCase{TenThousand, true, 1, {10000, 1}}, AccelerationCase{TenThousand, true, 3, {3333, 1}},
+        AccelerationCase{TenThousand, true, 500, {20, 1}}, AccelerationCase{TenThousand, true, 1500, {7, 1}},
+        AccelerationCase{TenThousand, true, 10000, {1, 1}}, AccelerationCase{Thousand, false, 500, {1000, 0}},
+        AccelerationCase{RateMember::ContinuousClick, false, 100, {1000, 0}},
+        AccelerationCase{TenThousand, false, 500, {10000, 0}}));
 
 struct EncodeCase {
   const char* Name;
@@ -91,18 +88,29 @@ TEST_P(RateEncoding, WritesTheElevenBytesAndNothingElse) {
   EXPECT_EQ(setting.OutputMode, ModeKeyOutput);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RateEncoding,
-    testing::Values(
-        EncodeCase{"ContinuousKeyAccelerated", RateMember::ContinuousKeyOutput, {10, true, 100, {}}, 2,
-                   {0x00, 0x0A, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x64}},
-        EncodeCase{"WheelNotAccelerated", RateMember::WheelRotation, {10, false, 500, {false, 3}}, 1,
-                   {0x00, 0x0A, 0x27, 0x10, 0x00, 0x00, 0x03, 0x00, 0x0A, 0x00, 0x01}},
-        EncodeCase{"PointerAboveThousand", RateMember::PointerMove, {10, true, 2500, {}}, 2,
-                   {0x00, 0x0A, 0x00, 0x01, 0x03, 0x00, 0x00, 0x00, 0x0A, 0x09, 0xC4}},
-        EncodeCase{"ContinuousClickNumbered", RateMember::ContinuousClick, {5000, true, 1000, {false, 65535}}, 1,
-                   {0x27, 0x10, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0x13, 0x88, 0x03, 0xE8}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Table, RateEncoding,
+                         testing::Values(EncodeCase{"ContinuousKeyAccelerated",
+                                                    RateMember::ContinuousKeyOutput,
+                                                    {10, true, 100, {}},
+                                                    2,
+                                                    {0x00, 0x0A, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x64}},
+                                         EncodeCase{"WheelNotAccelerated",
+                                                    RateMember::WheelRotation,
+                                                    {10, false, 500, {false, 3}},
+                                                    1,
+                                                    {0x00, 0x0A, 0x27, 0x10, 0x00, 0x00, 0x03, 0x00, 0x0A, 0x00, 0x01}},
+                                         EncodeCase{"PointerAboveThousand",
+                                                    RateMember::PointerMove,
+                                                    {10, true, 2500, {}},
+                                                    2,
+                                                    {0x00, 0x0A, 0x00, 0x01, 0x03, 0x00, 0x00, 0x00, 0x0A, 0x09, 0xC4}},
+                                         EncodeCase{
+                                             "ContinuousClickNumbered",
+                                             RateMember::ContinuousClick,
+                                             {5000, true, 1000, {false, 65535}},
+                                             1,
+                                             {0x27, 0x10, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0x13, 0x88, 0x03, 0xE8}}),
+                         [](const auto& info) { return info.param.Name; });
 
 struct DecodeCase {
   const char* Name;
@@ -141,15 +149,27 @@ TEST_P(RateDecoding, CorrectsOutOfRangeIndicesInTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RateDecoding,
     testing::Values(
-        DecodeCase{"SpeedAboveContinuousMaximum", RateMember::ContinuousClick, 6000, 100, 1, 0, {10, true, 100, {}}, 10, 100},
-        DecodeCase{"SpeedAtContinuousMaximum", RateMember::ContinuousClick, 5000, 100, 1, 0, {5000, true, 100, {}}, 5000, 100},
-        DecodeCase{"SpeedAtPointerMaximum", RateMember::PointerMove, 10000, 1, 2, 7, {10000, true, 1, {false, 7}}, 10000, 1},
-        DecodeCase{"SpeedAbovePointerMaximum", RateMember::PointerMove, 10001, 1, 2, 7, {10, true, 1, {false, 7}}, 10, 1},
+        DecodeCase{
+            "SpeedAboveContinuousMaximum", RateMember::ContinuousClick, 6000, 100, 1, 0, {10, true, 100, {}}, 10, 100},
+        DecodeCase{
+            "SpeedAtContinuousMaximum", RateMember::ContinuousClick, 5000, 100, 1, 0, {5000, true, 100, {}}, 5000, 100},
+        DecodeCase{
+            "SpeedAtPointerMaximum", RateMember::PointerMove, 10000, 1, 2, 7, {10000, true, 1, {false, 7}}, 10000, 1},
+        DecodeCase{
+            "SpeedAbovePointerMaximum", RateMember::PointerMove, 10001, 1, 2, 7, {10, true, 1, {false, 7}}, 10, 1},
         DecodeCase{"SpeedZero", RateMember::ContinuousKeyOutput, 0, 100, 1, 0, {10, true, 100, {}}, 10, 100},
         DecodeCase{"AccelerationZero", RateMember::WheelRotation, 20, 0, 1, 0, {20, true, 500, {}}, 20, 500},
-        DecodeCase{"AccelerationAboveMaximum", RateMember::WheelRotation, 20, 10001, 0, 0, {20, false, 500, {}}, 20, 500},
-        DecodeCase{"NotAcceleratedKeepsStoredIndex", RateMember::ContinuousKeyOutput, 25, 1, 0, 3,
-                   {25, false, 1, {false, 3}}, 25, 1}),
+        DecodeCase{
+            "AccelerationAboveMaximum", RateMember::WheelRotation, 20, 10001, 0, 0, {20, false, 500, {}}, 20, 500},
+        DecodeCase{"NotAcceleratedKeepsStoredIndex",
+                   RateMember::ContinuousKeyOutput,
+                   25,
+                   1,
+                   0,
+                   3,
+                   {25, false, 1, {false, 3}},
+                   25,
+                   1}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(RateBlock, DefaultsOfferTheAccelerationOfTheMember) {
