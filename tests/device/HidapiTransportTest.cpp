@@ -1,0 +1,233 @@
+#include "HidapiTransport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "CommandExchange.h"
+#include "DeviceTestSupport.h"
+#include "HidapiEnumerator.h"
+
+namespace tredlix {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::LogFile;
+using Payload = std::array<std::uint8_t, 16>;
+
+// The kernel side of one hidraw node: every open handle gets its own copy of each input report.
+struct FakeNode {
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  std::vector<std::deque<Payload>*> Queues;
+  std::vector<std::vector<std::uint8_t>> Written;
+  std::function<std::optional<Payload>(const std::vector<std::uint8_t>&)> Answer;
+  int WriteErrno = 0;  // a failing write when not 0
+  int ReadErrno = 0;
+  bool HoldWrites = false;
+  bool WriteEntered = false;
+
+  void Deliver(const Payload& report) {
+    for (auto* queue : Queues) queue->push_back(report);
+  }
+  void Release() {
+    std::lock_guard lock(Mutex);
+    HoldWrites = false;
+    Changed.notify_all();
+  }
+  void AwaitWriteEntered() {
+    std::unique_lock lock(Mutex);
+    Changed.wait(lock, [this] { return WriteEntered; });
+  }
+};
+
+class FakeDevice final : public HidApiDevice {
+ public:
+  explicit FakeDevice(FakeNode& node) : node_(node) {
+    std::lock_guard lock(node_.Mutex);
+    node_.Queues.push_back(&queue_);
+  }
+  ~FakeDevice() override {
+    std::lock_guard lock(node_.Mutex);
+    std::erase(node_.Queues, &queue_);
+  }
+  int Write(const std::uint8_t* data, std::size_t length, int& errorCode) override {
+    std::unique_lock lock(node_.Mutex);
+    node_.WriteEntered = true;
+    node_.Changed.notify_all();
+    node_.Changed.wait(lock, [this] { return !node_.HoldWrites; });
+    if (node_.WriteErrno != 0) {
+      errorCode = node_.WriteErrno;
+      return -1;
+    }
+    node_.Written.emplace_back(data, data + length);
+    if (node_.Answer) {
+      if (const auto reply = node_.Answer(node_.Written.back())) node_.Deliver(*reply);
+    }
+    return static_cast<int>(length);
+  }
+  int ReadTimeout(std::uint8_t* data, std::size_t length, int /*milliseconds*/, int& errorCode) override {
+    std::lock_guard lock(node_.Mutex);
+    if (node_.ReadErrno != 0) {
+      errorCode = node_.ReadErrno;
+      return -1;
+    }
+    if (queue_.empty()) {
+      return 0;  // the time-out, without the waiting
+    }
+    const std::size_t count = std::min(length, queue_.front().size());
+    std::copy_n(queue_.front().begin(), count, data);
+    queue_.pop_front();
+    return static_cast<int>(count);
+  }
+  std::string ErrorText() override { return node_.WriteErrno != 0 ? "Broken pipe" : "I/O error"; }
+
+ private:
+  FakeNode& node_;
+  std::deque<Payload> queue_;
+};
+
+class FakeHidApi final : public HidApi {
+ public:
+  std::vector<HidApiInterface> Listed;
+  std::map<std::string, FakeNode> Nodes;
+  std::map<std::string, int> OpenErrors;
+
+  std::vector<HidApiInterface> Enumerate() override { return Listed; }
+  HidApiOpen Open(const std::string& path) override {
+    if (const auto error = OpenErrors.find(path); error != OpenErrors.end()) {
+      return {nullptr, error->second, "Failed to open a device with path '" + path + "': no"};
+    }
+    return {std::make_unique<FakeDevice>(Nodes[path]), 0, {}};
+  }
+};
+
+TEST(HidapiEnumerator, ListsEachPathOnceWithItsHardwareIdentifier) {
+  FakeHidApi api;
+  api.Listed = {{"/dev/hidraw4", 0x33F1, 0x0A02, 2},
+                {"/dev/hidraw4", 0x33F1, 0x0A02, 2},
+                {"/dev/hidraw0", 0x046D, 0xC52B, 0},
+                {"/dev/hidraw2", 0x33f1, 0x0a02, 1}};
+  HidapiEnumerator enumerator(api);
+  const HidEnumeration listing = enumerator.Enumerate();
+  EXPECT_EQ(listing.EndingError, ErrorNoMoreItems);
+  ASSERT_EQ(listing.Interfaces.size(), 3u);
+  EXPECT_EQ(listing.Interfaces[0].Path, "/dev/hidraw4");
+  EXPECT_EQ(listing.Interfaces[0].HardwareId, "HID\\VID_33F1&PID_0A02&MI_02");
+  EXPECT_EQ(listing.Interfaces[1].HardwareId, "HID\\VID_046D&PID_C52B&MI_00");
+  EXPECT_EQ(listing.Interfaces[2].Path, "/dev/hidraw2");
+}
+
+class HidapiTransportTest : public ::testing::Test {
+ protected:
+  HidapiTransportTest() {
+    node.Answer = [](const std::vector<std::uint8_t>& request) -> std::optional<Payload> {
+      return Payload{request[1], 3, 2, 3, 2};
+    };
+    table.Open(1, Path);
+    state.SelectedTredlix = 1;
+  }
+
+  static inline const std::string Path = "/dev/hidraw7";
+  LogFile log;
+  FakeHidApi api;
+  FakeNode& node = api.Nodes[Path];
+  HidapiTransport transport{api, log.Log};
+  DeviceTable table{transport};
+  ProcessState state;
+  testing::RecordingFailureHandler handler;
+  CommandExchange exchange{transport, table, state, log.Log, handler};
+};
+
+TEST_F(HidapiTransportTest, SendsReportIdZeroAndPutsThePayloadBehindIt) {
+  exchange.OutputPacketBuffer()[16] = 0x66;
+  ASSERT_FALSE(exchange.Communicate(CommandReadVersion, true));
+  ASSERT_EQ(node.Written.size(), 1u);
+  EXPECT_EQ(node.Written[0].size(), ReportSize);
+  EXPECT_EQ(node.Written[0][0], 0);
+  EXPECT_EQ(node.Written[0][1], 0x90);
+  EXPECT_EQ(node.Written[0][16], 0x66);
+  EXPECT_EQ(exchange.InputPacketBuffer(), testing::Report({0, 0x90, 3, 2, 3, 2}));
+}
+
+TEST_F(HidapiTransportTest, ReportsLeftInTheQueueAreDroppedBeforeTheNextCommand) {
+  {
+    std::lock_guard lock(node.Mutex);
+    node.Deliver(Payload{0x95, 14, 9});
+    node.Deliver(Payload{0x96, 1, 1});
+  }
+  ASSERT_FALSE(exchange.Communicate(CommandReadNumberOfPedals, true));
+  EXPECT_EQ(exchange.InputPacketBuffer()[1], 0x91);
+}
+
+TEST_F(HidapiTransportTest, ADeviceThatStaysSilentTimesOut) {
+  node.Answer = nullptr;
+  EXPECT_TRUE(exchange.Communicate(CommandReadPedalSetting, true));
+  EXPECT_THAT(log.Lines(), ElementsAre("WAIT_TIMEOUT at ReadFile(...) for Command 149"));
+}
+
+TEST_F(HidapiTransportTest, FailedCallsAreLoggedWithHidapisText) {
+  node.WriteErrno = EPIPE;
+  EXPECT_TRUE(exchange.Communicate(CommandReadVersion, true));
+  node.WriteErrno = 0;
+  node.ReadErrno = EIO;
+  EXPECT_TRUE(exchange.Communicate(CommandReadVersion, true));
+  EXPECT_THAT(log.Lines(), ElementsAre("hid_write on /dev/hidraw7 failed: Broken pipe / errno = 32",
+                                       "Undefined Error at WriteFile(...) for Command 144",
+                                       "hid_read_timeout on /dev/hidraw7 failed: I/O error / errno = 5",
+                                       "Undefined Error at ReadFile(...) for Command 144"));
+}
+
+TEST_F(HidapiTransportTest, AWriteHeldByTheKernelIsAbandonedAndItsHandleWaitsForIt) {
+  const DeviceHandle write = table.WriteHandle(1);
+  const HidReport first = testing::Report({0, 0x96});
+  node.HoldWrites = true;
+  ASSERT_EQ(transport.StartWrite(write, first), ErrorIoPending);
+  node.AwaitWriteEntered();
+  EXPECT_EQ(transport.Wait(0), WaitTimeout);
+  transport.CancelIo(write);
+  EXPECT_EQ(transport.StartWrite(write, first), static_cast<std::uint32_t>(EBUSY));
+
+  node.Release();
+  std::uint32_t started = EBUSY;
+  while ((started = transport.StartWrite(write, testing::Report({0, 0x91}))) == EBUSY) {
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(started, ErrorIoPending);
+  EXPECT_EQ(transport.Wait(ExchangeHalfTimeoutMs), WaitObject0);
+  ASSERT_EQ(node.Written.size(), 2u);
+  EXPECT_EQ(node.Written[1][1], 0x91);
+}
+
+TEST_F(HidapiTransportTest, HandlesServeOnlyTheirOwnHalf) {
+  HidReport report{};
+  EXPECT_EQ(transport.StartWrite(table.ReadHandle(1), report), static_cast<std::uint32_t>(EBADF));
+  EXPECT_EQ(transport.StartRead(table.WriteHandle(1), report), static_cast<std::uint32_t>(EBADF));
+  EXPECT_EQ(transport.StartWrite(InvalidDeviceHandle, report), static_cast<std::uint32_t>(EBADF));
+}
+
+TEST_F(HidapiTransportTest, ARefusedPermissionIsToldApart) {
+  api.OpenErrors["/dev/hidraw8"] = EACCES;
+  api.OpenErrors["/dev/hidraw9"] = ENOENT;
+  const OpenResult denied = transport.Open("/dev/hidraw8", OpenAccess::Write);
+  const OpenResult missing = transport.Open("/dev/hidraw9", OpenAccess::Read);
+  EXPECT_EQ(denied.Handle, InvalidDeviceHandle);
+  EXPECT_EQ(denied.ErrorCode, static_cast<std::uint32_t>(EACCES));
+  EXPECT_TRUE(denied.AccessDenied);
+  EXPECT_EQ(missing.ErrorCode, static_cast<std::uint32_t>(ENOENT));
+  EXPECT_FALSE(missing.AccessDenied);
+  EXPECT_THAT(log.Lines(), ElementsAre("hid_open_path(/dev/hidraw8) failed: Failed to open a device with path "
+                                       "'/dev/hidraw8': no",
+                                       "hid_open_path(/dev/hidraw9) failed: Failed to open a device with path "
+                                       "'/dev/hidraw9': no"));
+}
+
+}  // namespace
+}  // namespace tredlix

@@ -1,0 +1,217 @@
+#include "SimulatorStateFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "DeviceBackend.h"
+#include "DeviceLink.h"
+#include "DeviceTestSupport.h"
+
+namespace tredlix {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::string Digits(std::size_t count, char digit) { return std::string(count, digit); }
+
+TEST(SimulatorStateFile, MissingFieldsTakeTheDefaults) {
+  for (const char* text : {"{}", R"({"devices": []})"}) {
+    const SimulatorStateLoad load = ParseSimulatorState(text);
+    ASSERT_TRUE(load.Devices) << text;
+    EXPECT_THAT(*load.Devices, IsEmpty());
+  }
+  const SimulatorStateLoad load = ParseSimulatorState(R"({"devices": [{}, {"settings": [{}, {"mode": 7}]}]})");
+  ASSERT_TRUE(load.Devices) << load.Error;
+  ASSERT_EQ(load.Devices->size(), 2u);
+  EXPECT_EQ(load.Devices->at(0), SimulatedDeviceState{});
+  PedalSetting wheel = FactoryPedalSetting(1);
+  wheel.OutputMode = 7;
+  EXPECT_EQ(load.Devices->at(1).Settings[0], FactoryPedalSetting(0));
+  EXPECT_EQ(load.Devices->at(1).Settings[1], wheel);
+}
+
+TEST(SimulatorStateFile, ReadsEveryField) {
+  const std::string text = R"({"devices": [{"version": "1.20.255", "pedals": 5, "pressed": 17, "unresponsive": true,
+      "settings": [{"mode": 9, "common": "0102030405060708090a0B0c0D", "additional": ")" +
+                           Digits(124, 'f') + R"(A5"}]}]})";
+  const SimulatorStateLoad load = ParseSimulatorState(text);
+  ASSERT_TRUE(load.Devices) << load.Error;
+  const SimulatedDeviceState& device = load.Devices->at(0);
+  EXPECT_EQ(device.VersionMajor, 1);
+  EXPECT_EQ(device.VersionMinor, 20);
+  EXPECT_EQ(device.VersionRevision, 255);
+  EXPECT_EQ(device.Pedals, 5);
+  EXPECT_EQ(device.Pressed, 17);
+  EXPECT_TRUE(device.Unresponsive);
+  EXPECT_EQ(device.Settings[0].OutputMode, 9);
+  EXPECT_EQ(device.Settings[0].CommonData[9], 10);
+  EXPECT_EQ(device.Settings[0].CommonData[12], 13);
+  EXPECT_EQ(device.Settings[0].AdditionalData[0], 0xFF);
+  EXPECT_EQ(device.Settings[0].AdditionalData[62], 0xA5);
+}
+
+struct MalformedRow {
+  const char* Name;
+  std::string Text;
+  std::string Problem;
+};
+
+std::string Device(const std::string& fields) { return R"({"devices": [)" + fields + "]}"; }
+std::string Setting(const std::string& fields) { return Device(R"({"settings": [)" + fields + "]}"); }
+
+const MalformedRow MalformedRows[] = {
+    {"Empty", "", "not valid JSON"},
+    {"NotJson", "{\"devices\": [", "not valid JSON"},
+    {"TopLevelList", "[]", "top level: expected an object"},
+    {"UnknownTopLevelField", R"({"device": []})", "top level: unknown field \"device\""},
+    {"DevicesNotAList", R"({"devices": 3})", "devices: expected a list of devices"},
+    {"DeviceNotAnObject", Device("3"), "devices[0]: expected an object"},
+    {"MisspelledField", Device(R"({"pedal": 3})"), "devices[0]: unknown field \"pedal\""},
+    {"PedalsTooMany", Device(R"({"pedals": 256})"), "devices[0].pedals: expected a whole number from 0 to 255"},
+    {"PedalsNegative", Device(R"({"pedals": -1})"), "devices[0].pedals: expected a whole number"},
+    {"PedalsFraction", Device(R"({"pedals": 2.5})"), "devices[0].pedals: expected a whole number"},
+    {"PedalsAsText", Device(R"({"pedals": "3"})"), "devices[0].pedals: expected a whole number"},
+    {"PressedAsBoolean", Device(R"({}, {"pressed": true})"), "devices[1].pressed: expected a whole number"},
+    {"VersionTwoParts", Device(R"({"version": "2.3"})"), "devices[0].version: expected a version"},
+    {"VersionFourParts", Device(R"({"version": "2.3.2.1"})"), "devices[0].version: expected a version"},
+    {"VersionPartTooLarge", Device(R"({"version": "2.3.256"})"), "devices[0].version: expected a version"},
+    {"VersionEmptyPart", Device(R"({"version": "2..2"})"), "devices[0].version: expected a version"},
+    {"VersionSign", Device(R"({"version": "+2.3.2"})"), "devices[0].version: expected a version"},
+    {"VersionLongDigits", Device(R"({"version": "00002.3.2"})"), "devices[0].version: expected a version"},
+    {"VersionNumber", Device(R"({"version": 2})"), "devices[0].version: expected a version"},
+    {"UnresponsiveAsText", Device(R"({"unresponsive": "yes"})"), "devices[0].unresponsive: expected true or false"},
+    {"SixSettings", Setting("{}, {}, {}, {}, {}, {}"), "devices[0].settings: expected a list of at most 5"},
+    {"SettingsNotAList", Device(R"({"settings": {}})"), "devices[0].settings: expected a list"},
+    {"ModeTooLarge", Setting(R"({"mode": 300})"), "devices[0].settings[0].mode: expected a whole number"},
+    {"CommonTooShort", Setting(R"({"common": ")" + Digits(24, '0') + "\"}"),
+     "devices[0].settings[0].common: expected 26 hexadecimal digits"},
+    {"CommonNotHex", Setting(R"({"common": ")" + Digits(25, '0') + "G\"}"),
+     "devices[0].settings[0].common: expected 26 hexadecimal digits"},
+    {"AdditionalTooLong", Setting(R"({}, {"additional": ")" + Digits(128, '0') + "\"}"),
+     "devices[0].settings[1].additional: expected 126 hexadecimal digits"},
+    {"AdditionalAsList", Setting(R"({"additional": [1, 2]})"),
+     "devices[0].settings[0].additional: expected 126 hexadecimal digits"},
+};
+
+class MalformedState : public ::testing::TestWithParam<MalformedRow> {};
+
+TEST_P(MalformedState, IsRefusedWithWhereAndWhat) {
+  const SimulatorStateLoad load = ParseSimulatorState(GetParam().Text);
+  EXPECT_FALSE(load.Devices);
+  EXPECT_THAT(load.Error, HasSubstr(GetParam().Problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
+  std::vector<SimulatedDeviceState> devices(2);
+  devices[0].VersionMajor = 1;
+  devices[0].Pedals = 0;
+  devices[0].Unresponsive = true;
+  devices[1].Pressed = 0xE5;
+  for (std::size_t i = 0; i < AdditionalDataSize; ++i) {
+    devices[1].Settings[4].AdditionalData[i] = static_cast<std::uint8_t>(i * 37);
+  }
+  devices[1].Settings[3].CommonData[12] = 0xAB;
+  const SimulatorStateLoad load = ParseSimulatorState(SerializeSimulatorState(devices));
+  ASSERT_TRUE(load.Devices) << load.Error;
+  EXPECT_EQ(*load.Devices, devices);
+}
+
+// A state file in the test's working folder, and a device link over it.
+class StateFileRun : public ::testing::Test {
+ protected:
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  // One run of the tool: open the backend, find the devices, select the first.
+  std::unique_ptr<DeviceLink> Run(DeviceBackendResult opened) {
+    EXPECT_TRUE(opened.Backend) << opened.Error;
+    auto link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
+    link->RunDiscovery();
+    state.SelectedTredlix = 1;
+    return link;
+  }
+
+  void SetUp() override {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+
+  const std::filesystem::path folder = std::filesystem::current_path() / "state";
+  const std::filesystem::path file = folder / "devices.json";
+  ProcessState state;
+  testing::RecordingFailureHandler handler;
+};
+
+TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
+  Write(file, R"({"devices": [{"pedals": 3}]})");
+  PedalSetting written;
+  written.OutputMode = ModeMultipleOutput;
+  written.CommonData.fill(0x21);
+  for (std::size_t i = 0; i < AdditionalDataSize; ++i) {
+    written.AdditionalData[i] = static_cast<std::uint8_t>(i + 1);
+  }
+  {
+    auto link = Run(OpenSimulatorBackend(file, DebugLog()));
+    state.Pedals[1] = written;
+    ASSERT_FALSE(link->Commands().WritePedal(1));
+  }
+  state = ProcessState{};
+  {
+    auto link = Run(OpenSimulatorBackend(file, DebugLog()));
+    ASSERT_FALSE(link->Commands().ReadAllPedals({}));
+  }
+  EXPECT_EQ(state.Pedals[1], written);
+  EXPECT_EQ(state.Pedals[0], FactoryPedalSetting(0));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
+  Write(file, R"({"devices": [{"pedals": 2, "settings": [{"mode": 6}]}]})");
+  ::setenv(SimulatorVariable, file.c_str(), 1);
+  DeviceBackendResult opened = OpenDeviceBackend(DebugLog());
+  ::unsetenv(SimulatorVariable);
+  {
+    auto link = Run(std::move(opened));
+    EXPECT_EQ(state.NumberOfTredlixes, 1);
+    EXPECT_EQ(state.NumberOfPedals[1], 2);
+    ASSERT_FALSE(link->Commands().FactoryReset({}));
+  }
+  const SimulatorStateLoad after = LoadSimulatorState(file);
+  ASSERT_TRUE(after.Devices) << after.Error;
+  EXPECT_EQ(after.Devices->at(0).Settings[0], FactoryPedalSetting(0));
+}
+
+TEST_F(StateFileRun, AMalformedFileIsAClearErrorAndStaysAsItWas) {
+  const std::string text = R"({"devices": [{"pedals": "five"}]})";
+  Write(file, text);
+  const DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
+  EXPECT_FALSE(opened.Backend);
+  EXPECT_THAT(opened.Error, HasSubstr(file.string()));
+  EXPECT_THAT(opened.Error, HasSubstr("devices[0].pedals"));
+  EXPECT_EQ(Read(file), text);
+}
+
+TEST_F(StateFileRun, AMissingFileIsAClearError) {
+  const DeviceBackendResult opened = OpenSimulatorBackend(folder / "none.json", DebugLog());
+  EXPECT_FALSE(opened.Backend);
+  EXPECT_THAT(opened.Error, HasSubstr("none.json': cannot be read"));
+}
+
+TEST_F(StateFileRun, SavingIntoAMissingFolderFailsWithoutLeavingAnything) {
+  const std::string error = SaveSimulatorState(folder / "gone" / "devices.json", {SimulatedDeviceState{}});
+  EXPECT_THAT(error, HasSubstr("devices.json"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 0);
+}
+
+}  // namespace
+}  // namespace tredlix
