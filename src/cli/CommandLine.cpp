@@ -35,7 +35,7 @@ CommandLineParse ParseToolOptions(const std::vector<std::string>& arguments, std
 
 class CommandArguments {
  public:
-  CommandArguments(const CommandSpec& spec, CommandLine& line) : spec_(spec), line_(line) {}
+  CommandArguments(const CommandEntry& entry, CommandLine& line) : entry_(entry), line_(line) {}
 
   // The error text, or empty when the argument was taken.
   std::string Take(const std::vector<std::string>& arguments, std::size_t& i) {
@@ -49,22 +49,22 @@ class CommandArguments {
       line_.Help = true;
       return {};
     }
-    if (spec_.TakesYes && (argument == "-y" || argument == "--yes")) {
+    if (entry_.TakesYes && (argument == "-y" || argument == "--yes")) {
       line_.Yes = true;
       return {};
     }
-    if (spec_.TakesDevice && (argument == "-d" || argument == "--device")) {
+    if (entry_.TakesDevice && (argument == "-d" || argument == "--device")) {
       if (++i == arguments.size()) return "option '" + std::string(argument) + "' needs a device number";
       return TakeDevice(arguments[i]);
     }
-    if (spec_.TakesDevice && argument.starts_with("--device=")) return TakeDevice(argument.substr(9));
-    return "unknown option '" + std::string(argument) + "' for '" + std::string(spec_.Name) + "'";
+    if (entry_.TakesDevice && argument.starts_with("--device=")) return TakeDevice(argument.substr(9));
+    return "unknown option '" + std::string(argument) + "' for '" + std::string(entry_.Name) + "'";
   }
 
   std::string Finish() const {
-    if (line_.Help || operands_.size() == static_cast<std::size_t>(spec_.OperandCount)) return {};
-    return "'" + std::string(spec_.Name) + "' takes " +
-           (spec_.OperandCount == 0 ? std::string("no arguments") : std::string(spec_.Operands));
+    if (line_.Help || operands_.size() == static_cast<std::size_t>(entry_.OperandCount)) return {};
+    return "'" + std::string(entry_.Name) + "' takes " +
+           (entry_.OperandCount == 0 ? std::string("no arguments") : std::string(entry_.Operands));
   }
 
  private:
@@ -77,8 +77,8 @@ class CommandArguments {
 
   std::string TakeOperand(std::string_view operand) {
     operands_.emplace_back(operand);
-    if (operands_.size() > static_cast<std::size_t>(spec_.OperandCount)) return {};  // Finish reports it
-    const bool pedalFirst = spec_.OperandCount == 2;
+    if (operands_.size() > static_cast<std::size_t>(entry_.OperandCount)) return {};  // Finish reports it
+    const bool pedalFirst = entry_.OperandCount == 2;
     if (pedalFirst && operands_.size() == 1) {
       const auto pedal = PositiveNumber(operand);
       if (!pedal) return "pedal number must be 1 or more, not '" + std::string(operand) + "'";
@@ -89,7 +89,7 @@ class CommandArguments {
     return {};
   }
 
-  const CommandSpec& spec_;
+  const CommandEntry& entry_;
   CommandLine& line_;
   std::vector<std::string> operands_;
   bool operandsOnly_ = false;
@@ -107,11 +107,11 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     return Refuse("no command given");
   }
 
-  const auto spec = FindCommand(arguments[next]);
-  if (!spec) return Refuse("unknown command '" + arguments[next] + "'");
-  line.Command = spec->Kind;
+  const auto entry = FindCommand(arguments[next]);
+  if (!entry) return Refuse("unknown command '" + arguments[next] + "'");
+  line.Command = entry->Kind;
 
-  CommandArguments command(*spec, line);
+  CommandArguments command(*entry, line);
   for (std::size_t i = next + 1; i < arguments.size(); ++i) {
     if (std::string error = command.Take(arguments, i); !error.empty()) return Refuse(std::move(error));
   }

@@ -6,7 +6,7 @@
 namespace tredlix::cli {
 namespace {
 
-constexpr std::array<CommandSpec, 8> Table{{
+constexpr std::array<CommandEntry, 8> Table{{
     {CommandKind::List, "list", "", 0, false, false, "list the connected foot pedals",
      "Prints one line per device found: its number, firmware version and pedal count."},
     {CommandKind::Show, "show", "", 0, true, false, "show the setting of every pedal of a device",
@@ -28,16 +28,16 @@ constexpr std::array<CommandSpec, 8> Table{{
 
 }  // namespace
 
-std::span<const CommandSpec> Commands() { return Table; }
+std::span<const CommandEntry> Commands() { return Table; }
 
-std::optional<CommandSpec> FindCommand(std::string_view name) {
-  const auto found = std::find_if(Table.begin(), Table.end(), [name](const CommandSpec& c) { return c.Name == name; });
+std::optional<CommandEntry> FindCommand(std::string_view name) {
+  const auto found = std::find_if(Table.begin(), Table.end(), [name](const CommandEntry& c) { return c.Name == name; });
   if (found == Table.end()) return std::nullopt;
   return *found;
 }
 
-const CommandSpec& SpecOf(CommandKind kind) {
-  return *std::find_if(Table.begin(), Table.end(), [kind](const CommandSpec& c) { return c.Kind == kind; });
+const CommandEntry& EntryOf(CommandKind kind) {
+  return *std::find_if(Table.begin(), Table.end(), [kind](const CommandEntry& c) { return c.Kind == kind; });
 }
 
 }  // namespace tredlix::cli

@@ -9,7 +9,7 @@ namespace tredlix::cli {
 enum class CommandKind { List, Show, Describe, Save, Load, Reset, Watch, UdevRule };
 
 // What a command accepts on the command line, and how its help describes it.
-struct CommandSpec {
+struct CommandEntry {
   CommandKind Kind;
   std::string_view Name;
   std::string_view Operands;  // "PEDAL FILE", or empty
@@ -20,8 +20,8 @@ struct CommandSpec {
   std::string_view Details;
 };
 
-std::span<const CommandSpec> Commands();
-std::optional<CommandSpec> FindCommand(std::string_view name);
-const CommandSpec& SpecOf(CommandKind kind);
+std::span<const CommandEntry> Commands();
+std::optional<CommandEntry> FindCommand(std::string_view name);
+const CommandEntry& EntryOf(CommandKind kind);
 
 }  // namespace tredlix::cli

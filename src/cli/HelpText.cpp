@@ -7,11 +7,11 @@
 namespace tredlix::cli {
 namespace {
 
-std::string UsageLine(const CommandSpec& spec) {
-  std::string line = "Usage: tredlixctl " + std::string(spec.Name);
-  if (!spec.Operands.empty()) line += " " + std::string(spec.Operands);
-  if (spec.TakesDevice) line += " [-d N]";
-  if (spec.TakesYes) line += " [--yes]";
+std::string UsageLine(const CommandEntry& entry) {
+  std::string line = "Usage: tredlixctl " + std::string(entry.Name);
+  if (!entry.Operands.empty()) line += " " + std::string(entry.Operands);
+  if (entry.TakesDevice) line += " [-d N]";
+  if (entry.TakesYes) line += " [--yes]";
   return line + "\n";
 }
 
@@ -29,9 +29,9 @@ std::string ToolHelp() {
       "Reads and changes the settings of Tredlix USB foot pedals.\n"
       "\n"
       "Commands:\n";
-  for (const CommandSpec& spec : Commands()) {
+  for (const CommandEntry& entry : Commands()) {
     char line[160];
-    std::snprintf(line, sizeof line, "  %-10s %s\n", std::string(spec.Name).c_str(), std::string(spec.Summary).c_str());
+    std::snprintf(line, sizeof line, "  %-10s %s\n", std::string(entry.Name).c_str(), std::string(entry.Summary).c_str());
     text += line;
   }
   text +=
@@ -47,10 +47,10 @@ std::string ToolHelp() {
   return text;
 }
 
-std::string CommandHelp(const CommandSpec& spec) {
-  std::string text = UsageLine(spec) + std::string(spec.Details) + "\n\nOptions:\n";
-  if (spec.TakesDevice) text += OptionLine("-d, --device N", "the device, numbered as 'tredlixctl list' shows (default 1)");
-  if (spec.TakesYes) text += OptionLine("-y, --yes", "do not ask for confirmation");
+std::string CommandHelp(const CommandEntry& entry) {
+  std::string text = UsageLine(entry) + std::string(entry.Details) + "\n\nOptions:\n";
+  if (entry.TakesDevice) text += OptionLine("-d, --device N", "the device, numbered as 'tredlixctl list' shows (default 1)");
+  if (entry.TakesYes) text += OptionLine("-y, --yes", "do not ask for confirmation");
   text += OptionLine("-h, --help", "show this help");
   return text;
 }

@@ -7,7 +7,7 @@
 namespace tredlix::cli {
 
 std::string ToolHelp();
-std::string CommandHelp(const CommandSpec& spec);
+std::string CommandHelp(const CommandEntry& entry);
 std::string VersionText();
 // The hint after a usage error.
 std::string UsageHint();

@@ -40,7 +40,7 @@ int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env
   }
   const CommandLine& line = *parse.Line;
   if (line.Help) {
-    env.Out << (line.Command ? CommandHelp(SpecOf(*line.Command)) : ToolHelp());
+    env.Out << (line.Command ? CommandHelp(EntryOf(*line.Command)) : ToolHelp());
     return ExitSuccess;
   }
   if (line.Version) {

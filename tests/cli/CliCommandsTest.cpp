@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,17 +16,13 @@
 #include "SettingsFileWriter.h"
 #include "SimulatorBus.h"
 #include "SimulatorStateFile.h"
+#include "TestFiles.h"
 #include "Tredlixctl.h"
 
 namespace tredlix::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::tm FixedTime() {
   std::tm time{};
@@ -40,12 +35,10 @@ std::tm FixedTime() {
   return time;
 }
 
-class CliCommandsTest : public testing::Test {
+class CliCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = testing::FreshTestFolder();
     stateFile_ = folder_ / "devices.json";
   }
 
@@ -140,7 +133,7 @@ TEST_F(CliCommandsTest, SaveTakesThePedalAndVersionFromTheDevice) {
 
   const fs::path target = folder_ / "left.zvk";
   ASSERT_EQ(Run({"save", "2", target.string()}), ExitSuccess) << err_.str();
-  EXPECT_EQ(Slurp(target), FormatSettingsFile(device.Settings[1], "2.1.0", "2024/3/5 9:05:07"));
+  EXPECT_EQ(testing::ReadWholeFile(target), FormatSettingsFile(device.Settings[1], "2.1.0", "2024/3/5 9:05:07"));
   EXPECT_EQ(out_.str(), "");
 }
 

@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -6,16 +7,9 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace tredlix::cli::testing {
 namespace {
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Only async-signal-safe calls between fork and exec, apart from setenv, which is
 // safe here because the test process runs no other threads then.
@@ -58,8 +52,8 @@ ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Env
 
   ProgramResult result;
   result.ExitCode = ExitCodeOf(pid);
-  result.Out = Slurp(outPath);
-  result.Err = Slurp(errPath);
+  result.Out = ReadWholeFile(outPath);
+  result.Err = ReadWholeFile(errPath);
   std::filesystem::remove(outPath);
   std::filesystem::remove(errPath);
   return result;
@@ -90,7 +84,7 @@ ProgramResult InterruptAfterFirstLine(const std::vector<std::string>& arguments,
   while (read(pipeFds[0], &ch, 1) == 1) result.Out.push_back(ch);
   close(pipeFds[0]);
   result.ExitCode = ExitCodeOf(pid);
-  result.Err = Slurp(errPath);
+  result.Err = ReadWholeFile(errPath);
   std::filesystem::remove(errPath);
   return result;
 }

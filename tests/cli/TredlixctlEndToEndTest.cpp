@@ -3,12 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ProgramRun.h"
 #include "SettingsFileWriter.h"
+#include "TestFiles.h"
 #include "tredlix/BuildConfig.h"
 #include "tredlix/UdevRule.h"
 
@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::InterruptAfterFirstLine;
 using testing::ProgramResult;
+using testing::ReadWholeFile;
 
 constexpr const char* CommunicationError =
     "USB通信エラーが発生しました。\n"
@@ -35,17 +36,10 @@ constexpr const char* FactoryShow =
     "  [設定されている機能] クリック\n"
     "  [ボタン] 右\n";
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class TredlixctlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = testing::FreshTestFolder();
     stateFile_ = folder_ / "devices.json";
     SetDevices(R"([{"version": "2.3.2", "pedals": 3}])");
   }
@@ -104,7 +98,7 @@ TEST_F(TredlixctlTest, SavedFileDescribesThePedal) {
   const ProgramResult save = Run({"save", "2", file.string()});
   ASSERT_EQ(save.ExitCode, 0) << save.Err;
   EXPECT_EQ(save.Out, "");
-  const std::string saved = Slurp(file);
+  const std::string saved = ReadWholeFile(file);
   EXPECT_EQ(saved.rfind("\xEF\xBB\xBF" "Don't edit this file.\r\n", 0), 0u);
   EXPECT_NE(saved.find("\r\nFV\r\n2.1.0\r\nOM\r\n06\r\nCD\r\nFF0100000000000000000A0000\r\n"), std::string::npos);
 
@@ -242,7 +236,7 @@ TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
   EXPECT_FALSE(fs::exists(folder_ / "Tredlix.log"));
 
   EXPECT_EQ(Run({"list"}, {{"TREDLIX_DEBUG_LOG", "1"}}).ExitCode, 0);
-  EXPECT_NE(Slurp(folder_ / "Tredlix.log").find("DeviceIDFromRegistry = "), std::string::npos);
+  EXPECT_NE(ReadWholeFile(folder_ / "Tredlix.log").find("DeviceIDFromRegistry = "), std::string::npos);
 }
 
 TEST_F(TredlixctlTest, BrokenSimulatorFileIsADeviceFailure) {
