@@ -133,15 +133,23 @@ std::string ShortKeyName(std::uint8_t key) {
   return name;
 }
 
+void AppendBracketed(std::string& text, std::string_view inner) {
+  text += '[';
+  text += inner;
+  text += ']';
+}
+
 std::string OutputText(std::uint8_t modifiers, const std::uint8_t* keys) {
   std::string text;
   const std::string modifierName = GetModifierName(modifiers);
   if (!modifierName.empty()) {
-    text += "[" + modifierName + "] + ";
+    AppendBracketed(text, modifierName);
+    text += " + ";
   }
-  text += "[" + ShortKeyName(keys[0]) + "]";
+  AppendBracketed(text, ShortKeyName(keys[0]));
   for (std::size_t j = 1; j < MaxKeysPerOutput && keys[j] != 0; ++j) {
-    text += " + [" + ShortKeyName(keys[j]) + "]";
+    text += " + ";
+    AppendBracketed(text, ShortKeyName(keys[j]));
   }
   return text;
 }
