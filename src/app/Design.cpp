@@ -12,6 +12,12 @@ QFont DesignFont(qreal pointSize) {
   return font;
 }
 
+void RegisterDesignFontFallbacks() {
+  QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"),
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
+                              QStringLiteral("Hiragino Sans"), QStringLiteral("IPAGothic")});
+}
+
 void PlaceAt(QWidget& control, int x, int y, int width, int height) {
   control.setGeometry(x, y - design::MenuBarHeight, width, height);
 }

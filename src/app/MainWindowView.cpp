@@ -54,6 +54,9 @@ QListWidget* MakeDeviceList(QWidget& canvas) {
   list->setObjectName(QStringLiteral("listboxTredlixes"));
   list->setFont(DesignFont(9.75));
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A long entry is cut at the right edge, neither scrolled nor shortened with dots.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setTextElideMode(Qt::ElideNone);
   PlaceAt(*list, 665, design::DeviceListY, 225, 95);
   return list;
 }

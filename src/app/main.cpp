@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "DebugLog.h"
+#include "Design.h"
 #include "DeviceBackend.h"
 #include "ProcessLister.h"
 #include "ProcessState.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  tredlix::RegisterDesignFontFallbacks();
   tredlix::QtUiPrompts prompts;
   if (tredlix::RefuseSecondCopy(*tredlix::MakePlatformProcessLister(), prompts)) {
     return 0;
