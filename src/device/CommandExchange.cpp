@@ -65,10 +65,12 @@ void CommandExchange::DumpReply(std::int32_t CommunicationCommand) const {
   if (CommunicationCommand == CommandReadPedalState && InputPacketBuffer_[FirstDataByte] == 0) {
     return;  // the 10 ms poll would flood the log with idle replies
   }
-  std::string line = "DeviceReply = " + std::to_string(InputPacketBuffer_[1]) + " " + std::to_string(InputPacketBuffer_[2]);
+  std::string line = "DeviceReply = ";
+  line += std::to_string(InputPacketBuffer_[1]);
   const std::size_t end = std::min<std::size_t>(FirstDataByte + InputPacketBuffer_[2], ReportSize);
-  for (std::size_t i = FirstDataByte; i < end; ++i) {
-    line += " " + std::to_string(InputPacketBuffer_[i]);
+  for (std::size_t i = 2; i < end; ++i) {
+    line += ' ';
+    line += std::to_string(InputPacketBuffer_[i]);
   }
   log_.WriteLog(line);
 }
