@@ -21,7 +21,7 @@ class DeviceCommands {
   void ReadVersionAndPedalCount(int slot);
 
   // Sets SelectedPedalNo to each pedal, reads it (with its additional data in mode 9),
-  // then calls pedalRead(p).
+  // then calls pedalRead(p). Only for a device the firmware gate has accepted.
   bool ReadAllPedals(const PedalCallback& pedalRead);
 
   // Sends the record of pedal p, and for mode 9 its five additional-data blocks.

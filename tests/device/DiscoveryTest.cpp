@@ -146,6 +146,7 @@ TEST(Discovery, LogsEachInterfaceAndEachReply) {
   rig.Discover();
   EXPECT_THAT(rig.log.Lines(), ElementsAre("DeviceIDFromRegistry = " + OurId, "DeviceReply = 144 3 2 3 2",
                                            "DeviceReply = 145 1 4", "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"));
+  EXPECT_THAT(rig.transport.Written, ElementsAre(testing::Report({0, 0x90}), testing::Report({0, 0x91})));
 }
 
 struct EndingRow {
