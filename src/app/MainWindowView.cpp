@@ -147,7 +147,10 @@ void MainWindowView::SetOuterSize(QSize outer) {
 void MainWindowView::ApplyOuterSize() {
   // Before the window is shown, and without a window manager, there is no frame.
   const QSize frame = window_.frameGeometry().size() - window_.size();
-  window_.setFixedSize(outerSize_ - frame);
+  const QSize client = outerSize_ - frame;
+  if (window_.minimumSize() != client || window_.maximumSize() != client) {
+    window_.setFixedSize(client);
+  }
 }
 
 void WritePedalContents(MainWindowView& view, const ProcessState& state) {

@@ -26,7 +26,6 @@ class MainWindowView {
 
   QPushButton& FindButton() const { return *findButton_; }
   QListWidget& DeviceList() const { return *deviceList_; }
-  QTextEdit& Message() const { return *message_; }
   MainMenu& Menu() { return menu_; }
   PedalColumn& Column(int pedalNo) { return columns_.at(static_cast<std::size_t>(pedalNo)); }
 

@@ -70,7 +70,6 @@ void PedalColumn::Reset() {
   contents_->clear();
   standardButton_->setText(QString());
   advancedButton_->setText(QString());
-  pressed_ = true;  // forces the default colours back whatever was painted
   ShowPressed(false);
 }
 

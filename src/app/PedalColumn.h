@@ -22,7 +22,6 @@ class PedalColumn {
   int PedalNo() const { return pedalNo_; }
   QPushButton& StandardButton() const { return *standardButton_; }
   QPushButton& AdvancedButton() const { return *advancedButton_; }
-  QPlainTextEdit& Contents() const { return *contents_; }
 
   // No device: disabled, placeholder name, no texts, default colours.
   void Reset();

@@ -18,7 +18,6 @@ class PedalStatePoll {
   QTimer& Timer() { return timerCheckPedal_; }
   void Start() { timerCheckPedal_.start(); }
   void Stop() { timerCheckPedal_.stop(); }
-  bool Running() const { return timerCheckPedal_.isActive(); }
 
   // While set, a tick does nothing; command sequences set it for their duration.
   bool TimerIsProhibited() const { return TimerIsProhibited_; }

@@ -59,8 +59,6 @@ void formMain::formMain_Load() {
 
 void formMain::InitializeControls() { view_.InitializeControls(); }
 
-void formMain::WritePedalContents() { tredlix::WritePedalContents(view_, state_); }
-
 bool formMain::TryingFunctions() { return link_.Exchange().TryingFunctions(); }
 
 void formMain::ShowCommunicationError() { ShowWarning(prompts_, ToQString(CommunicationErrorMessage)); }

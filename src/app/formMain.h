@@ -31,7 +31,6 @@ class formMain : public QMainWindow, public ExchangeFailureHandler {
   void CloseSettingForms() override;
 
   void InitializeControls();
-  void WritePedalContents();
 
   bool TryingFunctions();
   bool TimerIsProhibited() const { return poll_.TimerIsProhibited(); }

@@ -1,0 +1,167 @@
+// The main window's cost offscreen, each figure beside a bare Qt baseline in the same run:
+// constructing and showing formMain against a bare QMainWindow of the same size, and the
+// CPU that ten seconds of pressed-pedal polling take against ten seconds of a bare 10 ms
+// QTimer loop.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QTimer>
+#include <ctime>
+
+#include "DebugLog.h"
+#include "Design.h"
+#include "DeviceBackend.h"
+#include "MainWindowLayout.h"
+#include "ProcessState.h"
+#include "SimulatorBus.h"
+#include "UiPrompts.h"
+#include "formMain.h"
+
+namespace tredlix {
+namespace {
+
+constexpr int MeasuredSeconds = 10;
+
+class BusBackend : public DeviceBackend {
+ public:
+  explicit BusBackend(SimulatorBus& bus) : bus_(bus) {}
+  HidEnumerator& Enumerator() override { return bus_; }
+  HidTransport& Transport() override { return bus_; }
+
+ private:
+  SimulatorBus& bus_;
+};
+
+// Nothing in these runs asks the user anything.
+class SilentPrompts : public UiPrompts {
+ public:
+  PromptAnswer ShowMessage(const MessagePrompt&) override { return PromptAnswer::Ok; }
+  std::optional<QString> GetOpenFileName(const FilePrompt&) override { return std::nullopt; }
+  std::optional<QString> GetSaveFileName(const FilePrompt&) override { return std::nullopt; }
+  int Exec(QDialog&) override { return 0; }
+};
+
+// A shown main window whose only device, five pedals with two pressed, selected itself.
+class PollingWindow {
+ public:
+  PollingWindow() : bus_({PressedDevice()}), window_(state_, prompts_, DebugLog(), std::make_unique<BusBackend>(bus_)) {
+    window_.show();
+    window_.buttonFind_Click();
+  }
+
+  formMain& Window() { return window_; }
+  QTimer& Poll() { return *window_.findChild<QTimer*>(QStringLiteral("timerCheckPedal")); }
+  int Exchanges() const { return bus_.ExchangeCount(0); }
+
+ private:
+  static SimulatedDeviceState PressedDevice() {
+    SimulatedDeviceState device;
+    device.Pedals = 5;
+    device.Pressed = 0x05;
+    return device;
+  }
+
+  SimulatorBus bus_;
+  SilentPrompts prompts_;
+  ProcessState state_;
+  formMain window_;
+};
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// CPU seconds the event loop takes in one second with only this timer running.
+double EventLoopSecondWith(QTimer& running) {
+  running.start();
+  const double before = ProcessCpuSeconds();
+  QEventLoop loop;
+  QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const double cpu = ProcessCpuSeconds() - before;
+  running.stop();
+  return cpu;
+}
+
+void BM_BareMainWindowConstructAndShow(benchmark::State& state) {
+  for (auto _ : state) {
+    QMainWindow window;
+    window.setFixedSize(LayoutForPedalCount(0).OuterWidth, design::OuterHeight);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_BareMainWindowConstructAndShow)->Unit(benchmark::kMicrosecond);
+
+void BM_FormMainConstructAndShow(benchmark::State& state) {
+  SimulatorBus bus({});
+  SilentPrompts prompts;
+  ProcessState processState;
+  for (auto _ : state) {
+    formMain window(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
+    window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_FormMainConstructAndShow)->Unit(benchmark::kMicrosecond);
+
+// One poll: the pedal-state exchange with the simulated device and the column colours.
+void BM_PedalPollTick(benchmark::State& state) {
+  PollingWindow polling;
+  polling.Poll().stop();
+  for (auto _ : state) {
+    polling.Window().timerCheckPedal_Tick();
+  }
+}
+BENCHMARK(BM_PedalPollTick)->Unit(benchmark::kMicrosecond);
+
+// Seconds of polling and of a bare timer alternate, so that the load of the machine
+// falls on both alike; the same window is shown throughout.
+void BM_PollAgainstBareTimerTenSecondsEach(benchmark::State& state) {
+  PollingWindow polling;
+  QTimer& poll = polling.Poll();
+  if (!poll.isActive()) {
+    state.SkipWithError("the poll did not start");
+    return;
+  }
+  poll.stop();
+  int bareTicks = 0;
+  QTimer bare;
+  bare.setInterval(10);
+  QObject::connect(&bare, &QTimer::timeout, [&bareTicks] { ++bareTicks; });
+
+  double pollCpu = 0;
+  double bareCpu = 0;
+  const int exchangesBefore = polling.Exchanges();
+  for (auto _ : state) {
+    for (int second = 0; second < MeasuredSeconds; ++second) {
+      bareCpu += EventLoopSecondWith(bare);
+      pollCpu += EventLoopSecondWith(poll);
+    }
+  }
+  state.counters["poll_cpu_percent"] = 100.0 * pollCpu / MeasuredSeconds;
+  state.counters["bare_cpu_percent"] = 100.0 * bareCpu / MeasuredSeconds;
+  state.counters["poll_to_bare"] = pollCpu / bareCpu;
+  state.counters["polls"] = polling.Exchanges() - exchangesBefore;
+  state.counters["bare_ticks"] = bareTicks;
+}
+BENCHMARK(BM_PollAgainstBareTimerTenSecondsEach)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tredlix
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tredlix::RegisterDesignFontFallbacks();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
