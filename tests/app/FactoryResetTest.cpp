@@ -69,7 +69,7 @@ TEST_F(FactoryReset, SendsTheRecordsAndTheRestoreArgument) {
   prompts.AnswerMessage(PromptAnswer::Ok);
   prompts.AnswerMessage();
   Reset();
-  const std::vector<HidReport>& sent = transport->Sent;
+  const std::vector<HidReport>& sent = transport->Written;
   ASSERT_EQ(sent.size(), 3U);
   for (int pedal = 0; pedal < 2; ++pedal) {
     const HidReport& write = sent[static_cast<std::size_t>(pedal)];

@@ -66,10 +66,10 @@ void MainWindowFixture::SelectRow(int row) {
 
 std::vector<int> MainWindowFixture::TakeSentCommands() {
   std::vector<int> commands;
-  for (const HidReport& report : transport->Sent) {
+  for (const HidReport& report : transport->Written) {
     commands.push_back(report[1]);
   }
-  transport->Sent.clear();
+  transport->Written.clear();
   return commands;
 }
 

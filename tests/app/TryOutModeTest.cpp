@@ -55,7 +55,7 @@ TEST_F(TryOutMode, FactoryResetSucceedsWithoutADevice) {
   prompts.AnswerMessage();
   Item("InitialSettingsToolStripMenuItem").trigger();
   EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{expected::FactoryResetQuestion(), expected::FactoryResetDone()}));
-  EXPECT_TRUE(transport->Sent.empty());
+  EXPECT_TRUE(transport->Written.empty());
   EXPECT_FALSE(Timer().isActive());
 }
 

@@ -81,26 +81,6 @@ class ScriptedTransport final : public HidTransport {
   HidReport* readInto_ = nullptr;
 };
 
-// Passes everything to another transport and keeps the requests it sent.
-class RecordingTransport final : public HidTransport {
- public:
-  explicit RecordingTransport(HidTransport& inner) : inner_(inner) {}
-  std::vector<HidReport> Written;
-
-  OpenResult Open(const std::string& path, OpenAccess access) override { return inner_.Open(path, access); }
-  void Close(DeviceHandle handle) override { inner_.Close(handle); }
-  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override {
-    Written.push_back(report);
-    return inner_.StartWrite(handle, report);
-  }
-  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override { return inner_.StartRead(handle, report); }
-  std::uint32_t Wait(std::uint32_t milliseconds) override { return inner_.Wait(milliseconds); }
-  void CancelIo(DeviceHandle handle) override { inner_.CancelIo(handle); }
-
- private:
-  HidTransport& inner_;
-};
-
 inline HidReport Report(std::initializer_list<std::uint8_t> leading) {
   HidReport report{};
   std::size_t i = 0;

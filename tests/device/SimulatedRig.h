@@ -7,6 +7,7 @@
 #include "DeviceTable.h"
 #include "DeviceTestSupport.h"
 #include "Discovery.h"
+#include "RecordingTransport.h"
 #include "SimulatorBus.h"
 
 namespace tredlix::testing {

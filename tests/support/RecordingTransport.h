@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "HidTransport.h"
+
+namespace tredlix::testing {
+
+// Passes everything to another transport and keeps every report it sent to a device.
+class RecordingTransport final : public HidTransport {
+ public:
+  explicit RecordingTransport(HidTransport& inner) : inner_(inner) {}
+  std::vector<HidReport> Written;
+
+  OpenResult Open(const std::string& path, OpenAccess access) override { return inner_.Open(path, access); }
+  void Close(DeviceHandle handle) override { inner_.Close(handle); }
+  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override {
+    Written.push_back(report);
+    return inner_.StartWrite(handle, report);
+  }
+  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override { return inner_.StartRead(handle, report); }
+  std::uint32_t Wait(std::uint32_t milliseconds) override { return inner_.Wait(milliseconds); }
+  void CancelIo(DeviceHandle handle) override { inner_.CancelIo(handle); }
+
+ private:
+  HidTransport& inner_;
+};
+
+}  // namespace tredlix::testing
