@@ -10,27 +10,7 @@
 #include "TerminalText.h"
 
 namespace tredlix::cli {
-
-FoundDevices FindDevices(CliEnvironment& env) {
-  DeviceBackendResult backend = env.OpenBackend(env.Log);
-  if (!backend.Backend) {
-    env.Err << backend.Error << '\n';
-    return {nullptr, ExitDeviceFailure};
-  }
-  auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);
-  switch (session->Discover().Outcome) {
-    case DiscoveryOutcome::EnumerationError:
-      env.Err << EnumerationFailedMessage() << '\n';
-      return {nullptr, ExitDeviceFailure};
-    case DiscoveryOutcome::NoDevice:
-      env.Err << NoDeviceFoundMessage() << '\n';
-      return {nullptr, ExitDeviceFailure};
-    case DiscoveryOutcome::OneDevice:
-    case DiscoveryOutcome::SeveralDevices:
-      break;
-  }
-  return {std::move(session), ExitSuccess};
-}
+namespace {
 
 int SelectDevice(CliEnvironment& env, DeviceSession& session, int deviceNumber) {
   ProcessState& state = session.State();
@@ -56,6 +36,37 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, int deviceNumber) 
     WriteLines(env.Err, gate.Message);
   }
   return ExitDeviceFailure;
+}
+
+}  // namespace
+
+FoundDevices FindDevices(CliEnvironment& env) {
+  DeviceBackendResult backend = env.OpenBackend(env.Log);
+  if (!backend.Backend) {
+    env.Err << backend.Error << '\n';
+    return {nullptr, ExitDeviceFailure};
+  }
+  auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);
+  switch (session->Discover().Outcome) {
+    case DiscoveryOutcome::EnumerationError:
+      env.Err << EnumerationFailedMessage() << '\n';
+      return {nullptr, ExitDeviceFailure};
+    case DiscoveryOutcome::NoDevice:
+      env.Err << NoDeviceFoundMessage() << '\n';
+      return {nullptr, ExitDeviceFailure};
+    case DiscoveryOutcome::OneDevice:
+    case DiscoveryOutcome::SeveralDevices:
+      break;
+  }
+  return {std::move(session), ExitSuccess};
+}
+
+FoundDevices FindAndSelectDevice(CliEnvironment& env, int deviceNumber) {
+  FoundDevices found = FindDevices(env);
+  if (!found.Session) return found;
+  const int status = SelectDevice(env, *found.Session, deviceNumber);
+  if (status != ExitSuccess) return {nullptr, status};
+  return found;
 }
 
 int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber) {

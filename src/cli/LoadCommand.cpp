@@ -21,10 +21,9 @@ int RunLoad(CliEnvironment& env, const CommandLine& line) {
     return ExitFileFailure;
   }
 
-  FoundDevices found = FindDevices(env);
+  FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
   if (const int status = CheckPedalNumber(env, session, line.Pedal); status != ExitSuccess) return status;
 
   const int pedalIndex = line.Pedal - 1;

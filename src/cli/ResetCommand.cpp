@@ -22,10 +22,9 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
     env.Err << ConfirmationNeedsTerminalMessage() << '\n';
     return ExitUsage;
   }
-  FoundDevices found = FindDevices(env);
+  FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
 
   if (!line.Yes && !Confirmed(env, line.Device)) {
     env.Err << FactoryResetCancelledMessage() << '\n';

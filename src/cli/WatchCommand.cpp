@@ -10,10 +10,9 @@
 namespace tredlix::cli {
 
 int RunWatch(CliEnvironment& env, const CommandLine& line) {
-  FoundDevices found = FindDevices(env);
+  FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  if (const int status = SelectDevice(env, session, line.Device); status != ExitSuccess) return status;
 
   const int pedalCount = session.State().SelectedNumberOfPedals();
   // Bits of pedals the device does not have are not shown.
