@@ -68,12 +68,6 @@ class CliCommandsTest : public ::testing::Test {
     return RunTredlixctl(arguments, env);
   }
 
-  fs::path WriteFile(const std::string& name, const PedalSetting& pedal) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << FormatSettingsFile(pedal, "2.3.2", "2024/1/1 0:00:00");
-    return path;
-  }
-
   fs::path folder_;
   fs::path stateFile_;
   std::istringstream in_;
@@ -152,7 +146,7 @@ TEST_F(CliCommandsTest, PedalNumberMustExistOnTheDevice) {
   EXPECT_FALSE(fs::exists(target));
 
   PedalSetting pedal;
-  EXPECT_EQ(Run({"load", "4", WriteFile("a.zvk", pedal).string()}), ExitUsage);
+  EXPECT_EQ(Run({"load", "4", testing::WritePedalFile(folder_ / "a.zvk", pedal).string()}), ExitUsage);
   EXPECT_EQ(Devices()[0].Settings[3], FactoryPedalSetting(3));
 }
 
@@ -166,7 +160,8 @@ TEST_F(CliCommandsTest, LoadWritesTheSettingAsTheAdvancedDialogWouldConfirmIt) {
   ASSERT_TRUE(NormalizeAsConfirmed(confirmed));
   ASSERT_NE(confirmed, fromFile);
 
-  ASSERT_EQ(Run({"load", "3", WriteFile("multi.zvk", fromFile).string()}), ExitSuccess) << err_.str();
+  const fs::path file = testing::WritePedalFile(folder_ / "multi.zvk", fromFile);
+  ASSERT_EQ(Run({"load", "3", file.string()}), ExitSuccess) << err_.str();
   EXPECT_EQ(Devices()[0].Settings[2], confirmed);
   EXPECT_EQ(out_.str().rfind("[設定されている機能] 複数(同時)出力\n", 0), 0u) << out_.str();
 }
@@ -175,7 +170,7 @@ TEST_F(CliCommandsTest, LoadRefusesAModeAboveTenBeforeTouchingTheDevice) {
   SetDevices({SimulatedDeviceState{}});
   PedalSetting pedal;
   pedal.OutputMode = 11;
-  const fs::path file = WriteFile("eleven.zvk", pedal);
+  const fs::path file = testing::WritePedalFile(folder_ / "eleven.zvk", pedal);
   EXPECT_EQ(Run({"load", "1", file.string()}), ExitFileFailure);
   EXPECT_EQ(err_.str(), file.string() + ": output mode 11 cannot be written to a pedal (modes 0 to 10 only).\n");
   EXPECT_EQ(backendsOpened_, 0);

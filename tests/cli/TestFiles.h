@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "PedalSetting.h"
+#include "SettingsFileWriter.h"
+
 namespace tredlix::cli::testing {
 
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -21,6 +24,12 @@ inline std::filesystem::path FreshTestFolder() {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+// A settings file holding this pedal, as the window saves one.
+inline std::filesystem::path WritePedalFile(const std::filesystem::path& path, const PedalSetting& pedal) {
+  std::ofstream(path, std::ios::binary) << FormatSettingsFile(pedal, "2.3.2", "2024/3/5 9:05:07");
+  return path;
 }
 
 }  // namespace tredlix::cli::testing

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "SettingsFileWriter.h"
 #include "TestFiles.h"
 #include "tredlix/BuildConfig.h"
 #include "tredlix/UdevRule.h"
@@ -51,12 +50,6 @@ class TredlixctlTest : public ::testing::Test {
   ProgramResult Run(const std::vector<std::string>& arguments, testing::Environment environment = {}) {
     environment.emplace("TREDLIX_SIMULATOR", stateFile_.string());
     return testing::RunTredlixctl(arguments, environment, folder_);
-  }
-
-  fs::path WriteFile(const std::string& name, const PedalSetting& pedal) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << FormatSettingsFile(pedal, "2.3.2", "2024/3/5 9:05:07");
-    return path;
   }
 
   fs::path folder_;
@@ -118,7 +111,7 @@ TEST_F(TredlixctlTest, LoadedSettingStaysOnTheDevice) {
   PedalSetting rightClick;
   rightClick.OutputMode = ModeClick;
   rightClick.CommonData[0] = 2;
-  const ProgramResult load = Run({"load", "1", WriteFile("right.zvk", rightClick).string()});
+  const ProgramResult load = Run({"load", "1", testing::WritePedalFile(folder_ / "right.zvk", rightClick).string()});
   ASSERT_EQ(load.ExitCode, 0) << load.Err;
   EXPECT_EQ(load.Out, "[設定されている機能] クリック\n[ボタン] 右\n");
 
