@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "ScriptedRig.h"
 #include "SimulatedRig.h"
 #include "tredlix/BuildConfig.h"
 
@@ -114,30 +115,24 @@ TEST(DeviceCommands, ReadsAMultipleOutputPedalWithItsFiveBlocks) {
 }
 
 TEST(DeviceCommands, TheLastBlockTakesElevenBytesAndIgnoresTheRestOfTheReply) {
-  testing::ScriptedTransport transport;
-  DeviceTable table(transport);
-  ProcessState state;
-  testing::RecordingFailureHandler handler;
-  const DebugLog off;
-  CommandExchange exchange(transport, table, state, off, handler);
-  DeviceCommands commands(exchange, state);
-  state.SelectedTredlix = 1;
-  state.NumberOfPedals[1] = 1;
-  transport.Replies.push_back(Request(0x95, {14, ModeMultipleOutput}));
+  testing::ScriptedRig rig;
+  rig.state.SelectedTredlix = 1;
+  rig.state.NumberOfPedals[1] = 1;
+  rig.transport.Replies.push_back(Request(0x95, {14, ModeMultipleOutput}));
   for (std::uint8_t block = 0; block < 4; ++block) {
-    transport.Replies.push_back(Request(0x98, {13}));
+    rig.transport.Replies.push_back(Request(0x98, {13}));
   }
   HidReport last = Request(0x98, {11});
   std::fill(last.begin() + 3, last.begin() + 14, 0x44);
   std::fill(last.begin() + 14, last.end(), 0xEE);
-  transport.Replies.push_back(last);
+  rig.transport.Replies.push_back(last);
 
-  ASSERT_FALSE(commands.ReadAllPedals({}));
+  ASSERT_FALSE(rig.commands.ReadAllPedals({}));
 
-  const auto& data = state.Pedals[0].AdditionalData;
+  const auto& data = rig.state.Pedals[0].AdditionalData;
   EXPECT_EQ(data[51], 0);
   EXPECT_TRUE(std::all_of(data.begin() + 52, data.end(), [](std::uint8_t byte) { return byte == 0x44; }));
-  EXPECT_EQ(state.Pedals[1], PedalSetting{});
+  EXPECT_EQ(rig.state.Pedals[1], PedalSetting{});
 }
 
 TEST(DeviceCommands, WritesAMultipleOutputPedalWithStaleBytesBehindTheLastBlock) {

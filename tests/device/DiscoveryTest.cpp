@@ -5,6 +5,7 @@
 
 #include "FirmwareGate.h"
 #include "HardwareId.h"
+#include "ScriptedRig.h"
 #include "SimulatedRig.h"
 #include "tredlix/BuildConfig.h"
 
@@ -245,20 +246,14 @@ TEST(Discovery, ClosesTheHandlesOfTheRunBeforeAndAtTheEnd) {
 }
 
 TEST(Discovery, TellsARefusedPermissionApartFromOtherFailures) {
-  testing::ScriptedTransport transport;
-  transport.OpenFailures["/dev/hidraw3"] = {InvalidDeviceHandle, 13, true};
-  transport.OpenFailures["/dev/hidraw5"] = {InvalidDeviceHandle, 2, false};
-  transport.WaitResults.assign(8, WaitTimeout);
-  DeviceTable table(transport);
-  ProcessState state;
-  testing::RecordingFailureHandler handler;
-  const DebugLog off;
-  CommandExchange exchange(transport, table, state, off, handler);
-  DeviceCommands commands(exchange, state);
+  testing::ScriptedRig rig;
+  rig.transport.OpenFailures["/dev/hidraw3"] = {InvalidDeviceHandle, 13, true};
+  rig.transport.OpenFailures["/dev/hidraw5"] = {InvalidDeviceHandle, 2, false};
+  rig.transport.WaitResults.assign(8, WaitTimeout);
   ListedEnumerator enumerator({{{OurId, "/dev/hidraw3"}, {OurId, "/dev/hidraw5"}}, ErrorNoMoreItems});
-  RunDiscovery(enumerator, table, commands, state, off);
-  EXPECT_TRUE(table.AccessDenied(1));
-  EXPECT_FALSE(table.AccessDenied(2));
+  RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.off);
+  EXPECT_TRUE(rig.table.AccessDenied(1));
+  EXPECT_FALSE(rig.table.AccessDenied(2));
 }
 
 }  // namespace
