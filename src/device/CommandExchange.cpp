@@ -4,12 +4,6 @@
 #include <string>
 
 namespace tredlix {
-namespace {
-
-constexpr std::size_t FirstDataByte = 3;
-
-}  // namespace
-
 CommandExchange::CommandExchange(HidTransport& transport, const DeviceTable& table, const ProcessState& state,
                                  const DebugLog& log, ExchangeFailureHandler& failureHandler)
     : transport_(transport), table_(table), state_(state), log_(log), failureHandler_(failureHandler) {}
@@ -19,7 +13,7 @@ bool CommandExchange::Communicate(std::int32_t CommunicationCommand, bool Messag
     return false;
   }
   OutputPacketBuffer_[0] = 0;
-  OutputPacketBuffer_[1] = static_cast<std::uint8_t>(CommunicationCommand & 0xFF);
+  OutputPacketBuffer_[CommandByte] = static_cast<std::uint8_t>(CommunicationCommand & 0xFF);
 
   const DeviceHandle writeHandle = table_.WriteHandle(state_.SelectedTredlix);
   if (HalfFailed(transport_.StartWrite(writeHandle, OutputPacketBuffer_), writeHandle, "WriteFile", CommunicationCommand)) {
@@ -62,13 +56,13 @@ void CommandExchange::DumpReply(std::int32_t CommunicationCommand) const {
   if (!log_.DebugLogNeeded()) {
     return;
   }
-  if (CommunicationCommand == CommandReadPedalState && InputPacketBuffer_[FirstDataByte] == 0) {
+  if (CommunicationCommand == CommandReadPedalState && InputPacketBuffer_[ReplyDataByte] == 0) {
     return;  // the 10 ms poll would flood the log with idle replies
   }
   std::string line = "DeviceReply = ";
-  line += std::to_string(InputPacketBuffer_[1]);
-  const std::size_t end = std::min<std::size_t>(FirstDataByte + InputPacketBuffer_[2], ReportSize);
-  for (std::size_t i = 2; i < end; ++i) {
+  line += std::to_string(InputPacketBuffer_[CommandByte]);
+  const std::size_t end = std::min<std::size_t>(ReplyDataByte + InputPacketBuffer_[ReplyCountByte], ReportSize);
+  for (std::size_t i = ReplyCountByte; i < end; ++i) {
     line += ' ';
     line += std::to_string(InputPacketBuffer_[i]);
   }

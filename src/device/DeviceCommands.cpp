@@ -5,16 +5,6 @@
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix {
-namespace {
-
-constexpr std::size_t PedalIndexByte = 2;
-constexpr std::size_t BlockNumberByte = 3;
-constexpr std::size_t RequestSettingByte = 3;  // output mode, then CommonData
-constexpr std::size_t RequestBlockByte = 4;
-constexpr std::size_t ReplyDataByte = 3;       // first data byte of every reply
-
-}  // namespace
-
 DeviceCommands::DeviceCommands(CommandExchange& exchange, ProcessState& state) : exchange_(exchange), state_(state) {}
 
 void DeviceCommands::ReadVersionAndPedalCount(int slot) {
@@ -109,7 +99,7 @@ bool DeviceCommands::FactoryReset(const PedalCallback& pedalReset) {
       return true;
     }
   }
-  exchange_.OutputPacketBuffer()[2] = build::RestoreInitialArgument;
+  exchange_.OutputPacketBuffer()[RequestArgumentByte] = build::RestoreInitialArgument;
   return exchange_.Communicate(CommandRestoreInitial, true);
 }
 

@@ -5,14 +5,6 @@
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix {
-namespace {
-
-constexpr std::size_t ReplyCodeByte = 1;
-constexpr std::size_t ReplyCountByte = 2;
-constexpr std::size_t ReplyDataByte = 3;
-
-}  // namespace
-
 PedalSetting FactoryPedalSetting(int pedalIndex) {
   PedalSetting setting;
   ApplyInitialSetting(pedalIndex, setting);
@@ -29,11 +21,11 @@ SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
   if (state_.Unresponsive) {
     return {};
   }
-  const std::uint8_t command = request[1];
-  const std::uint8_t pedal = request[2];
-  const std::uint8_t block = request[3];
+  const std::uint8_t command = request[CommandByte];
+  const std::uint8_t pedal = request[PedalIndexByte];
+  const std::uint8_t block = request[BlockNumberByte];
   HidReport reply{};
-  reply[ReplyCodeByte] = command;
+  reply[CommandByte] = command;
   const auto data = reply.begin() + ReplyDataByte;
   bool carriedOut = true;
   bool changed = false;
@@ -50,7 +42,7 @@ SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
       data[0] = state_.Pedals;
       break;
     case CommandRestoreInitial:
-      carriedOut = request[2] == build::RestoreInitialArgument;
+      carriedOut = request[RequestArgumentByte] == build::RestoreInitialArgument;
       for (int p = 0; carriedOut && p < std::min<int>(state_.Pedals, MaxPedals); ++p) {
         state_.Settings.at(static_cast<std::size_t>(p)) = FactoryPedalSetting(p);
       }
@@ -60,8 +52,8 @@ SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
       carriedOut = ValidPedal(pedal);
       if (carriedOut) {
         PedalSetting& setting = state_.Settings.at(pedal);
-        setting.OutputMode = request[3];
-        std::copy_n(request.begin() + 4, CommonDataSize, setting.CommonData.begin());
+        setting.OutputMode = request[RequestSettingByte];
+        std::copy_n(request.begin() + RequestSettingByte + 1, CommonDataSize, setting.CommonData.begin());
         changed = true;
       }
       break;
@@ -83,7 +75,7 @@ SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
       if (carriedOut) {
         auto target = state_.Settings.at(pedal).AdditionalData.begin() +
                       static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block));
-        std::copy_n(request.begin() + 4, AdditionalDataBlockLength(block), target);
+        std::copy_n(request.begin() + RequestBlockByte, AdditionalDataBlockLength(block), target);
         changed = true;
       }
       break;
@@ -102,7 +94,7 @@ SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
   }
   if (!carriedOut) {
     reply = HidReport{};
-    reply[ReplyCodeByte] = ReplyRefused;
+    reply[CommandByte] = ReplyRefused;
   }
   return {reply, changed};
 }
