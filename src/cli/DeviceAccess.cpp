@@ -7,6 +7,7 @@
 #include "DeviceProtocol.h"
 #include "ExitStatus.h"
 #include "FirmwareGate.h"
+#include "SettingsFileWriter.h"
 #include "TerminalText.h"
 
 namespace tredlix::cli {
@@ -74,6 +75,11 @@ int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int peda
   if (pedalNumber <= pedalCount) return ExitSuccess;
   env.Err << NoSuchPedalMessage(pedalNumber, pedalCount) << '\n';
   return ExitUsage;
+}
+
+std::string FirmwareVersion(const ProcessState& state, int slot) {
+  const auto s = static_cast<std::size_t>(slot);
+  return FormatFirmwareVersion(state.VersionNumberMajor[s], state.VersionNumberMinor[s], state.VersionNumberRevision[s]);
 }
 
 void ReportCommunicationError(CliEnvironment& env) { WriteLines(env.Err, CommunicationErrorMessage); }

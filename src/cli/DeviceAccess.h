@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "CliEnvironment.h"
 #include "DeviceSession.h"
@@ -22,6 +23,9 @@ FoundDevices FindAndSelectDevice(CliEnvironment& env, int deviceNumber);
 // ExitSuccess when the selected device has this pedal (counted from 1); otherwise
 // says so on Err and gives the usage status.
 int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber);
+
+// "2.3.2": the firmware version discovery read from the device in this slot.
+std::string FirmwareVersion(const ProcessState& state, int slot);
 
 // A failed exchange, in the words the window uses.
 void ReportCommunicationError(CliEnvironment& env);

@@ -4,7 +4,6 @@
 #include "Commands.h"
 #include "DeviceAccess.h"
 #include "ExitStatus.h"
-#include "SettingsFileWriter.h"
 #include "TerminalText.h"
 
 namespace tredlix::cli {
@@ -26,11 +25,7 @@ int RunList(CliEnvironment& env) {
       communicationErrorShown = true;
       status = ExitDeviceFailure;
     } else {
-      const auto s = static_cast<std::size_t>(slot);
-      env.Out << DeviceLine(slot,
-                            FormatFirmwareVersion(state.VersionNumberMajor[s], state.VersionNumberMinor[s],
-                                                  state.VersionNumberRevision[s]),
-                            state.NumberOfPedals[s])
+      env.Out << DeviceLine(slot, FirmwareVersion(state, slot), state.NumberOfPedals[static_cast<std::size_t>(slot)])
               << '\n';
     }
   }

@@ -20,11 +20,9 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
     return ExitDeviceFailure;
   }
   const ProcessState& state = session.State();
-  const auto slot = static_cast<std::size_t>(state.SelectedTredlix);
-  const std::string version = FormatFirmwareVersion(state.VersionNumberMajor[slot], state.VersionNumberMinor[slot],
-                                                    state.VersionNumberRevision[slot]);
-  const std::error_code error = SaveSettingsFile(line.File, state.Pedals[static_cast<std::size_t>(line.Pedal - 1)],
-                                                 version, FormatSaveTimestamp(env.LocalTime()));
+  const std::error_code error =
+      SaveSettingsFile(line.File, state.Pedals[static_cast<std::size_t>(line.Pedal - 1)],
+                       FirmwareVersion(state, state.SelectedTredlix), FormatSaveTimestamp(env.LocalTime()));
   if (error) {
     env.Err << FileErrorMessage(line.File, error.message()) << '\n';
     return ExitFileFailure;
