@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <ctime>
+#include <memory>
 
 #include "DebugLog.h"
 #include "Design.h"
@@ -87,13 +88,31 @@ double EventLoopSecondWith(QTimer& running) {
   return cpu;
 }
 
-void BM_BareMainWindowConstructAndShow(benchmark::State& state) {
+// One window built, shown with its pending events handled (layout, polish, first paint) and
+// destroyed: the same steps for every window measured.
+template <class MakeWindow>
+void ConstructAndShowOnce(const MakeWindow& make) {
+  const auto window = make();
+  window->show();
+  QCoreApplication::processEvents();
+}
+
+// The process-wide first-use costs (font database, platform window, style) are paid before
+// the clock starts, whichever window comes first and whatever the filter runs.
+template <class MakeWindow>
+void MeasureConstructAndShow(benchmark::State& state, const MakeWindow& make) {
+  ConstructAndShowOnce(make);
   for (auto _ : state) {
-    QMainWindow window;
-    window.setFixedSize(LayoutForPedalCount(0).OuterWidth, design::OuterHeight);
-    window.show();
-    QCoreApplication::processEvents();
+    ConstructAndShowOnce(make);
   }
+}
+
+void BM_BareMainWindowConstructAndShow(benchmark::State& state) {
+  MeasureConstructAndShow(state, [] {
+    auto window = std::make_unique<QMainWindow>();
+    window->setFixedSize(LayoutForPedalCount(0).OuterWidth, design::OuterHeight);
+    return window;
+  });
 }
 BENCHMARK(BM_BareMainWindowConstructAndShow)->Unit(benchmark::kMicrosecond);
 
@@ -101,11 +120,9 @@ void BM_FormMainConstructAndShow(benchmark::State& state) {
   SimulatorBus bus({});
   SilentPrompts prompts;
   ProcessState processState;
-  for (auto _ : state) {
-    formMain window(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
-    window.show();
-    QCoreApplication::processEvents();
-  }
+  MeasureConstructAndShow(state, [&] {
+    return std::make_unique<formMain>(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
+  });
 }
 BENCHMARK(BM_FormMainConstructAndShow)->Unit(benchmark::kMicrosecond);
 
