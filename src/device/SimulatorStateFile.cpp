@@ -1,7 +1,5 @@
 #include "SimulatorStateFile.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -9,6 +7,8 @@
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "FileReplace.h"
 
 namespace tredlix {
 namespace {
@@ -198,24 +198,8 @@ std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& dev
 }
 
 std::string SaveSimulatorState(const std::filesystem::path& file, const std::vector<SimulatedDeviceState>& devices) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << SerializeSimulatorState(devices);
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return InFile(file, "cannot write " + temporary.string());
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    const std::string reason = error.message();
-    std::filesystem::remove(temporary, error);
-    return InFile(file, "cannot be replaced: " + reason);
+  if (const std::error_code error = ReplaceFileContents(file, SerializeSimulatorState(devices))) {
+    return InFile(file, "cannot be written: " + error.message());
   }
   return {};
 }
