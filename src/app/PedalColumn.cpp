@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "Design.h"
 #include "MainWindowLayout.h"
@@ -67,7 +68,10 @@ PedalColumn::PedalColumn(QWidget& parent, int pedalNo)
 void PedalColumn::Reset() {
   SetEnabled(false);
   label_->setText(texts::PedalNamePlaceholder());
-  contents_->clear();
+  // Clearing rebuilds the document's layout even when there is nothing to clear.
+  if (!contents_->document()->isEmpty()) {
+    contents_->clear();
+  }
   standardButton_->setText(QString());
   advancedButton_->setText(QString());
   ShowPressed(false);
