@@ -48,7 +48,9 @@ PedalColumn::PedalColumn(QWidget& parent, int pedalNo)
   label_->setAutoFillBackground(true);
 
   contents_->setObjectName(Named("textboxPedal", pedalNo, "Contents"));
-  contents_->setFont(DesignFont(9));
+  // The box inherits the window's design font; setting the same font on it again would make
+  // each of its parts resolve the font once more.
+  static_assert(DefaultPointSize == 9.0);
   contents_->setReadOnly(true);
   contents_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   contents_->setFocusPolicy(Qt::ClickFocus);
