@@ -11,14 +11,14 @@
 #include <ctime>
 #include <memory>
 
-#include "DebugLog.h"
-#include "Design.h"
-#include "DeviceBackend.h"
-#include "MainWindowLayout.h"
-#include "ProcessState.h"
-#include "SimulatorBus.h"
-#include "UiPrompts.h"
-#include "formMain.h"
+#include "app/MainWindowLayout.h"
+#include "app/formMain.h"
+#include "device/DeviceBackend.h"
+#include "device/SimulatorBus.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
+#include "ui/DesignFont.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix {
 namespace {
@@ -173,7 +173,7 @@ BENCHMARK(BM_PollAgainstBareTimerTenSecondsEach)->Iterations(1)->Unit(benchmark:
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  tredlix::RegisterDesignFontFallbacks();
+  tredlix::InstallDesignFont();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;

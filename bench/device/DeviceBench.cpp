@@ -2,10 +2,10 @@
 // standing in for the hardware (the 10 ms pedal poll needs it to be negligible).
 #include <benchmark/benchmark.h>
 
-#include "CommandExchange.h"
-#include "DeviceCommands.h"
-#include "DeviceTable.h"
-#include "SimulatorBus.h"
+#include "device/CommandExchange.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceTable.h"
+#include "device/SimulatorBus.h"
 
 namespace {
 

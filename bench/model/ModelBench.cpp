@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "NormalizeSetting.h"
-#include "PedalDescription.h"
+#include "model/NormalizeSetting.h"
+#include "model/PedalDescription.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "KeyOutputEncodings.h"
-#include "MouseOutputEncodings.h"
-#include "MultipleOutputEncoding.h"
-#include "NormalizeSetting.h"
-#include "PedalDescription.h"
+#include "model/KeyOutputEncodings.h"
+#include "model/MouseOutputEncodings.h"
+#include "model/MultipleOutputEncoding.h"
+#include "model/NormalizeSetting.h"
+#include "model/PedalDescription.h"
 
 namespace {
 

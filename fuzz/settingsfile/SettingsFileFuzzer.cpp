@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "SettingsFileReader.h"
+#include "settingsfile/SettingsFileReader.h"
 
 namespace {
 

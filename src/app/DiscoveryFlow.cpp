@@ -1,14 +1,14 @@
-#include "DiscoveryFlow.h"
+#include "app/DiscoveryFlow.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-#include "DeviceLink.h"
-#include "MainWindowParts.h"
-#include "MainWindowView.h"
-#include "PedalStatePoll.h"
-#include "TextConversion.h"
-#include "UiPrompts.h"
+#include "app/MainWindowParts.h"
+#include "app/MainWindowView.h"
+#include "app/PedalStatePoll.h"
+#include "device/DeviceLink.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix {
 namespace {

@@ -1,13 +1,13 @@
-#include "FactoryResetFlow.h"
+#include "app/FactoryResetFlow.h"
 
-#include "DebugLog.h"
-#include "DeviceLink.h"
-#include "MainWindowParts.h"
-#include "MainWindowTexts.h"
-#include "MainWindowView.h"
-#include "PedalStatePoll.h"
-#include "UiPrompts.h"
-#include "WindowReset.h"
+#include "app/MainWindowParts.h"
+#include "app/MainWindowTexts.h"
+#include "app/MainWindowView.h"
+#include "app/PedalStatePoll.h"
+#include "app/WindowReset.h"
+#include "device/DeviceLink.h"
+#include "log/DebugLog.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix {
 

@@ -1,6 +1,6 @@
 #ifdef __APPLE__
 
-#include "LibprocProcessLister.h"
+#include "app/LibprocProcessLister.h"
 
 #include <libproc.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #ifdef __APPLE__
 
-#include "ProcessLister.h"
+#include "app/ProcessLister.h"
 
 namespace tredlix {
 

@@ -1,10 +1,10 @@
-#include "MainMenu.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "MainWindowTexts.h"
+#include "app/MainWindowTexts.h"
 
 namespace tredlix {
 namespace {

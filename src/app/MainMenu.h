@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 class QAction;
 class QMenu;

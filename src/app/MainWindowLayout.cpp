@@ -1,4 +1,4 @@
-#include "MainWindowLayout.h"
+#include "app/MainWindowLayout.h"
 
 namespace tredlix {
 namespace {

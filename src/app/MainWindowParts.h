@@ -8,6 +8,7 @@ class MainWindowView;
 class PedalStatePoll;
 class UiPrompts;
 struct ProcessState;
+struct SettingForms;
 
 // What the main window's flows work with.
 struct MainWindowParts {
@@ -17,6 +18,7 @@ struct MainWindowParts {
   PedalStatePoll& Poll;
   UiPrompts& Prompts;
   const DebugLog& Log;
+  SettingForms& Forms;
 };
 
 }  // namespace tredlix

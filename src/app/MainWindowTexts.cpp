@@ -1,8 +1,8 @@
-#include "MainWindowTexts.h"
+#include "app/MainWindowTexts.h"
 
-#include "PedalDescription.h"
-#include "TextConversion.h"
+#include "model/PedalDescription.h"
 #include "tredlix/BuildConfig.h"
+#include "ui/TextConversion.h"
 
 namespace tredlix::texts {
 namespace {

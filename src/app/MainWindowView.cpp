@@ -1,4 +1,4 @@
-#include "MainWindowView.h"
+#include "app/MainWindowView.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "Design.h"
-#include "MainWindowLayout.h"
-#include "MainWindowTexts.h"
-#include "PedalDescription.h"
-#include "TextConversion.h"
-#include "UiPrompts.h"
+#include "app/Design.h"
+#include "app/MainWindowLayout.h"
+#include "app/MainWindowTexts.h"
+#include "model/PedalDescription.h"
+#include "ui/DesignFont.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix {
 namespace {
@@ -34,6 +35,7 @@ QTextEdit* MakeMessage(QWidget& canvas) {
   message->setObjectName(QStringLiteral("richtextboxMessage"));
   message->setFrameShape(QFrame::NoFrame);
   message->setFocusPolicy(Qt::ClickFocus);
+  message->setReadOnly(true);
   QPalette palette = message->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Window));
   message->setPalette(palette);
@@ -121,6 +123,11 @@ void MainWindowView::ShowPedalTexts(int numberOfPedals) {
     Column(pedal).ShowMissing();
   }
   menu_.EnablePedalItems(numberOfPedals);
+}
+
+void MainWindowView::BringToFront() {
+  window_.raise();
+  window_.activateWindow();
 }
 
 void MainWindowView::SetMessage(const QString& text) { message_->setPlainText(ToDisplayText(text)); }

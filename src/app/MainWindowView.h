@@ -4,9 +4,9 @@
 #include <QSize>
 #include <array>
 
-#include "MainMenu.h"
-#include "PedalColumn.h"
-#include "ProcessState.h"
+#include "app/MainMenu.h"
+#include "app/PedalColumn.h"
+#include "model/ProcessState.h"
 
 class QListWidget;
 class QMainWindow;
@@ -27,6 +27,9 @@ class MainWindowView {
   QPushButton& FindButton() const { return *findButton_; }
   QListWidget& DeviceList() const { return *deviceList_; }
   MainMenu& Menu() { return menu_; }
+  QMainWindow& Window() const { return window_; }
+  // After a setting dialog has closed.
+  void BringToFront();
   PedalColumn& Column(int pedalNo) { return columns_.at(static_cast<std::size_t>(pedalNo)); }
 
   // Every pedal control, the device list and the menus as without a device, three columns.

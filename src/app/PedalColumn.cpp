@@ -1,13 +1,14 @@
-#include "PedalColumn.h"
+#include "app/PedalColumn.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "Design.h"
-#include "MainWindowLayout.h"
-#include "MainWindowTexts.h"
+#include "app/Design.h"
+#include "app/MainWindowLayout.h"
+#include "app/MainWindowTexts.h"
+#include "ui/DesignFont.h"
 
 namespace tredlix {
 namespace {

@@ -1,8 +1,8 @@
-#include "PedalStatePoll.h"
+#include "app/PedalStatePoll.h"
 
-#include "DeviceCommands.h"
-#include "MainWindowView.h"
-#include "WindowReset.h"
+#include "app/MainWindowView.h"
+#include "app/WindowReset.h"
+#include "device/DeviceCommands.h"
 
 namespace tredlix {
 

@@ -1,11 +1,11 @@
-#include "ProcessLister.h"
+#include "app/ProcessLister.h"
 
 #if defined(_WIN32)
-#include "SnapshotProcessLister.h"
+#include "app/SnapshotProcessLister.h"
 #elif defined(__linux__)
-#include "ProcProcessLister.h"
+#include "app/ProcProcessLister.h"
 #elif defined(__APPLE__)
-#include "LibprocProcessLister.h"
+#include "app/LibprocProcessLister.h"
 #else
 #error "No process lister for this platform"
 #endif

@@ -1,4 +1,4 @@
-#include "ProcProcessLister.h"
+#include "app/ProcProcessLister.h"
 
 #include <algorithm>
 #include <cctype>

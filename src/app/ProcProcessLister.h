@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ProcessLister.h"
+#include "app/ProcessLister.h"
 
 namespace tredlix {
 

@@ -1,17 +1,17 @@
-#include "SelectionFlow.h"
+#include "app/SelectionFlow.h"
 
 #include <QListWidget>
 
-#include "DeviceLink.h"
-#include "FirmwareGate.h"
-#include "MainWindowLayout.h"
-#include "MainWindowParts.h"
-#include "MainWindowTexts.h"
-#include "MainWindowView.h"
-#include "PedalStatePoll.h"
-#include "TextConversion.h"
-#include "UiPrompts.h"
-#include "WindowReset.h"
+#include "app/MainWindowLayout.h"
+#include "app/MainWindowParts.h"
+#include "app/MainWindowTexts.h"
+#include "app/MainWindowView.h"
+#include "app/PedalStatePoll.h"
+#include "app/WindowReset.h"
+#include "device/DeviceLink.h"
+#include "model/FirmwareGate.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix {
 namespace {
@@ -34,10 +34,19 @@ void Refuse(MainWindowParts& parts, const DeviceGateResult& gate) {
 }  // namespace
 
 void SelectDevice(MainWindowParts& parts) {
-  const int row = SelectedRow(parts.View.DeviceList());
+  QListWidget& list = parts.View.DeviceList();
+  const int row = SelectedRow(list);
   if (row < 0) {
     return;
   }
+  // The list is disabled while the device is read, which moves the focus away from it;
+  // a keyboard user keeps choosing from the list.
+  const bool listHadFocus = list.hasFocus();
+  const auto giveFocusBack = [&list, listHadFocus] {
+    if (listHadFocus) {
+      list.setFocus();
+    }
+  };
   parts.Poll.Stop();
   parts.View.InitializeControls();
   ProcessState& state = parts.State;
@@ -49,6 +58,7 @@ void SelectDevice(MainWindowParts& parts) {
                                             static_cast<std::uint8_t>(numberOfPedals));
   if (gate.Acceptance != DeviceAcceptance::Accepted) {
     Refuse(parts, gate);
+    giveFocusBack();
     return;
   }
 
@@ -66,7 +76,8 @@ void SelectDevice(MainWindowParts& parts) {
   }
   state.AdvancedSettingExisting.fill(false);
   parts.View.Menu().EnableDeviceItems();
-  parts.View.DeviceList().setEnabled(true);
+  list.setEnabled(true);
+  giveFocusBack();
   parts.Poll.Start();
 }
 

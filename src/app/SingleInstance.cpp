@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "UiPrompts.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix {
 

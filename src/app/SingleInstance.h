@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcessLister.h"
+#include "app/ProcessLister.h"
 
 namespace tredlix {
 

@@ -1,6 +1,6 @@
 #ifdef _WIN32
 
-#include "SnapshotProcessLister.h"
+#include "app/SnapshotProcessLister.h"
 
 #include <windows.h>
 #include <tlhelp32.h>

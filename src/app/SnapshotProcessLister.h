@@ -2,7 +2,7 @@
 
 #ifdef _WIN32
 
-#include "ProcessLister.h"
+#include "app/ProcessLister.h"
 
 namespace tredlix {
 

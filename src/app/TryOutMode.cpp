@@ -1,12 +1,12 @@
-#include "TryOutMode.h"
+#include "app/TryOutMode.h"
 
 #include <QPushButton>
 
-#include "DeviceLink.h"
-#include "MainWindowParts.h"
-#include "MainWindowTexts.h"
-#include "MainWindowView.h"
-#include "PedalStatePoll.h"
+#include "app/MainWindowParts.h"
+#include "app/MainWindowTexts.h"
+#include "app/MainWindowView.h"
+#include "app/PedalStatePoll.h"
+#include "device/DeviceLink.h"
 
 namespace tredlix {
 namespace {

@@ -1,9 +1,9 @@
-#include "WindowReset.h"
+#include "app/WindowReset.h"
 
 #include <QListWidget>
 
-#include "MainWindowView.h"
-#include "PedalStatePoll.h"
+#include "app/MainWindowView.h"
+#include "app/PedalStatePoll.h"
 
 namespace tredlix {
 

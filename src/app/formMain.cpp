@@ -1,18 +1,18 @@
-#include "formMain.h"
+#include "app/formMain.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 
-#include "DiscoveryFlow.h"
-#include "FactoryResetFlow.h"
-#include "MainWindowTexts.h"
-#include "SelectionFlow.h"
-#include "TextConversion.h"
-#include "TryOutMode.h"
-#include "UiPrompts.h"
+#include "app/DiscoveryFlow.h"
+#include "app/FactoryResetFlow.h"
+#include "app/MainWindowTexts.h"
+#include "app/SelectionFlow.h"
+#include "app/SettingDialogFlow.h"
+#include "app/TryOutMode.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix {
 
@@ -25,7 +25,7 @@ formMain::formMain(ProcessState& state, UiPrompts& prompts, const DebugLog& log,
       view_(*this),
       link_(std::move(backend), state, log_, *this),
       poll_(*this, view_, link_.Commands()),
-      parts_{view_, state_, link_, poll_, prompts_, log_} {
+      parts_{view_, state_, link_, poll_, prompts_, log_, forms_} {
   Connect();
   formMain_Load();
 }
@@ -36,8 +36,10 @@ void formMain::Connect() {
   connect(&view_.FindButton(), &QPushButton::clicked, this, &formMain::buttonFind_Click);
   connect(&view_.DeviceList(), &QListWidget::itemSelectionChanged, this, &formMain::listboxTredlixes_SelectedIndexChanged);
   for (int pedal = 0; pedal < MaxPedals; ++pedal) {
-    connect(&view_.Column(pedal).StandardButton(), &QPushButton::clicked, this, &formMain::buttonSetPedalStandard_Click);
-    connect(&view_.Column(pedal).AdvancedButton(), &QPushButton::clicked, this, &formMain::buttonSetPedalAdvanced_Click);
+    connect(&view_.Column(pedal).StandardButton(), &QPushButton::clicked, this,
+            [this, pedal] { buttonSetPedalStandard_Click(pedal); });
+    connect(&view_.Column(pedal).AdvancedButton(), &QPushButton::clicked, this,
+            [this, pedal] { buttonSetPedalAdvanced_Click(pedal); });
   }
   MainMenu& menu = view_.Menu();
   connect(&menu.Exit(), &QAction::triggered, this, &formMain::ExitToolStripMenuItem_Click);
@@ -63,36 +65,16 @@ bool formMain::TryingFunctions() { return link_.Exchange().TryingFunctions(); }
 
 void formMain::ShowCommunicationError() { ShowWarning(prompts_, ToQString(CommunicationErrorMessage)); }
 
-void formMain::CloseSettingForms() {
-  // The setting dialogs are not part of this window yet, so none can be open.
-}
+void formMain::CloseSettingForms() { forms_.CloseSettingForms(); }
 
 void formMain::buttonFind_Click() { FindDevices(parts_); }
 
 void formMain::listboxTredlixes_SelectedIndexChanged() { SelectDevice(parts_); }
 
-int formMain::PedalOfSender() const {
-  static const QRegularExpression pattern(QStringLiteral("^buttonSetPedal([0-4])(Standard|Advanced)$"));
-  const QObject* control = sender();
-  const auto match = pattern.match(control != nullptr ? control->objectName() : QString());
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+void formMain::buttonSetPedalStandard_Click(int pedalNo) { SetPedalStandard(parts_, pedalNo); }
 
-void formMain::buttonSetPedalStandard_Click() {
-  const int pedal = PedalOfSender();
-  if (pedal < 0) {
-    return;
-  }
-  state_.SelectedPedalNo = pedal;
-  // The standard setting dialog opens from here.
-}
-
-void formMain::buttonSetPedalAdvanced_Click() {
-  const int pedal = PedalOfSender();
-  if (pedal < 0) {
-    return;
-  }
-  state_.SelectedPedalNo = pedal;
+void formMain::buttonSetPedalAdvanced_Click(int pedalNo) {
+  state_.SelectedPedalNo = pedalNo;
   // The advanced setting dialog opens from here.
 }
 

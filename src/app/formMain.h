@@ -3,14 +3,15 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "DebugLog.h"
-#include "DeviceBackend.h"
-#include "DeviceLink.h"
-#include "ExchangeFailureHandler.h"
-#include "MainWindowParts.h"
-#include "MainWindowView.h"
-#include "PedalStatePoll.h"
-#include "ProcessState.h"
+#include "app/MainWindowParts.h"
+#include "app/MainWindowView.h"
+#include "app/PedalStatePoll.h"
+#include "app/SettingForms.h"
+#include "device/DeviceBackend.h"
+#include "device/DeviceLink.h"
+#include "device/ExchangeFailureHandler.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 
@@ -38,8 +39,8 @@ class formMain : public QMainWindow, public ExchangeFailureHandler {
  public slots:
   void buttonFind_Click();
   void listboxTredlixes_SelectedIndexChanged();
-  void buttonSetPedalStandard_Click();
-  void buttonSetPedalAdvanced_Click();
+  void buttonSetPedalStandard_Click(int pedalNo);
+  void buttonSetPedalAdvanced_Click(int pedalNo);
   void InitialSettingsToolStripMenuItem_Click();
   void timerCheckPedal_Tick();
   void TryFunctionsToolStripMenuItem_Click(bool checked);
@@ -57,8 +58,6 @@ class formMain : public QMainWindow, public ExchangeFailureHandler {
   void formMain_Load();
   void formMain_FormClosing();
   void Connect();
-  // The pedal a pedal button stands for, from its name ("buttonSetPedal3Advanced" is pedal 3).
-  int PedalOfSender() const;
 
   ProcessState& state_;
   UiPrompts& prompts_;
@@ -66,6 +65,7 @@ class formMain : public QMainWindow, public ExchangeFailureHandler {
   MainWindowView view_;
   DeviceLink link_;
   PedalStatePoll poll_;
+  SettingForms forms_;
   MainWindowParts parts_;
 };
 

@@ -1,19 +1,19 @@
 #include <QApplication>
 
-#include "DebugLog.h"
-#include "Design.h"
-#include "DeviceBackend.h"
-#include "ProcessLister.h"
-#include "ProcessState.h"
-#include "QtUiPrompts.h"
-#include "SingleInstance.h"
-#include "TextConversion.h"
-#include "UiPrompts.h"
-#include "formMain.h"
+#include "app/ProcessLister.h"
+#include "app/SingleInstance.h"
+#include "app/formMain.h"
+#include "device/DeviceBackend.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
+#include "ui/DesignFont.h"
+#include "ui/QtUiPrompts.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  tredlix::RegisterDesignFontFallbacks();
+  tredlix::InstallDesignFont();
   tredlix::QtUiPrompts prompts;
   if (tredlix::RefuseSecondCopy(*tredlix::MakePlatformProcessLister(), prompts)) {
     return 0;

@@ -5,8 +5,8 @@
 #include <istream>
 #include <ostream>
 
-#include "DebugLog.h"
-#include "DeviceBackend.h"
+#include "device/DeviceBackend.h"
+#include "log/DebugLog.h"
 
 namespace tredlix::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandTable.h"
+#include "cli/CommandTable.h"
 
 namespace tredlix::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliEnvironment.h"
-#include "CommandLine.h"
+#include "cli/CliEnvironment.h"
+#include "cli/CommandLine.h"
 
 namespace tredlix::cli {
 

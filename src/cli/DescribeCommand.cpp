@@ -1,8 +1,8 @@
-#include "Commands.h"
-#include "ExitStatus.h"
-#include "PedalDescription.h"
-#include "SettingsFileInput.h"
-#include "TerminalText.h"
+#include "cli/Commands.h"
+#include "cli/ExitStatus.h"
+#include "cli/SettingsFileInput.h"
+#include "cli/TerminalText.h"
+#include "model/PedalDescription.h"
 
 namespace tredlix::cli {
 

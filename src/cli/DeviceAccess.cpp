@@ -1,14 +1,14 @@
-#include "DeviceAccess.h"
+#include "cli/DeviceAccess.h"
 
 #include <cstddef>
 #include <utility>
 
-#include "CliMessages.h"
-#include "DeviceProtocol.h"
-#include "ExitStatus.h"
-#include "FirmwareGate.h"
-#include "SettingsFileWriter.h"
-#include "TerminalText.h"
+#include "cli/CliMessages.h"
+#include "cli/ExitStatus.h"
+#include "cli/TerminalText.h"
+#include "device/DeviceProtocol.h"
+#include "model/FirmwareGate.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "CliEnvironment.h"
-#include "DeviceSession.h"
+#include "cli/CliEnvironment.h"
+#include "cli/DeviceSession.h"
 
 namespace tredlix::cli {
 

@@ -1,4 +1,4 @@
-#include "DeviceSession.h"
+#include "cli/DeviceSession.h"
 
 #include <utility>
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <set>
 
-#include "DebugLog.h"
-#include "DeviceBackend.h"
-#include "DeviceLink.h"
-#include "ExchangeFailureHandler.h"
-#include "ProcessState.h"
+#include "device/DeviceBackend.h"
+#include "device/DeviceLink.h"
+#include "device/ExchangeFailureHandler.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
 
 namespace tredlix::cli {
 

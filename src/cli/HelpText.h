@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "CommandTable.h"
+#include "cli/CommandTable.h"
 
 namespace tredlix::cli {
 

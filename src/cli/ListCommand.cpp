@@ -1,10 +1,10 @@
 #include <cstddef>
 
-#include "CliMessages.h"
-#include "Commands.h"
-#include "DeviceAccess.h"
-#include "ExitStatus.h"
-#include "TerminalText.h"
+#include "cli/CliMessages.h"
+#include "cli/Commands.h"
+#include "cli/DeviceAccess.h"
+#include "cli/ExitStatus.h"
+#include "cli/TerminalText.h"
 
 namespace tredlix::cli {
 

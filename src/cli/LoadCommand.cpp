@@ -1,13 +1,13 @@
 #include <cstddef>
 
-#include "CliMessages.h"
-#include "Commands.h"
-#include "DeviceAccess.h"
-#include "ExitStatus.h"
-#include "NormalizeSetting.h"
-#include "PedalDescription.h"
-#include "SettingsFileInput.h"
-#include "TerminalText.h"
+#include "cli/CliMessages.h"
+#include "cli/Commands.h"
+#include "cli/DeviceAccess.h"
+#include "cli/ExitStatus.h"
+#include "cli/SettingsFileInput.h"
+#include "cli/TerminalText.h"
+#include "model/NormalizeSetting.h"
+#include "model/PedalDescription.h"
 
 namespace tredlix::cli {
 

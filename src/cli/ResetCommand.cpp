@@ -1,9 +1,9 @@
 #include <string>
 
-#include "CliMessages.h"
-#include "Commands.h"
-#include "DeviceAccess.h"
-#include "ExitStatus.h"
+#include "cli/CliMessages.h"
+#include "cli/Commands.h"
+#include "cli/DeviceAccess.h"
+#include "cli/ExitStatus.h"
 
 namespace tredlix::cli {
 namespace {

@@ -1,11 +1,11 @@
 #include <cstddef>
 #include <system_error>
 
-#include "CliMessages.h"
-#include "Commands.h"
-#include "DeviceAccess.h"
-#include "ExitStatus.h"
-#include "SettingsFileWriter.h"
+#include "cli/CliMessages.h"
+#include "cli/Commands.h"
+#include "cli/DeviceAccess.h"
+#include "cli/ExitStatus.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 

@@ -1,8 +1,8 @@
-#include "SettingsFileInput.h"
+#include "cli/SettingsFileInput.h"
 
-#include "CliMessages.h"
-#include "SettingsFileMessages.h"
-#include "SettingsFileReader.h"
+#include "cli/CliMessages.h"
+#include "settingsfile/SettingsFileMessages.h"
+#include "settingsfile/SettingsFileReader.h"
 
 namespace tredlix::cli {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "CliEnvironment.h"
-#include "PedalSetting.h"
+#include "cli/CliEnvironment.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix::cli {
 

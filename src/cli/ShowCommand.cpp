@@ -1,11 +1,11 @@
 #include <cstddef>
 #include <sstream>
 
-#include "Commands.h"
-#include "DeviceAccess.h"
-#include "ExitStatus.h"
-#include "PedalDescription.h"
-#include "TerminalText.h"
+#include "cli/Commands.h"
+#include "cli/DeviceAccess.h"
+#include "cli/ExitStatus.h"
+#include "cli/TerminalText.h"
+#include "model/PedalDescription.h"
 
 namespace tredlix::cli {
 

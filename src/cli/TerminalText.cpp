@@ -1,9 +1,9 @@
-#include "TerminalText.h"
+#include "cli/TerminalText.h"
 
 #include <algorithm>
 
-#include "PedalDescription.h"
-#include "PedalSetting.h"
+#include "model/PedalDescription.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix::cli {
 

@@ -1,9 +1,9 @@
-#include "Tredlixctl.h"
+#include "cli/Tredlixctl.h"
 
-#include "CommandLine.h"
-#include "Commands.h"
-#include "ExitStatus.h"
-#include "HelpText.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/ExitStatus.h"
+#include "cli/HelpText.h"
 
 namespace tredlix::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CliEnvironment.h"
+#include "cli/CliEnvironment.h"
 
 namespace tredlix::cli {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "Commands.h"
-#include "ExitStatus.h"
+#include "cli/Commands.h"
+#include "cli/ExitStatus.h"
 #include "tredlix/UdevRule.h"
 
 namespace tredlix::cli {

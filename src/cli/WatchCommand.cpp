@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <ostream>
 
-#include "Commands.h"
-#include "DeviceAccess.h"
-#include "ExitStatus.h"
-#include "TerminalText.h"
+#include "cli/Commands.h"
+#include "cli/DeviceAccess.h"
+#include "cli/ExitStatus.h"
+#include "cli/TerminalText.h"
 
 namespace tredlix::cli {
 

@@ -14,9 +14,9 @@
 #include <unistd.h>
 #endif
 
-#include "CliEnvironment.h"
-#include "DeviceBackend.h"
-#include "Tredlixctl.h"
+#include "cli/CliEnvironment.h"
+#include "cli/Tredlixctl.h"
+#include "device/DeviceBackend.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CommandExchange.h"
+#include "device/CommandExchange.h"
 
 #include <algorithm>
 #include <string>

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "DebugLog.h"
-#include "DeviceProtocol.h"
-#include "DeviceTable.h"
-#include "ExchangeFailureHandler.h"
-#include "HidTransport.h"
-#include "ProcessState.h"
+#include "device/DeviceProtocol.h"
+#include "device/DeviceTable.h"
+#include "device/ExchangeFailureHandler.h"
+#include "device/HidTransport.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 

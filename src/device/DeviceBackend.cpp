@@ -1,12 +1,12 @@
-#include "DeviceBackend.h"
+#include "device/DeviceBackend.h"
 
 #include <cstdlib>
 
-#include "HidApi.h"
-#include "HidapiEnumerator.h"
-#include "HidapiTransport.h"
-#include "SimulatorBus.h"
-#include "SimulatorStateFile.h"
+#include "device/HidApi.h"
+#include "device/HidapiEnumerator.h"
+#include "device/HidapiTransport.h"
+#include "device/SimulatorBus.h"
+#include "device/SimulatorStateFile.h"
 
 namespace tredlix {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "DebugLog.h"
-#include "HidEnumerator.h"
-#include "HidTransport.h"
+#include "device/HidEnumerator.h"
+#include "device/HidTransport.h"
+#include "log/DebugLog.h"
 
 namespace tredlix {
 

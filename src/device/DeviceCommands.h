@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "CommandExchange.h"
-#include "ProcessState.h"
+#include "device/CommandExchange.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 

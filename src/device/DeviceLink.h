@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "CommandExchange.h"
-#include "DebugLog.h"
-#include "DeviceBackend.h"
-#include "DeviceCommands.h"
-#include "DeviceTable.h"
-#include "Discovery.h"
-#include "ExchangeFailureHandler.h"
-#include "ProcessState.h"
+#include "device/CommandExchange.h"
+#include "device/DeviceBackend.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceTable.h"
+#include "device/Discovery.h"
+#include "device/ExchangeFailureHandler.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

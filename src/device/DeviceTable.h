@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "HidTransport.h"
-#include "ProcessState.h"
+#include "device/HidTransport.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 

@@ -1,8 +1,8 @@
-#include "Discovery.h"
+#include "device/Discovery.h"
 
 #include <string>
 
-#include "HardwareId.h"
+#include "device/HardwareId.h"
 
 namespace tredlix {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "DebugLog.h"
-#include "DeviceCommands.h"
-#include "DeviceTable.h"
-#include "HidEnumerator.h"
-#include "ProcessState.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceTable.h"
+#include "device/HidEnumerator.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 

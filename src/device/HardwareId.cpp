@@ -1,4 +1,4 @@
-#include "HardwareId.h"
+#include "device/HardwareId.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceProtocol.h"
+#include "device/DeviceProtocol.h"
 
 namespace tredlix {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "DeviceProtocol.h"
+#include "device/DeviceProtocol.h"
 
 namespace tredlix {
 

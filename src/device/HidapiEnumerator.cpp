@@ -1,8 +1,8 @@
-#include "HidapiEnumerator.h"
+#include "device/HidapiEnumerator.h"
 
 #include <set>
 
-#include "HardwareId.h"
+#include "device/HardwareId.h"
 
 namespace tredlix {
 

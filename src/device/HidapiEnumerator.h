@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HidApi.h"
-#include "HidEnumerator.h"
+#include "device/HidApi.h"
+#include "device/HidEnumerator.h"
 
 namespace tredlix {
 

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "HidApi.h"
+#include "device/HidApi.h"
 
 namespace tredlix {
 namespace {

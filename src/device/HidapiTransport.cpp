@@ -1,4 +1,4 @@
-#include "HidapiTransport.h"
+#include "device/HidapiTransport.h"
 
 #include <algorithm>
 #include <cerrno>

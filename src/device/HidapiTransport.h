@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "DebugLog.h"
-#include "HidApi.h"
-#include "HidTransport.h"
-#include "IoWorker.h"
+#include "device/HidApi.h"
+#include "device/HidTransport.h"
+#include "device/IoWorker.h"
+#include "log/DebugLog.h"
 
 namespace tredlix {
 

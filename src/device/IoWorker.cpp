@@ -1,4 +1,4 @@
-#include "IoWorker.h"
+#include "device/IoWorker.h"
 
 namespace tredlix {
 

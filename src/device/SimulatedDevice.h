@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "DeviceProtocol.h"
-#include "PedalSetting.h"
+#include "device/DeviceProtocol.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

@@ -1,6 +1,6 @@
-#include "SimulatorBus.h"
+#include "device/SimulatorBus.h"
 
-#include "HardwareId.h"
+#include "device/HardwareId.h"
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "HidEnumerator.h"
-#include "HidTransport.h"
-#include "SimulatedDevice.h"
+#include "device/HidEnumerator.h"
+#include "device/HidTransport.h"
+#include "device/SimulatedDevice.h"
 
 namespace tredlix {
 

@@ -1,4 +1,4 @@
-#include "SimulatorStateFile.h"
+#include "device/SimulatorStateFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FileReplace.h"
+#include "fileio/FileReplace.h"
 
 namespace tredlix {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SimulatedDevice.h"
+#include "device/SimulatedDevice.h"
 
 namespace tredlix {
 

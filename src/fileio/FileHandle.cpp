@@ -1,4 +1,4 @@
-#include "FileHandle.h"
+#include "fileio/FileHandle.h"
 
 #include <system_error>
 

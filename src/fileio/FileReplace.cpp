@@ -1,4 +1,4 @@
-#include "FileReplace.h"
+#include "fileio/FileReplace.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <random>
 #include <utility>
 
-#include "FileHandle.h"
+#include "fileio/FileHandle.h"
 
 namespace tredlix {
 namespace {

@@ -1,6 +1,6 @@
-#include "FirmwareGate.h"
+#include "model/FirmwareGate.h"
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

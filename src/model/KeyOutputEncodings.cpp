@@ -1,6 +1,6 @@
-#include "KeyOutputEncodings.h"
+#include "model/KeyOutputEncodings.h"
 
-#include "KeyUsageTable.h"
+#include "model/KeyUsageTable.h"
 
 namespace tredlix {
 

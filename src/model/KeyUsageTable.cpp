@@ -1,4 +1,4 @@
-#include "KeyUsageTable.h"
+#include "model/KeyUsageTable.h"
 
 #include <array>
 #include <string_view>

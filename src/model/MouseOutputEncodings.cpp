@@ -1,4 +1,4 @@
-#include "MouseOutputEncodings.h"
+#include "model/MouseOutputEncodings.h"
 
 #include <array>
 

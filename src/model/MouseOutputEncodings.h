@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "PedalSetting.h"
-#include "RateBlock.h"
+#include "model/PedalSetting.h"
+#include "model/RateBlock.h"
 
 namespace tredlix {
 

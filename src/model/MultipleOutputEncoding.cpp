@@ -1,10 +1,10 @@
-#include "MultipleOutputEncoding.h"
+#include "model/MultipleOutputEncoding.h"
 
 #include <algorithm>
 #include <span>
 
-#include "KeyUsageTable.h"
-#include "RecordFields.h"
+#include "model/KeyUsageTable.h"
+#include "model/RecordFields.h"
 
 namespace tredlix {
 

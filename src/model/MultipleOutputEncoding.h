@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "PedalSetting.h"
-#include "RepeatCount.h"
+#include "model/PedalSetting.h"
+#include "model/RepeatCount.h"
 
 namespace tredlix {
 

@@ -1,8 +1,8 @@
-#include "NormalizeSetting.h"
+#include "model/NormalizeSetting.h"
 
-#include "KeyOutputEncodings.h"
-#include "MouseOutputEncodings.h"
-#include "MultipleOutputEncoding.h"
+#include "model/KeyOutputEncodings.h"
+#include "model/MouseOutputEncodings.h"
+#include "model/MultipleOutputEncoding.h"
 
 namespace tredlix {
 

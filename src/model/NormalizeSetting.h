@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

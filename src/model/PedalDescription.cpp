@@ -1,4 +1,4 @@
-#include "PedalDescription.h"
+#include "model/PedalDescription.h"
 
 #include <optional>
 #include <string>
@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "KeyUsageTable.h"
-#include "MouseOutputEncodings.h"
-#include "MultipleOutputEncoding.h"
-#include "RateBlock.h"
-#include "RecordFields.h"
+#include "model/KeyUsageTable.h"
+#include "model/MouseOutputEncodings.h"
+#include "model/MultipleOutputEncoding.h"
+#include "model/RateBlock.h"
+#include "model/RecordFields.h"
 
 namespace tredlix {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

@@ -1,7 +1,7 @@
 #include <array>
 #include <string_view>
 
-#include "PedalDescription.h"
+#include "model/PedalDescription.h"
 
 namespace tredlix {
 

@@ -1,6 +1,6 @@
-#include "ProcessState.h"
+#include "model/ProcessState.h"
 
-#include "RecordFields.h"
+#include "model/RecordFields.h"
 
 namespace tredlix {
 

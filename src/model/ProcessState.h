@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

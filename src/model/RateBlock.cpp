@@ -1,9 +1,9 @@
-#include "RateBlock.h"
+#include "model/RateBlock.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "RecordFields.h"
+#include "model/RecordFields.h"
 
 namespace tredlix {
 

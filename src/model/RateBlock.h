@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "PedalSetting.h"
-#include "RepeatCount.h"
+#include "model/PedalSetting.h"
+#include "model/RepeatCount.h"
 
 namespace tredlix {
 

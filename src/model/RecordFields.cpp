@@ -1,4 +1,4 @@
-#include "RecordFields.h"
+#include "model/RecordFields.h"
 
 namespace tredlix {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

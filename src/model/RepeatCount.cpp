@@ -1,4 +1,4 @@
-#include "RepeatCount.h"
+#include "model/RepeatCount.h"
 
 namespace tredlix {
 

@@ -1,4 +1,4 @@
-#include "CharacterReader.h"
+#include "settingsfile/CharacterReader.h"
 
 namespace tredlix {
 

@@ -1,4 +1,4 @@
-#include "HexDigits.h"
+#include "settingsfile/HexDigits.h"
 
 namespace tredlix {
 namespace {

@@ -1,4 +1,4 @@
-#include "SettingsFileMessages.h"
+#include "settingsfile/SettingsFileMessages.h"
 
 namespace tredlix {
 

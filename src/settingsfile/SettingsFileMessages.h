@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SettingsFileReader.h"
+#include "settingsfile/SettingsFileReader.h"
 
 namespace tredlix {
 

@@ -1,13 +1,13 @@
-#include "SettingsFileReader.h"
+#include "settingsfile/SettingsFileReader.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <span>
 
-#include "CharacterReader.h"
-#include "FileHandle.h"
-#include "HexDigits.h"
-#include "Utf8Decode.h"
+#include "fileio/FileHandle.h"
+#include "settingsfile/CharacterReader.h"
+#include "settingsfile/HexDigits.h"
+#include "settingsfile/Utf8Decode.h"
 
 namespace tredlix {
 namespace {

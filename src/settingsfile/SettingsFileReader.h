@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

@@ -1,9 +1,9 @@
-#include "SettingsFileWriter.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 #include <cstdio>
 #include <span>
 
-#include "FileReplace.h"
+#include "fileio/FileReplace.h"
 
 namespace tredlix {
 namespace {

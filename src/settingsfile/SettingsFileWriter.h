@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix {
 

@@ -1,4 +1,4 @@
-#include "Utf8Decode.h"
+#include "settingsfile/Utf8Decode.h"
 
 #include <cstddef>
 

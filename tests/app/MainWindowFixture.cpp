@@ -1,30 +1,11 @@
 #include "MainWindowFixture.h"
 
-#include <QApplication>
 #include <QTest>
 
-#include "PedalDescription.h"
-#include "TextConversion.h"
+#include "model/PedalDescription.h"
+#include "ui/TextConversion.h"
 
 namespace tredlix::testing {
-namespace {
-
-// One application for the whole test program, gone before the program exits.
-class QtApplication : public ::testing::Environment {
- public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[10] = "app_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] ::testing::Environment* const application = ::testing::AddGlobalTestEnvironment(new QtApplication);
-
-}  // namespace
 
 SimulatedDeviceState DeviceWithPedals(int pedals, std::uint8_t versionMajor) {
   SimulatedDeviceState device;

@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
-#include "DebugLog.h"
-#include "ProcessState.h"
 #include "ScriptedPrompts.h"
 #include "SimulatedBackend.h"
-#include "formMain.h"
+#include "app/formMain.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
 
 namespace tredlix::testing {
 

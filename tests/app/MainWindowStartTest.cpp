@@ -99,14 +99,37 @@ TEST_F(MainWindowStart, ExitClosesTheWindowWithTheTimerOff) {
   EXPECT_FALSE(Timer().isActive());
 }
 
-TEST_F(MainWindowStart, PedalButtonsTellTheirPedalByName) {
+TEST_F(MainWindowStart, PedalButtonsTellTheirPedalByNumber) {
   Open({DeviceWithPedals(5)});
   ClickFind();
   QTest::mouseClick(&AdvancedButton(3), Qt::LeftButton);
   EXPECT_EQ(state.SelectedPedalNo, 3);
+  prompts.PlayDialog([this](QDialog& dialog) {
+    EXPECT_EQ(state.SelectedPedalNo, 1);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("標準設定  左ペダル"));
+    dialog.reject();
+  });
   QTest::mouseClick(&StandardButton(1), Qt::LeftButton);
-  EXPECT_EQ(state.SelectedPedalNo, 1);
-  EXPECT_TRUE(prompts.Recorded().empty());
+}
+
+TEST_F(MainWindowStart, GuidanceCannotBeTypedOver) {
+  Open({});
+  Message().setFocus();
+  QTest::keyClicks(&Message(), QStringLiteral("xyz"));
+  EXPECT_EQ(Message().toPlainText(), Shown(expected::StartGuidance()));
+}
+
+TEST_F(MainWindowStart, ChoosingADeviceWithTheKeyboardKeepsTheFocusInTheList) {
+  Open({DeviceWithPedals(3), DeviceWithPedals(5)});
+  ClickFind();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  DeviceList().setFocus();
+  for (const auto& [key, device] : {std::pair{Qt::Key_End, 2}, std::pair{Qt::Key_Home, 1}}) {
+    QTest::keyClick(&DeviceList(), key);
+    EXPECT_EQ(state.SelectedTredlix, device);
+    EXPECT_TRUE(DeviceList().hasFocus());
+  }
 }
 
 std::vector<std::string> LogLines() {

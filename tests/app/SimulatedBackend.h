@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceBackend.h"
 #include "RecordingTransport.h"
-#include "SimulatorBus.h"
+#include "device/DeviceBackend.h"
+#include "device/SimulatorBus.h"
 
 namespace tredlix::testing {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ProcProcessLister.h"
 #include "ScriptedPrompts.h"
-#include "SingleInstance.h"
+#include "app/ProcProcessLister.h"
+#include "app/SingleInstance.h"
 
 namespace tredlix::testing {
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "DeviceBackend.h"
-#include "DeviceProtocol.h"
-#include "ExitStatus.h"
-#include "NormalizeSetting.h"
-#include "SettingsFileWriter.h"
-#include "SimulatorBus.h"
-#include "SimulatorStateFile.h"
 #include "TestFiles.h"
-#include "Tredlixctl.h"
+#include "cli/ExitStatus.h"
+#include "cli/Tredlixctl.h"
+#include "device/DeviceBackend.h"
+#include "device/DeviceProtocol.h"
+#include "device/SimulatorBus.h"
+#include "device/SimulatorStateFile.h"
+#include "model/NormalizeSetting.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PedalSetting.h"
-#include "SettingsFileWriter.h"
+#include "model/PedalSetting.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli::testing {
 

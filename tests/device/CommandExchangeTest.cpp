@@ -1,4 +1,4 @@
-#include "CommandExchange.h"
+#include "device/CommandExchange.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "DebugLog.h"
-#include "ExchangeFailureHandler.h"
-#include "HidTransport.h"
+#include "device/ExchangeFailureHandler.h"
+#include "device/HidTransport.h"
+#include "log/DebugLog.h"
 
 namespace tredlix::testing {
 

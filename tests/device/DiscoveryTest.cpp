@@ -1,12 +1,12 @@
-#include "Discovery.h"
+#include "device/Discovery.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FirmwareGate.h"
-#include "HardwareId.h"
 #include "ScriptedRig.h"
 #include "SimulatedRig.h"
+#include "device/HardwareId.h"
+#include "model/FirmwareGate.h"
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix {

@@ -1,4 +1,4 @@
-#include "HidapiTransport.h"
+#include "device/HidapiTransport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "CommandExchange.h"
 #include "DeviceTestSupport.h"
-#include "HidapiEnumerator.h"
+#include "device/CommandExchange.h"
+#include "device/HidapiEnumerator.h"
 
 namespace tredlix {
 namespace {

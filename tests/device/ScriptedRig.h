@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CommandExchange.h"
-#include "DebugLog.h"
-#include "DeviceCommands.h"
-#include "DeviceTable.h"
 #include "DeviceTestSupport.h"
-#include "ProcessState.h"
+#include "device/CommandExchange.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceTable.h"
+#include "log/DebugLog.h"
+#include "model/ProcessState.h"
 
 namespace tredlix::testing {
 

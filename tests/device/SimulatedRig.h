@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "CommandExchange.h"
-#include "DeviceCommands.h"
-#include "DeviceTable.h"
 #include "DeviceTestSupport.h"
-#include "Discovery.h"
 #include "RecordingTransport.h"
-#include "SimulatorBus.h"
+#include "device/CommandExchange.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceTable.h"
+#include "device/Discovery.h"
+#include "device/SimulatorBus.h"
 
 namespace tredlix::testing {
 

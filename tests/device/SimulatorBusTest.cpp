@@ -1,10 +1,10 @@
-#include "SimulatorBus.h"
+#include "device/SimulatorBus.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "HardwareId.h"
 #include "SimulatedRig.h"
+#include "device/HardwareId.h"
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix {

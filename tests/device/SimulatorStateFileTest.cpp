@@ -1,13 +1,13 @@
-#include "SimulatorStateFile.h"
+#include "device/SimulatorStateFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "DeviceBackend.h"
-#include "DeviceLink.h"
 #include "DeviceTestSupport.h"
+#include "device/DeviceBackend.h"
+#include "device/DeviceLink.h"
 
 namespace tredlix {
 namespace {

@@ -1,4 +1,4 @@
-#include "DebugLog.h"
+#include "log/DebugLog.h"
 
 #include <gtest/gtest.h>
 

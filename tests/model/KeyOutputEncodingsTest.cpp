@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "KeyOutputEncodings.h"
 #include "RecordBuilder.h"
+#include "model/KeyOutputEncodings.h"
 
 namespace tredlix {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "KeyUsageTable.h"
+#include "model/KeyUsageTable.h"
 
 namespace tredlix {
 namespace {

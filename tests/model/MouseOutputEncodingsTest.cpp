@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "MouseOutputEncodings.h"
 #include "RecordBuilder.h"
+#include "model/MouseOutputEncodings.h"
 
 namespace tredlix {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "MultipleOutputEncoding.h"
 #include "RecordBuilder.h"
+#include "model/MultipleOutputEncoding.h"
 
 namespace tredlix {
 namespace {

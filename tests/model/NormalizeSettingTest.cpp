@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "NormalizeSetting.h"
 #include "RecordBuilder.h"
+#include "model/NormalizeSetting.h"
 
 namespace tredlix {
 namespace {

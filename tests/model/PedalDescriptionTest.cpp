@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "PedalDescription.h"
 #include "RecordBuilder.h"
+#include "model/PedalDescription.h"
 
 namespace tredlix {
 namespace {

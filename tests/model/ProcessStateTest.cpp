@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProcessState.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 namespace {

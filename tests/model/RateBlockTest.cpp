@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "RateBlock.h"
 #include "RecordBuilder.h"
+#include "model/RateBlock.h"
 
 namespace tredlix {
 namespace {

@@ -1,4 +1,4 @@
-#include "SettingsFileReader.h"
+#include "settingsfile/SettingsFileReader.h"
 
 #include <gtest/gtest.h>
 

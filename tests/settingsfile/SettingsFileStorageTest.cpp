@@ -12,9 +12,9 @@
 #include <string>
 #include <system_error>
 
-#include "SettingsFileMessages.h"
-#include "SettingsFileReader.h"
-#include "SettingsFileWriter.h"
+#include "settingsfile/SettingsFileMessages.h"
+#include "settingsfile/SettingsFileReader.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix {
 namespace {

@@ -1,4 +1,4 @@
-#include "SettingsFileWriter.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "SettingsFileReader.h"
+#include "settingsfile/SettingsFileReader.h"
 
 namespace tredlix {
 namespace {

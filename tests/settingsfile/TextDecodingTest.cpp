@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CharacterReader.h"
-#include "Utf8Decode.h"
+#include "settingsfile/CharacterReader.h"
+#include "settingsfile/Utf8Decode.h"
 
 namespace tredlix {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HidTransport.h"
+#include "device/HidTransport.h"
 
 namespace tredlix::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UiPrompts.h"
+#include "ui/UiPrompts.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "PedalSetting.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix::test {
 

@@ -1,4 +1,4 @@
-#include "TextConversion.h"
+#include "ui/TextConversion.h"
 
 namespace tredlix {
 

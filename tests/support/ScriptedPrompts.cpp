@@ -56,7 +56,17 @@ std::optional<QString> ScriptedPrompts::GetSaveFileName(const FilePrompt& prompt
 int ScriptedPrompts::Exec(QDialog& dialog) {
   recorded_.push_back({PromptKind::Dialog, {}, {}, dialog.objectName()});
   const auto player = Take<DialogPlayer>(QStringLiteral("dialog ") + dialog.objectName());
-  return player ? (*player)(dialog) : QDialog::Rejected;
+  if (!player) {
+    return QDialog::Rejected;
+  }
+  // On screen, as a modal loop would show it, so that a close from outside reaches it.
+  dialog.show();
+  (*player)(dialog);
+  if (dialog.isVisible()) {
+    ADD_FAILURE() << "dialog " << dialog.objectName().toStdString() << " is still open after its player";
+    dialog.hide();
+  }
+  return dialog.result();
 }
 
 std::vector<QString> ScriptedPrompts::MessageTexts() const {

@@ -4,10 +4,11 @@
 #include <optional>
 
 class QDialog;
+class QWidget;
 
 namespace tredlix {
 
-enum class PromptIcon { None, Information, Warning, Question };
+enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptButtons { Ok, OkCancel };
 enum class PromptAnswer { Ok, Cancel };
 
@@ -18,6 +19,8 @@ struct MessagePrompt {
   PromptIcon Icon = PromptIcon::None;
   PromptButtons Buttons = PromptButtons::Ok;
   PromptAnswer DefaultButton = PromptAnswer::Ok;
+  // The window that asks; the main window when there is none.
+  QWidget* Parent = nullptr;
 };
 
 // One open or save file dialog.

@@ -1,10 +1,11 @@
-#include "QtUiPrompts.h"
+#include "ui/QtUiPrompts.h"
 
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
-#include "TextConversion.h"
+#include "ui/TextConversion.h"
 
 namespace tredlix {
 namespace {
@@ -15,12 +16,23 @@ QMessageBox::Icon ToQtIcon(PromptIcon icon) {
       return QMessageBox::Information;
     case PromptIcon::Warning:
       return QMessageBox::Warning;
+    case PromptIcon::Error:
+      return QMessageBox::Critical;
     case PromptIcon::Question:
       return QMessageBox::Question;
     case PromptIcon::None:
       break;
   }
   return QMessageBox::NoIcon;
+}
+
+// A dialog asks while it loads, before it is on screen: the box then stands over the
+// nearest window that is.
+QWidget* ShownOwner(QWidget* widget) {
+  while (widget != nullptr && !widget->isVisible()) {
+    widget = widget->parentWidget();
+  }
+  return widget;
 }
 
 QMessageBox::StandardButton ToQtButton(PromptAnswer answer) {
@@ -30,9 +42,12 @@ QMessageBox::StandardButton ToQtButton(PromptAnswer answer) {
 }  // namespace
 
 PromptAnswer QtUiPrompts::ShowMessage(const MessagePrompt& prompt) {
-  QMessageBox box(ToQtIcon(prompt.Icon), prompt.Caption, ToDisplayText(prompt.Text), QMessageBox::Ok, parent_);
+  QMessageBox box(ToQtIcon(prompt.Icon), prompt.Caption, ToDisplayText(prompt.Text), QMessageBox::Ok,
+                  prompt.Parent != nullptr ? ShownOwner(prompt.Parent) : parent_);
+  // The texts name the buttons as [OK] and [キャンセル], whatever Qt's own translation is.
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   if (prompt.Buttons == PromptButtons::OkCancel) {
-    box.addButton(QMessageBox::Cancel);
+    box.addButton(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
   }
   box.setDefaultButton(ToQtButton(prompt.DefaultButton));
   box.setEscapeButton(prompt.Buttons == PromptButtons::OkCancel ? QMessageBox::Cancel : QMessageBox::Ok);

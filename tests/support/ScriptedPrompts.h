@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "UiPrompts.h"
+#include "ui/UiPrompts.h"
 
 namespace tredlix::testing {
 
@@ -26,7 +26,8 @@ class ScriptedPrompts : public UiPrompts {
  public:
   // Runs while the message is "on screen", before the answer is given.
   using WhileShown = std::function<void()>;
-  using DialogPlayer = std::function<int(QDialog&)>;
+  // Plays the user of a dialog on screen; the dialog must be closed when it returns.
+  using DialogPlayer = std::function<void(QDialog&)>;
 
   ScriptedPrompts() = default;
   ScriptedPrompts(const ScriptedPrompts&) = delete;

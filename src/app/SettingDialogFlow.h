@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tredlix {
+
+struct MainWindowParts;
+
+// A pedal's standard button: open a new standard dialog for it and, when the user
+// chose to write, send the pedal's record to the device.
+void SetPedalStandard(MainWindowParts& parts, int pedalNo);
+
+}  // namespace tredlix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "dialogs/formStandardSettingC.h"
+#include "model/PedalSetting.h"
+
+namespace tredlix {
+
+// The setting dialogs the main window owns, one field per pedal. They stay owned here
+// after they close, so nothing dangles when a failed exchange closes them.
+struct SettingForms {
+  std::array<std::unique_ptr<formStandardSettingC>, MaxPedals> formStandardSetting;
+  std::array<bool, MaxPedals> StandardSettingExisting{};
+
+  // Closes the dialog that is open or being loaded; the flags stay as they are.
+  void CloseSettingForms();
+};
+
+}  // namespace tredlix

@@ -1,0 +1,41 @@
+#include "dialogs/SettingDialog.h"
+
+#include "model/PedalDescription.h"
+#include "model/ProcessState.h"
+#include "ui/DesignFont.h"
+#include "ui/TextConversion.h"
+
+namespace tredlix {
+
+SettingDialog::SettingDialog(DialogContext context, QWidget* parent) : QDialog(parent), context_(context) {
+  // Fixed single border, neither minimise nor maximise box.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(DesignFont(9.75));
+}
+
+bool SettingDialog::Load() {
+  loading_ = true;
+  closeRequested_ = false;
+  const bool goOn = LoadContents();
+  loading_ = false;
+  return goOn && !closeRequested_;
+}
+
+void SettingDialog::RequestClose() {
+  if (isVisible()) {
+    reject();
+  } else if (loading_) {
+    closeRequested_ = true;
+  }
+}
+
+QString DialogTitle(const QString& kind, const ProcessState& state) {
+  QString title = kind;
+  if (state.NumberOfTredlixes > 1) {
+    title += QStringLiteral(" No.") + QString::number(state.SelectedTredlix);
+  }
+  return title + QStringLiteral("  ") + ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals()));
+}
+
+}  // namespace tredlix

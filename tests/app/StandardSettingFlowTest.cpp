@@ -1,0 +1,175 @@
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "ExpectedTexts.h"
+#include "MainWindowFixture.h"
+#include "RecordBuilder.h"
+#include "device/SimulatorStateFile.h"
+
+namespace tredlix::testing {
+namespace {
+
+using test::MakeRecord;
+
+constexpr int WritePedalSetting = 0x94;
+constexpr int ReadPedalState = 0x96;
+
+template <class T>
+T& ControlOf(QDialog& dialog, const char* name) {
+  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+  if (control == nullptr) {
+    ADD_FAILURE() << "no control " << name;
+    throw std::runtime_error("missing control");
+  }
+  return *control;
+}
+
+// The user picks "Enter (Return)" without modifiers and writes.
+void WriteEnterKey(QDialog& dialog) {
+  ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(0);
+  auto& keys = ControlOf<QListWidget>(dialog, "listboxKeys");
+  keys.setCurrentItem(keys.findItems(QStringLiteral("Enter (Return)"), Qt::MatchExactly).constFirst());
+  ControlOf<QRadioButton>(dialog, "radiobuttonWithoutModifiers").click();
+  ControlOf<QPushButton>(dialog, "buttonWriteToTredlix").click();
+}
+
+class StandardSettingFlow : public MainWindowFixture {
+ protected:
+  // One three-pedal device whose left pedal (index 1) sends a right click.
+  void OpenDevice(const PedalSetting& leftPedal = MakeRecord(ModeClick, {2}, 0x33)) {
+    SimulatedDeviceState device = DeviceWithPedals(3);
+    device.Settings.at(1) = leftPedal;
+    Open({device});
+    ClickFind();
+    TakeSentCommands();
+  }
+  PedalSetting DeviceRecord(int pedal) const { return bus->States().at(0).Settings.at(pedal); }
+};
+
+TEST_F(StandardSettingFlow, WriteSendsOnePedalWriteAndReportsSuccess) {
+  OpenDevice();
+  prompts.PlayDialog(WriteEnterKey);
+  prompts.AnswerMessage();
+  StandardButton(1).click();
+
+  PedalSetting expected = MakeRecord(ModeKeyOutput, {0, 40}, 0x33);
+  EXPECT_EQ(TakeSentCommands(), std::vector<int>{WritePedalSetting});
+  EXPECT_EQ(DeviceRecord(1), expected);
+  EXPECT_EQ(state.Pedals.at(1).CommonData, expected.CommonData);
+  ASSERT_EQ(prompts.Recorded().size(), 2U);
+  EXPECT_EQ(prompts.Recorded()[0].DialogName, QStringLiteral("formStandardSettingC"));
+  const MessagePrompt& done = prompts.Recorded()[1].Message;
+  EXPECT_EQ(done.Text, QStringLiteral("左ペダルの設定が正常に終わりました。"));
+  EXPECT_EQ(done.Caption, QStringLiteral("ZORVEK Tredlix"));
+  EXPECT_EQ(done.Icon, PromptIcon::Information);
+  EXPECT_TRUE(Contents(1).toPlainText().contains(QStringLiteral("Enter")));
+  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_TRUE(Timer().isActive());
+  EXPECT_TRUE(StandardButton(1).isEnabled());
+}
+
+TEST_F(StandardSettingFlow, CancelSendsNothing) {
+  OpenDevice();
+  state.AdvancedSettingExisting = {true, true, true, false, false};
+  prompts.PlayDialog([](QDialog& dialog) { ControlOf<QPushButton>(dialog, "buttonCancel").click(); });
+  StandardButton(1).click();
+
+  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{});
+  EXPECT_EQ(DeviceRecord(1), MakeRecord(ModeClick, {2}, 0x33));
+  // The next advanced dialog of this pedal starts again from the record.
+  EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{true, false, true, false, false}));
+}
+
+TEST_F(StandardSettingFlow, FailingPollClosesTheOpenDialogAndResetsTheWindow) {
+  OpenDevice();
+  prompts.PlayDialog([this](QDialog& dialog) {
+    ASSERT_TRUE(dialog.isVisible());
+    bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
+    window->timerCheckPedal_Tick();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  prompts.AnswerMessage();
+  StandardButton(1).click();
+
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
+  EXPECT_EQ(TakeSentCommands(), std::vector<int>{ReadPedalState});
+  ExpectNoDevice();
+  EXPECT_EQ(DeviceList().count(), 0);
+  EXPECT_FALSE(state.SettingEnabled);
+}
+
+TEST_F(StandardSettingFlow, FailingPollDuringTheQuestionNeverShowsTheDialog) {
+  OpenDevice(MakeRecord(ModeContinuousKeyOutput, {0, 4}));
+  prompts.AnswerMessage(PromptAnswer::Ok, [this] {
+    bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
+    window->timerCheckPedal_Tick();
+  });
+  prompts.AnswerMessage();  // the communication error
+  StandardButton(1).click();
+
+  ASSERT_EQ(prompts.MessageTexts().size(), 2U);
+  EXPECT_EQ(prompts.MessageTexts()[1], expected::CommunicationError());
+  ExpectNoDevice();
+  EXPECT_EQ(TakeSentCommands(), std::vector<int>{ReadPedalState});
+}
+
+TEST_F(StandardSettingFlow, FailedWriteResetsTheWindow) {
+  OpenDevice();
+  prompts.PlayDialog([this](QDialog& dialog) {
+    bus->InjectFault(0, {ExchangeStage::WriteWait, WaitTimeout, 1});
+    WriteEnterKey(dialog);
+  });
+  prompts.AnswerMessage();
+  StandardButton(1).click();
+
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
+  ExpectNoDevice();
+  EXPECT_EQ(DeviceList().count(), 0);
+  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(Timer().isActive());
+}
+
+TEST_F(StandardSettingFlow, TryOutModeReportsSuccessWithoutADevice) {
+  Open({});
+  Item("TryFunctionsToolStripMenuItem").trigger();
+  prompts.PlayDialog(WriteEnterKey);
+  prompts.AnswerMessage();
+  StandardButton(0).click();
+
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{QStringLiteral("中央ペダルの設定が正常に終わりました。")});
+  EXPECT_TRUE(transport->Written.empty());
+  EXPECT_EQ(state.Pedals.at(0).OutputMode, ModeKeyOutput);
+  EXPECT_EQ(state.Pedals.at(0).CommonData[1], 40);
+}
+
+TEST_F(StandardSettingFlow, StateFileHoldsTheWrittenBytes) {
+  const auto file = std::filesystem::current_path() / "standard-write.json";
+  SimulatedDeviceState device = DeviceWithPedals(2);
+  device.Settings.at(0) = MakeRecord(ModeClick, {4}, 0x21);
+  ASSERT_EQ(SaveSimulatorState(file, {device}), "");
+  DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
+  ASSERT_TRUE(backend.Backend) << backend.Error;
+  window = std::make_unique<formMain>(state, prompts, DebugLog(), std::move(backend.Backend));
+  window->show();
+  ClickFind();
+
+  prompts.PlayDialog([](QDialog& dialog) {
+    ControlOf<QRadioButton>(dialog, "radiobuttonDoubleClick").click();
+    ControlOf<QPushButton>(dialog, "buttonWriteToTredlix").click();
+  });
+  prompts.AnswerMessage();
+  StandardButton(0).click();
+
+  const SimulatorStateLoad saved = LoadSimulatorState(file);
+  ASSERT_TRUE(saved.Devices) << saved.Error;
+  EXPECT_EQ(saved.Devices->at(0).Settings.at(0), MakeRecord(ModeDoubleClick, {1, 15, 0, 15}, 0x21));
+}
+
+}  // namespace
+}  // namespace tredlix::testing
