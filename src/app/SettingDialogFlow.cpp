@@ -20,16 +20,28 @@ QString PedalName(const ProcessState& state, int pedalNo) {
   return ToQString(GetPedalName(pedalNo, state.SelectedNumberOfPedals()));
 }
 
-// Sends the record of the pedal; on success names the pedal, on failure leaves the
-// window without a device (the exchange has shown the communication error).
-void WritePedalToDevice(MainWindowParts& parts, int pedalNo, const QString& pedalName) {
+// Sends the record of the pedal (and for a multiple output its additional data); on
+// success describes it when asked to and names the pedal, on failure leaves the window
+// without a device (the exchange has shown the communication error).
+void WritePedalToDevice(MainWindowParts& parts, int pedalNo, const QString& pedalName, bool describeAfterWrite) {
   parts.Poll.SetTimerIsProhibited(true);
   if (parts.Link.Commands().WritePedal(pedalNo)) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
   } else {
+    if (describeAfterWrite) {
+      WritePedalContents(parts.View, parts.State);
+    }
     ShowInformation(parts.Prompts, pedalName + QStringLiteral("の設定が正常に終わりました。"));
   }
   parts.Poll.SetTimerIsProhibited(false);
+}
+
+// Shows a dialog that its load allows to show, then brings the main window back.
+void RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog) {
+  if (dialog.Load()) {
+    parts.Prompts.Exec(dialog);
+  }
+  parts.View.BringToFront();
 }
 
 }  // namespace
@@ -49,17 +61,38 @@ void SetPedalStandard(MainWindowParts& parts, int pedalNo) {
   dialog = std::make_unique<formStandardSettingC>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
   button.setEnabled(true);
   parts.Forms.StandardSettingExisting.at(index) = true;
-  if (dialog->Load()) {
-    parts.Prompts.Exec(*dialog);
-  }
+  RunSettingDialog(parts, *dialog);
 
-  const QString pedalName = PedalName(state, pedalNo);
-  parts.View.BringToFront();
   if (!state.SettingEnabled) {
     return;
   }
   WritePedalContents(parts.View, state);
-  WritePedalToDevice(parts, pedalNo, pedalName);
+  WritePedalToDevice(parts, pedalNo, PedalName(state, pedalNo), false);
+}
+
+void SetPedalAdvanced(MainWindowParts& parts, int pedalNo) {
+  ProcessState& state = parts.State;
+  const auto index = static_cast<std::size_t>(pedalNo);
+  QPushButton& button = parts.View.Column(pedalNo).AdvancedButton();
+  button.setEnabled(false);
+  state.SelectedPedalNo = pedalNo;
+  state.SettingEnabled = false;
+
+  auto& dialog = parts.Forms.formAdvancedSetting.at(index);
+  if (!state.AdvancedSettingExisting.at(index) || !dialog) {
+    dialog =
+        std::make_unique<formAdvancedSettingC>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
+  }
+  button.setEnabled(true);
+  RunSettingDialog(parts, *dialog);
+  // Also when the dialog closed before it came up, so that a kept dialog never shows the
+  // settings-file message again.
+  state.SettingByTextFile = false;
+
+  if (!state.SettingEnabled) {
+    return;
+  }
+  WritePedalToDevice(parts, pedalNo, PedalName(state, pedalNo), true);
 }
 
 }  // namespace tredlix

@@ -2,11 +2,13 @@
 
 namespace tredlix {
 
-void SettingForms::CloseSettingForms() {
-  for (int pedal = 0; pedal < MaxPedals; ++pedal) {
-    const auto index = static_cast<std::size_t>(pedal);
-    if (StandardSettingExisting.at(index) && formStandardSetting.at(index)) {
-      formStandardSetting.at(index)->RequestClose();
+void SettingForms::CloseSettingForms(const std::array<bool, MaxPedals>& AdvancedSettingExisting) {
+  for (std::size_t pedal = 0; pedal < MaxPedals; ++pedal) {
+    if (StandardSettingExisting[pedal] && formStandardSetting[pedal]) {
+      formStandardSetting[pedal]->RequestClose();
+    }
+    if (AdvancedSettingExisting[pedal] && formAdvancedSetting[pedal]) {
+      formAdvancedSetting[pedal]->RequestClose();
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "dialogs/formAdvancedSettingC.h"
 #include "dialogs/formStandardSettingC.h"
 #include "model/PedalSetting.h"
 
@@ -13,9 +14,11 @@ namespace tredlix {
 struct SettingForms {
   std::array<std::unique_ptr<formStandardSettingC>, MaxPedals> formStandardSetting;
   std::array<bool, MaxPedals> StandardSettingExisting{};
+  // Shown again while the pedal's AdvancedSettingExisting flag is set.
+  std::array<std::unique_ptr<formAdvancedSettingC>, MaxPedals> formAdvancedSetting;
 
   // Closes the dialog that is open or being loaded; the flags stay as they are.
-  void CloseSettingForms();
+  void CloseSettingForms(const std::array<bool, MaxPedals>& AdvancedSettingExisting);
 };
 
 }  // namespace tredlix

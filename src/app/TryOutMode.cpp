@@ -24,6 +24,8 @@ void SwitchTryOutOn(MainWindowParts& parts) {
   view.InitializeControls();
 
   ProcessState& state = parts.State;
+  // The records change under the kept advanced dialogs.
+  state.AdvancedSettingExisting.fill(false);
   state.SelectedTredlix = TryOutSlot;
   state.NumberOfPedals.at(TryOutSlot) = TryOutPedals;
   for (int pedal = 0; pedal < TryOutPedals; ++pedal) {
@@ -43,6 +45,7 @@ void SwitchTryOutOn(MainWindowParts& parts) {
 }
 
 void SwitchTryOutOff(MainWindowParts& parts) {
+  parts.State.AdvancedSettingExisting.fill(false);
   MainWindowView& view = parts.View;
   view.InitializeControls();
   view.SetMessageAlert(false);

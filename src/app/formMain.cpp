@@ -34,7 +34,8 @@ formMain::~formMain() = default;
 
 void formMain::Connect() {
   connect(&view_.FindButton(), &QPushButton::clicked, this, &formMain::buttonFind_Click);
-  connect(&view_.DeviceList(), &QListWidget::itemSelectionChanged, this, &formMain::listboxTredlixes_SelectedIndexChanged);
+  connect(&view_.DeviceList(), &QListWidget::itemSelectionChanged, this,
+          &formMain::listboxTredlixes_SelectedIndexChanged);
   for (int pedal = 0; pedal < MaxPedals; ++pedal) {
     connect(&view_.Column(pedal).StandardButton(), &QPushButton::clicked, this,
             [this, pedal] { buttonSetPedalStandard_Click(pedal); });
@@ -65,7 +66,7 @@ bool formMain::TryingFunctions() { return link_.Exchange().TryingFunctions(); }
 
 void formMain::ShowCommunicationError() { ShowWarning(prompts_, ToQString(CommunicationErrorMessage)); }
 
-void formMain::CloseSettingForms() { forms_.CloseSettingForms(); }
+void formMain::CloseSettingForms() { forms_.CloseSettingForms(state_.AdvancedSettingExisting); }
 
 void formMain::buttonFind_Click() { FindDevices(parts_); }
 
@@ -73,10 +74,7 @@ void formMain::listboxTredlixes_SelectedIndexChanged() { SelectDevice(parts_); }
 
 void formMain::buttonSetPedalStandard_Click(int pedalNo) { SetPedalStandard(parts_, pedalNo); }
 
-void formMain::buttonSetPedalAdvanced_Click(int pedalNo) {
-  state_.SelectedPedalNo = pedalNo;
-  // The advanced setting dialog opens from here.
-}
+void formMain::buttonSetPedalAdvanced_Click(int pedalNo) { SetPedalAdvanced(parts_, pedalNo); }
 
 void formMain::InitialSettingsToolStripMenuItem_Click() { RestoreFactorySettings(parts_); }
 

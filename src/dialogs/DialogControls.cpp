@@ -1,8 +1,36 @@
 #include "dialogs/DialogControls.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "ui/DesignFont.h"
 
 namespace tredlix {
+namespace {
+
+template <class Control>
+Control* MakeAutoSized(QWidget& parent, const QString& name, const QString& text, QPoint at) {
+  auto* control = new Control(text, &parent);
+  control->setObjectName(name);
+  PlaceControl(*control, at.x(), at.y());
+  return control;
+}
+
+void Place(QWidget& control, const QString& name, QRect at) {
+  control.setObjectName(name);
+  control.setGeometry(at);
+}
+
+}  // namespace
+
+QFont DialogFont() { return DesignFont(9.75); }
 
 void PlaceControl(QWidget& control, int x, int y, int width, int height) { control.setGeometry(x, y, width, height); }
 
@@ -17,6 +45,60 @@ QPushButton* MakeDialogButton(QWidget& parent, const char* name, const QString& 
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
+}
+
+QRadioButton* MakeRadioButton(QWidget& parent, const QString& name, const QString& text, QPoint at) {
+  return MakeAutoSized<QRadioButton>(parent, name, text, at);
+}
+
+QCheckBox* MakeCheckBox(QWidget& parent, const QString& name, const QString& text, QPoint at) {
+  return MakeAutoSized<QCheckBox>(parent, name, text, at);
+}
+
+QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, QPoint at) {
+  return MakeAutoSized<QLabel>(parent, name, text, at);
+}
+
+QButtonGroup* MakeExclusive(QObject& owner, std::initializer_list<QAbstractButton*> buttons) {
+  auto* group = new QButtonGroup(&owner);
+  for (QAbstractButton* button : buttons) {
+    group->addButton(button);
+  }
+  return group;
+}
+
+QGroupBox* MakeGroupBox(QWidget& parent, const QString& name, const QString& title, QRect at) {
+  auto* group = new QGroupBox(title, &parent);
+  Place(*group, name, at);
+  return group;
+}
+
+QListWidget* MakeKeyListBox(QWidget& parent, const QString& name, QRect at) {
+  auto* list = new QListWidget(&parent);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A long entry is cut at the right edge, not scrolled.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setTextElideMode(Qt::ElideNone);
+  Place(*list, name, at);
+  return list;
+}
+
+QPlainTextEdit* MakeExplanationBox(QWidget& parent, const QString& name, QRect at) {
+  auto* box = new QPlainTextEdit(&parent);
+  box->setReadOnly(true);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setFocusPolicy(Qt::ClickFocus);
+  Place(*box, name, at);
+  return box;
+}
+
+QSpinBox* MakeNumberField(QWidget& parent, const QString& name, int minimum, int maximum, QPoint at) {
+  auto* field = new QSpinBox(&parent);
+  field->setObjectName(name);
+  field->setRange(minimum, maximum);
+  field->setKeyboardTracking(false);
+  field->move(at);
+  return field;
 }
 
 }  // namespace tredlix

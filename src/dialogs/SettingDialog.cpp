@@ -1,8 +1,11 @@
 #include "dialogs/SettingDialog.h"
 
+#include <string>
+
+#include "dialogs/DialogControls.h"
+#include "log/DebugLog.h"
 #include "model/PedalDescription.h"
 #include "model/ProcessState.h"
-#include "ui/DesignFont.h"
 #include "ui/TextConversion.h"
 
 namespace tredlix {
@@ -11,7 +14,7 @@ SettingDialog::SettingDialog(DialogContext context, QWidget* parent) : QDialog(p
   // Fixed single border, neither minimise nor maximise box.
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(DesignFont(9.75));
+  setFont(DialogFont());
 }
 
 bool SettingDialog::Load() {
@@ -28,6 +31,10 @@ void SettingDialog::RequestClose() {
   } else if (loading_) {
     closeRequested_ = true;
   }
+}
+
+void SettingDialog::LogForPedal(const char* before, const char* after) const {
+  context_.Log.WriteLog(before + std::to_string(context_.State.SelectedPedalNo) + after);
 }
 
 QString DialogTitle(const QString& kind, const ProcessState& state) {

@@ -27,6 +27,9 @@ class SettingDialog : public QDialog {
   // The load proper; false when the user declined to go on.
   virtual bool LoadContents() = 0;
 
+  // A debug log line naming the pedal by its index.
+  void LogForPedal(const char* before, const char* after) const;
+
   DialogContext context_;
 
  private:

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <string>
 
 #include "dialogs/DialogControls.h"
 #include "log/DebugLog.h"
@@ -32,13 +31,6 @@ QString OutsideStandardQuestion() {
       "このペダルに設定されている内容は、標準設定の範囲を超えています。\r\n"
       "標準の範囲で設定を行う場合は [OK]、何も行わずにメインウィンドウに戻る場合は [キャンセル] "
       "をクリックして下さい。");
-}
-
-QRadioButton* MakeRadio(QWidget& page, const char* name, const QString& text, int x, int y) {
-  auto* radio = new QRadioButton(text, &page);
-  radio->setObjectName(QString::fromLatin1(name));
-  PlaceControl(*radio, x, y);
-  return radio;
 }
 
 }  // namespace
@@ -71,28 +63,16 @@ formStandardSettingC::formStandardSettingC(DialogContext context, QWidget* paren
 }
 
 void formStandardSettingC::BuildKeyboardPage(QWidget& page) {
-  listboxKeys = new QListWidget(&page);
-  listboxKeys->setObjectName(QStringLiteral("listboxKeys"));
-  listboxKeys->setSelectionMode(QAbstractItemView::SingleSelection);
-  PlaceControl(*listboxKeys, 15, 16, 311, 108);
+  listboxKeys = MakeKeyListBox(page, QStringLiteral("listboxKeys"), {15, 16, 311, 108});
+  labelExplanation = MakeLabel(page, QStringLiteral("labelExplanation"), QStringLiteral("説明"), {53, 134});
+  textboxExplanation = MakeExplanationBox(page, QStringLiteral("textboxExplanation"), {15, 150, 311, 45});
 
-  labelExplanation = new QLabel(QStringLiteral("説明"), &page);
-  labelExplanation->setObjectName(QStringLiteral("labelExplanation"));
-  PlaceControl(*labelExplanation, 53, 134);
-
-  textboxExplanation = new QPlainTextEdit(&page);
-  textboxExplanation->setObjectName(QStringLiteral("textboxExplanation"));
-  textboxExplanation->setReadOnly(true);
-  textboxExplanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  textboxExplanation->setFocusPolicy(Qt::ClickFocus);
-  PlaceControl(*textboxExplanation, 15, 150, 311, 45);
-
-  radiobuttonWithoutModifiers =
-      MakeRadio(page, "radiobuttonWithoutModifiers", QStringLiteral("Ctrl, Shift, Alt, WindowsKey なし"), 68, 215);
-  radiobuttonWithModifiers =
-      MakeRadio(page, "radiobuttonWithModifiers", QStringLiteral("Ctrl, Shift, Alt, WindowsKey あり"), 68, 237);
-  radiobuttonOnlyModifiers =
-      MakeRadio(page, "radiobuttonOnlyModifiers", QStringLiteral("Ctrl, Shift, Alt, WindowsKey だけ"), 68, 259);
+  radiobuttonWithoutModifiers = MakeRadioButton(page, QStringLiteral("radiobuttonWithoutModifiers"),
+                                                QStringLiteral("Ctrl, Shift, Alt, WindowsKey なし"), {68, 215});
+  radiobuttonWithModifiers = MakeRadioButton(page, QStringLiteral("radiobuttonWithModifiers"),
+                                             QStringLiteral("Ctrl, Shift, Alt, WindowsKey あり"), {68, 237});
+  radiobuttonOnlyModifiers = MakeRadioButton(page, QStringLiteral("radiobuttonOnlyModifiers"),
+                                             QStringLiteral("Ctrl, Shift, Alt, WindowsKey だけ"), {68, 259});
 
   struct CheckBoxDesign {
     const char* Name;
@@ -104,28 +84,30 @@ void formStandardSettingC::BuildKeyboardPage(QWidget& page) {
                                                          {"checkboxAlt", "Alt", 166},
                                                          {"checkboxWindowsKey", "Windows Key", 218}}};
   for (std::size_t bit = 0; bit < checkBoxes.size(); ++bit) {
-    auto* box = new QCheckBox(QString::fromLatin1(checkBoxes[bit].Text), &page);
-    box->setObjectName(QString::fromLatin1(checkBoxes[bit].Name));
-    box->setEnabled(false);
-    PlaceControl(*box, checkBoxes[bit].X, 286);
-    checkboxModifiers[bit] = box;
+    checkboxModifiers[bit] = MakeCheckBox(page, QString::fromLatin1(checkBoxes[bit].Name),
+                                          QString::fromLatin1(checkBoxes[bit].Text), {checkBoxes[bit].X, 286});
+    checkboxModifiers[bit]->setEnabled(false);
   }
 }
 
 void formStandardSettingC::BuildMousePage(QWidget& page) {
-  radiobuttonLeftClick = MakeRadio(page, "radiobuttonLeftClick", QStringLiteral("左ボタンクリック"), 116, 75);
-  radiobuttonRightClick = MakeRadio(page, "radiobuttonRightClick", QStringLiteral("右ボタンクリック"), 116, 115);
-  radiobuttonMiddleClick = MakeRadio(page, "radiobuttonMiddleClick", QStringLiteral("中ボタンクリック"), 116, 155);
-  radiobuttonDoubleClick = MakeRadio(page, "radiobuttonDoubleClick", QStringLiteral("ダブルクリック"), 116, 195);
+  radiobuttonLeftClick =
+      MakeRadioButton(page, QStringLiteral("radiobuttonLeftClick"), QStringLiteral("左ボタンクリック"), {116, 75});
+  radiobuttonRightClick =
+      MakeRadioButton(page, QStringLiteral("radiobuttonRightClick"), QStringLiteral("右ボタンクリック"), {116, 115});
+  radiobuttonMiddleClick =
+      MakeRadioButton(page, QStringLiteral("radiobuttonMiddleClick"), QStringLiteral("中ボタンクリック"), {116, 155});
+  radiobuttonDoubleClick =
+      MakeRadioButton(page, QStringLiteral("radiobuttonDoubleClick"), QStringLiteral("ダブルクリック"), {116, 195});
 }
 
 void formStandardSettingC::SetTabOrder() {
   setTabOrder(tabcontrolOutputMode, buttonWriteToTredlix);
   setTabOrder(buttonWriteToTredlix, buttonCancel);
   QWidget* previous = listboxKeys;
-  for (QWidget* next : std::initializer_list<QWidget*>{radiobuttonWithoutModifiers, radiobuttonWithModifiers,
-                                                       radiobuttonOnlyModifiers, checkboxModifiers[0],
-                                                       checkboxModifiers[1], checkboxModifiers[2], checkboxModifiers[3]}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           radiobuttonWithoutModifiers, radiobuttonWithModifiers, radiobuttonOnlyModifiers, checkboxModifiers[0],
+           checkboxModifiers[1], checkboxModifiers[2], checkboxModifiers[3]}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -135,14 +117,17 @@ void formStandardSettingC::SetTabOrder() {
 }
 
 void formStandardSettingC::Connect() {
-  connect(listboxKeys, &QListWidget::itemSelectionChanged, this, &formStandardSettingC::listboxKeys_SelectedIndexChanged);
+  connect(listboxKeys, &QListWidget::itemSelectionChanged, this,
+          &formStandardSettingC::listboxKeys_SelectedIndexChanged);
   for (QRadioButton* radio : {radiobuttonWithoutModifiers, radiobuttonWithModifiers, radiobuttonOnlyModifiers}) {
-    connect(radio, &QRadioButton::toggled, this, &formStandardSettingC::radiobuttonWithoutWithOnlyModifiers_CheckedChanged);
+    connect(radio, &QRadioButton::toggled, this,
+            &formStandardSettingC::radiobuttonWithoutWithOnlyModifiers_CheckedChanged);
   }
   for (QCheckBox* box : checkboxModifiers) {
     connect(box, &QCheckBox::toggled, this, &formStandardSettingC::checkboxModifiers_CheckedChanged);
   }
-  for (QRadioButton* radio : {radiobuttonLeftClick, radiobuttonRightClick, radiobuttonMiddleClick, radiobuttonDoubleClick}) {
+  for (QRadioButton* radio :
+       {radiobuttonLeftClick, radiobuttonRightClick, radiobuttonMiddleClick, radiobuttonDoubleClick}) {
     connect(radio, &QRadioButton::toggled, this, &formStandardSettingC::radiobuttonClick_CheckedChanged);
   }
   connect(tabcontrolOutputMode, &QTabWidget::currentChanged, this,
@@ -227,7 +212,7 @@ void formStandardSettingC::LoadClick(std::uint8_t OutputMode) {
     WithinStandard_ = std::equal(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
     return;
   }
-  QRadioButton* chosen = cd[0] == 1 ? radiobuttonLeftClick
+  QRadioButton* chosen = cd[0] == 1   ? radiobuttonLeftClick
                          : cd[0] == 2 ? radiobuttonRightClick
                          : cd[0] == 4 ? radiobuttonMiddleClick
                                       : nullptr;
@@ -296,8 +281,9 @@ void formStandardSettingC::Change_K_buttonWriteToTredlix_Enabled() {
 }
 
 void formStandardSettingC::Change_buttonWriteToTredlix_Enabled() {
-  buttonWriteToTredlix->setEnabled(tabcontrolOutputMode->currentIndex() == KeyboardTab ? K_buttonWriteToTredlix_Enabled
-                                                                                        : M_buttonWriteToTredlix_Enabled);
+  buttonWriteToTredlix->setEnabled(tabcontrolOutputMode->currentIndex() == KeyboardTab
+                                       ? K_buttonWriteToTredlix_Enabled
+                                       : M_buttonWriteToTredlix_Enabled);
 }
 
 void formStandardSettingC::buttonWriteToTredlix_Click() {
@@ -346,10 +332,6 @@ std::uint8_t formStandardSettingC::CheckedModifiers() const {
     modifiers |= static_cast<std::uint8_t>(checkboxModifiers[bit]->isChecked() ? 1U << bit : 0U);
   }
   return modifiers;
-}
-
-void formStandardSettingC::LogForPedal(const char* before, const char* after) const {
-  context_.Log.WriteLog(before + std::to_string(context_.State.SelectedPedalNo) + after);
 }
 
 }  // namespace tredlix

@@ -58,7 +58,6 @@ class formStandardSettingC : public SettingDialog {
   std::optional<int> SelectedKeyIndex() const;
   bool AnyModifierChecked() const;
   std::uint8_t CheckedModifiers() const;
-  void LogForPedal(const char* before, const char* after) const;
 
   bool K_buttonWriteToTredlix_Enabled = false;
   bool M_buttonWriteToTredlix_Enabled = false;

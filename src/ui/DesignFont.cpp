@@ -11,9 +11,10 @@ QFont DesignFont(qreal pointSize) {
 }
 
 void InstallDesignFont() {
-  QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"),
-                             {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
-                              QStringLiteral("Hiragino Sans"), QStringLiteral("IPAGothic")});
+  QFont::insertSubstitutions(
+      QStringLiteral("MS UI Gothic"),
+      {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
+       QStringLiteral("Hiragino Sans"), QStringLiteral("IPAGothic")});
   QApplication::setFont(DesignFont(DefaultPointSize));
 }
 

@@ -34,6 +34,17 @@ class MainWindowFixture : public ::testing::Test {
     }
     return *control;
   }
+  // A control of a dialog the main window opened.
+  template <class T>
+  static T& ControlOf(const QWidget& dialog, const char* name) {
+    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+      ADD_FAILURE() << "no control " << name;
+      throw std::runtime_error("missing control");
+    }
+    return *control;
+  }
+
   QPushButton& FindButton() const { return Find<QPushButton>(QStringLiteral("buttonFind")); }
   QListWidget& DeviceList() const { return Find<QListWidget>(QStringLiteral("listboxTredlixes")); }
   QTextEdit& Message() const { return Find<QTextEdit>(QStringLiteral("richtextboxMessage")); }

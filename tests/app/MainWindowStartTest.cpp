@@ -52,10 +52,18 @@ TEST_F(MainWindowStart, TabsThroughFindButtonListStandardThenAdvancedButtons) {
     }
     widget = widget->nextInFocusChain();
   } while (widget != &FindButton());
-  const std::vector<QString> expectedOrder = {
-      "buttonFind",              "listboxTredlixes",        "buttonSetPedal0Standard", "buttonSetPedal1Standard",
-      "buttonSetPedal2Standard", "buttonSetPedal3Standard", "buttonSetPedal4Standard", "buttonSetPedal0Advanced",
-      "buttonSetPedal1Advanced", "buttonSetPedal2Advanced", "buttonSetPedal3Advanced", "buttonSetPedal4Advanced"};
+  const std::vector<QString> expectedOrder = {"buttonFind",
+                                              "listboxTredlixes",
+                                              "buttonSetPedal0Standard",
+                                              "buttonSetPedal1Standard",
+                                              "buttonSetPedal2Standard",
+                                              "buttonSetPedal3Standard",
+                                              "buttonSetPedal4Standard",
+                                              "buttonSetPedal0Advanced",
+                                              "buttonSetPedal1Advanced",
+                                              "buttonSetPedal2Advanced",
+                                              "buttonSetPedal3Advanced",
+                                              "buttonSetPedal4Advanced"};
   EXPECT_EQ(order, expectedOrder);
 }
 
@@ -78,13 +86,16 @@ TEST_P(HelpMessages, ShowTheirInformation) {
   EXPECT_EQ(shown.Buttons, PromptButtons::Ok);
 }
 
-QString SupportUrl() { return QString::fromUtf8(build::SupportUrl.data(), static_cast<qsizetype>(build::SupportUrl.size())); }
+QString SupportUrl() {
+  return QString::fromUtf8(build::SupportUrl.data(), static_cast<qsizetype>(build::SupportUrl.size()));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Items, HelpMessages,
     ::testing::Values(
-        HelpCase{"QuickStartGuideToolStripMenuItem",
-                 QStringLiteral("クイックスタートガイドは、下記からダウンロードすることができます。\r\n") + SupportUrl()},
+        HelpCase{
+            "QuickStartGuideToolStripMenuItem",
+            QStringLiteral("クイックスタートガイドは、下記からダウンロードすることができます。\r\n") + SupportUrl()},
         HelpCase{"ManualToolStripMenuItem",
                  QStringLiteral("取扱説明書は、下記からダウンロードすることができます。\r\n") + SupportUrl()},
         HelpCase{"VersionInformationToolStripMenuItem",
@@ -102,8 +113,12 @@ TEST_F(MainWindowStart, ExitClosesTheWindowWithTheTimerOff) {
 TEST_F(MainWindowStart, PedalButtonsTellTheirPedalByNumber) {
   Open({DeviceWithPedals(5)});
   ClickFind();
+  prompts.PlayDialog([this](QDialog& dialog) {
+    EXPECT_EQ(state.SelectedPedalNo, 3);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("高度設定  左端ペダル"));
+    dialog.reject();
+  });
   QTest::mouseClick(&AdvancedButton(3), Qt::LeftButton);
-  EXPECT_EQ(state.SelectedPedalNo, 3);
   prompts.PlayDialog([this](QDialog& dialog) {
     EXPECT_EQ(state.SelectedPedalNo, 1);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("標準設定  左ペダル"));
@@ -159,8 +174,9 @@ TEST_F(MainWindowStart, WritesTheDebugLogOnlyWhenAskedTo) {
   EXPECT_NE(lines.back().find("DeviceReply = "), std::string::npos);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& line) {
-                            return line.find(" The selected Tredlix is returning to the initial state in time of "
-                                             "factory shipment.\r") != std::string::npos;
+                            return line.find(
+                                       " The selected Tredlix is returning to the initial state in time of "
+                                       "factory shipment.\r") != std::string::npos;
                           }),
             1);
   std::filesystem::remove("Tredlix.log");

@@ -19,27 +19,17 @@ using test::MakeRecord;
 constexpr int WritePedalSetting = 0x94;
 constexpr int ReadPedalState = 0x96;
 
-template <class T>
-T& ControlOf(QDialog& dialog, const char* name) {
-  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-  if (control == nullptr) {
-    ADD_FAILURE() << "no control " << name;
-    throw std::runtime_error("missing control");
-  }
-  return *control;
-}
-
-// The user picks "Enter (Return)" without modifiers and writes.
-void WriteEnterKey(QDialog& dialog) {
-  ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(0);
-  auto& keys = ControlOf<QListWidget>(dialog, "listboxKeys");
-  keys.setCurrentItem(keys.findItems(QStringLiteral("Enter (Return)"), Qt::MatchExactly).constFirst());
-  ControlOf<QRadioButton>(dialog, "radiobuttonWithoutModifiers").click();
-  ControlOf<QPushButton>(dialog, "buttonWriteToTredlix").click();
-}
-
 class StandardSettingFlow : public MainWindowFixture {
  protected:
+  // The user picks "Enter (Return)" without modifiers and writes.
+  static void WriteEnterKey(QDialog& dialog) {
+    ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(0);
+    auto& keys = ControlOf<QListWidget>(dialog, "listboxKeys");
+    keys.setCurrentItem(keys.findItems(QStringLiteral("Enter (Return)"), Qt::MatchExactly).constFirst());
+    ControlOf<QRadioButton>(dialog, "radiobuttonWithoutModifiers").click();
+    ControlOf<QPushButton>(dialog, "buttonWriteToTredlix").click();
+  }
+
   // One three-pedal device whose left pedal (index 1) sends a right click.
   void OpenDevice(const PedalSetting& leftPedal = MakeRecord(ModeClick, {2}, 0x33)) {
     SimulatedDeviceState device = DeviceWithPedals(3);

@@ -96,11 +96,10 @@ TEST_F(StandardDialogTest, ControlsStandAtTheirDesignPlacesWithTheirTexts) {
     const char* Name;
     QRect Geometry;
   };
-  for (const Placed& placed : {Placed{"tabcontrolOutputMode", {15, 15, 350, 340}},
-                               Placed{"listboxKeys", {15, 16, 311, 108}},
-                               Placed{"textboxExplanation", {15, 150, 311, 45}},
-                               Placed{"buttonWriteToTredlix", {25, 370, 200, 35}},
-                               Placed{"buttonCancel", {255, 370, 100, 35}}}) {
+  for (const Placed& placed :
+       {Placed{"tabcontrolOutputMode", {15, 15, 350, 340}}, Placed{"listboxKeys", {15, 16, 311, 108}},
+        Placed{"textboxExplanation", {15, 150, 311, 45}}, Placed{"buttonWriteToTredlix", {25, 370, 200, 35}},
+        Placed{"buttonCancel", {255, 370, 100, 35}}}) {
     EXPECT_EQ(Get<QWidget>(placed.Name).geometry(), placed.Geometry) << placed.Name;
   }
   struct Labelled {
@@ -108,20 +107,19 @@ TEST_F(StandardDialogTest, ControlsStandAtTheirDesignPlacesWithTheirTexts) {
     QPoint Position;
     const char* Text;
   };
-  for (const Labelled& control : {Labelled{"labelExplanation", {53, 134}, "説明"},
-                                  Labelled{"radiobuttonWithoutModifiers", {68, 215}, "Ctrl, Shift, Alt, WindowsKey なし"},
-                                  Labelled{"radiobuttonWithModifiers", {68, 237}, "Ctrl, Shift, Alt, WindowsKey あり"},
-                                  Labelled{"radiobuttonOnlyModifiers", {68, 259}, "Ctrl, Shift, Alt, WindowsKey だけ"},
-                                  Labelled{"checkboxCtrl", {43, 286}, "Ctrl"},
-                                  Labelled{"checkboxShift", {103, 286}, "Shift"},
-                                  Labelled{"checkboxAlt", {166, 286}, "Alt"},
-                                  Labelled{"checkboxWindowsKey", {218, 286}, "Windows Key"},
-                                  Labelled{"radiobuttonLeftClick", {116, 75}, "左ボタンクリック"},
-                                  Labelled{"radiobuttonRightClick", {116, 115}, "右ボタンクリック"},
-                                  Labelled{"radiobuttonMiddleClick", {116, 155}, "中ボタンクリック"},
-                                  Labelled{"radiobuttonDoubleClick", {116, 195}, "ダブルクリック"},
-                                  Labelled{"buttonWriteToTredlix", {25, 370}, "フットスイッチに書き込む"},
-                                  Labelled{"buttonCancel", {255, 370}, "キャンセル"}}) {
+  for (const Labelled& control :
+       {Labelled{"labelExplanation", {53, 134}, "説明"},
+        Labelled{"radiobuttonWithoutModifiers", {68, 215}, "Ctrl, Shift, Alt, WindowsKey なし"},
+        Labelled{"radiobuttonWithModifiers", {68, 237}, "Ctrl, Shift, Alt, WindowsKey あり"},
+        Labelled{"radiobuttonOnlyModifiers", {68, 259}, "Ctrl, Shift, Alt, WindowsKey だけ"},
+        Labelled{"checkboxCtrl", {43, 286}, "Ctrl"}, Labelled{"checkboxShift", {103, 286}, "Shift"},
+        Labelled{"checkboxAlt", {166, 286}, "Alt"}, Labelled{"checkboxWindowsKey", {218, 286}, "Windows Key"},
+        Labelled{"radiobuttonLeftClick", {116, 75}, "左ボタンクリック"},
+        Labelled{"radiobuttonRightClick", {116, 115}, "右ボタンクリック"},
+        Labelled{"radiobuttonMiddleClick", {116, 155}, "中ボタンクリック"},
+        Labelled{"radiobuttonDoubleClick", {116, 195}, "ダブルクリック"},
+        Labelled{"buttonWriteToTredlix", {25, 370}, "フットスイッチに書き込む"},
+        Labelled{"buttonCancel", {255, 370}, "キャンセル"}}) {
     auto& widget = Get<QWidget>(control.Name);
     EXPECT_EQ(widget.pos(), control.Position) << control.Name;
     const QString text = widget.property("text").toString();
@@ -152,10 +150,10 @@ struct LoadRow {
   std::vector<std::uint8_t> Leading;
   bool Question;
   int Tab;
-  const char* Key;        // selected key; "" for none
-  const char* KeyRadio;   // checked keyboard radio button
-  unsigned Boxes;         // ticked modifier boxes
-  const char* MouseRadio; // checked mouse radio button; "" for none
+  const char* Key;         // selected key; "" for none
+  const char* KeyRadio;    // checked keyboard radio button
+  unsigned Boxes;          // ticked modifier boxes
+  const char* MouseRadio;  // checked mouse radio button; "" for none
   bool ListEnabled;
   bool WriteEnabled;
   std::uint8_t StoredKey;  // CD[1] of the record after the load; nothing else changes
@@ -165,26 +163,102 @@ TEST_F(StandardDialogTest, LoadShowsWhatTheRecordHoldsAndAsksOutsideTheStandard)
   const std::vector<LoadRow> rows = {
       {"enter", 0, {0, 40}, false, 0, "Enter (Return)", "radiobuttonWithoutModifiers", 0, "", true, true, 40},
       {"right Ctrl with left Shift", 0, {0x12, 4}, true, 0, "a", "radiobuttonWithModifiers", 0b0010, "", true, true, 4},
-      {"no key and no modifier becomes a", 0, {0, 0}, false, 0, "a", "radiobuttonWithoutModifiers", 0, "", true, true, 4},
-      {"key beyond the table becomes a", 0, {0, 240}, false, 0, "a", "radiobuttonWithoutModifiers", 0, "", true, true, 4},
+      {"no key and no modifier becomes a",
+       0,
+       {0, 0},
+       false,
+       0,
+       "a",
+       "radiobuttonWithoutModifiers",
+       0,
+       "",
+       true,
+       true,
+       4},
+      {"key beyond the table becomes a",
+       0,
+       {0, 240},
+       false,
+       0,
+       "a",
+       "radiobuttonWithoutModifiers",
+       0,
+       "",
+       true,
+       true,
+       4},
       {"modifiers only", 0, {1, 0}, false, 0, "", "radiobuttonOnlyModifiers", 0b0001, "", false, true, 0},
       {"right Shift only", 0, {0x20, 0}, true, 0, "", "radiobuttonOnlyModifiers", 0, "", false, false, 0},
       {"advanced key", 0, {0, 71}, true, 0, "", "radiobuttonWithoutModifiers", 0, "", true, false, 71},
-      {"left click", 1, {1}, false, 1, "", "radiobuttonWithoutModifiers", 0, "radiobuttonLeftClick", true, true, Filler},
-      {"right click", 1, {2}, false, 1, "", "radiobuttonWithoutModifiers", 0, "radiobuttonRightClick", true, true, Filler},
-      {"middle click", 1, {4}, false, 1, "", "radiobuttonWithoutModifiers", 0, "radiobuttonMiddleClick", true, true, Filler},
+      {"left click",
+       1,
+       {1},
+       false,
+       1,
+       "",
+       "radiobuttonWithoutModifiers",
+       0,
+       "radiobuttonLeftClick",
+       true,
+       true,
+       Filler},
+      {"right click",
+       1,
+       {2},
+       false,
+       1,
+       "",
+       "radiobuttonWithoutModifiers",
+       0,
+       "radiobuttonRightClick",
+       true,
+       true,
+       Filler},
+      {"middle click",
+       1,
+       {4},
+       false,
+       1,
+       "",
+       "radiobuttonWithoutModifiers",
+       0,
+       "radiobuttonMiddleClick",
+       true,
+       true,
+       Filler},
       {"no button", 1, {0}, true, 1, "", "radiobuttonWithoutModifiers", 0, "", true, false, Filler},
       {"left and right", 1, {3}, true, 1, "", "radiobuttonWithoutModifiers", 0, "", true, false, Filler},
       {"left and middle", 1, {5}, true, 1, "", "radiobuttonWithoutModifiers", 0, "", true, false, Filler},
       {"three buttons", 1, {7}, true, 1, "", "radiobuttonWithoutModifiers", 0, "", true, false, Filler},
-      {"standard double click", 2, {1, 15, 0, 15}, false, 1, "", "radiobuttonWithoutModifiers", 0, "radiobuttonDoubleClick",
-       true, true, 15},
-      {"other double click", 2, {1, 20, 0, 15}, true, 1, "", "radiobuttonWithoutModifiers", 0, "radiobuttonDoubleClick",
-       true, true, 20},
+      {"standard double click",
+       2,
+       {1, 15, 0, 15},
+       false,
+       1,
+       "",
+       "radiobuttonWithoutModifiers",
+       0,
+       "radiobuttonDoubleClick",
+       true,
+       true,
+       15},
+      {"other double click",
+       2,
+       {1, 20, 0, 15},
+       true,
+       1,
+       "",
+       "radiobuttonWithoutModifiers",
+       0,
+       "radiobuttonDoubleClick",
+       true,
+       true,
+       20},
   };
   std::vector<LoadRow> allRows = rows;
   for (std::uint8_t mode = 3; mode <= 10; ++mode) {
-    allRows.push_back({"advanced mode", mode, {1, 40}, true, 0, "", "radiobuttonWithoutModifiers", 0, "", true, false, 40});
+    allRows.push_back(
+        {"advanced mode", mode, {1, 40}, true, 0, "", "radiobuttonWithoutModifiers", 0, "", true, false, 40});
   }
   for (const LoadRow& row : allRows) {
     SCOPED_TRACE(::testing::Message() << row.Name << ", mode " << int(row.Mode));
@@ -270,35 +344,43 @@ TEST_F(StandardDialogTest, WriteStoresTheChoiceAndLeavesTheOtherBytes) {
   };
   auto radio = [](const char* name) { return [name](StandardDialogTest& t) { t.Radio(name).click(); }; };
   const std::vector<WriteRow> rows = {
-      {"key without modifiers", record(5, {1, 2, 3}),
+      {"key without modifiers",
+       record(5, {1, 2, 3}),
        [](StandardDialogTest& t) {
          t.SelectKey("Enter (Return)");
          t.Box("checkboxCtrl").setChecked(true);  // disabled, and not written
        },
-       0, {0, 40}},
+       0,
+       {0, 40}},
       {"ticked boxes ignored without modifiers", record(0, {0x03, 4}), radio("radiobuttonWithoutModifiers"), 0, {0, 4}},
-      {"key with modifiers", record(0, {0, 40}),
+      {"key with modifiers",
+       record(0, {0, 40}),
        [](StandardDialogTest& t) {
          t.Radio("radiobuttonWithModifiers").click();
          t.Box("checkboxCtrl").click();
          t.Box("checkboxAlt").click();
          t.SelectKey("b");
        },
-       0, {0x05, 5}},
-      {"modifiers only", record(0, {0, 40}),
+       0,
+       {0x05, 5}},
+      {"modifiers only",
+       record(0, {0, 40}),
        [](StandardDialogTest& t) {
          t.Radio("radiobuttonOnlyModifiers").click();
          t.Box("checkboxShift").click();
          t.Box("checkboxWindowsKey").click();
        },
-       0, {0x0A, 0}},
+       0,
+       {0x0A, 0}},
       {"right-hand modifiers dropped", record(0, {0x12, 4}), [](StandardDialogTest&) {}, 0, {0x02, 4}},
-      {"left click", record(0, {0, 40}),
+      {"left click",
+       record(0, {0, 40}),
        [](StandardDialogTest& t) {
          t.Tabs().setCurrentIndex(1);
          t.Radio("radiobuttonLeftClick").click();
        },
-       1, {1, 40}},
+       1,
+       {1, 40}},
       {"right click", record(1, {1}), radio("radiobuttonRightClick"), 1, {2}},
       {"middle click", record(1, {1}), radio("radiobuttonMiddleClick"), 1, {4}},
       {"double click", record(1, {1}), radio("radiobuttonDoubleClick"), 2, {1, 15, 0, 15}},
@@ -307,7 +389,8 @@ TEST_F(StandardDialogTest, WriteStoresTheChoiceAndLeavesTheOtherBytes) {
   for (const WriteRow& row : rows) {
     SCOPED_TRACE(row.Name);
     std::remove("Tredlix.log");
-    const bool outside = row.Loaded.OutputMode > 2 || row.Loaded.CommonData[0] == 0x12 || row.Loaded.CommonData[1] == 20;
+    const bool outside =
+        row.Loaded.OutputMode > 2 || row.Loaded.CommonData[0] == 0x12 || row.Loaded.CommonData[1] == 20;
     Load(row.Loaded, outside ? std::optional(PromptAnswer::Ok) : std::nullopt);
     row.Play(*this);
     ASSERT_TRUE(WriteButton().isEnabled());
@@ -319,7 +402,8 @@ TEST_F(StandardDialogTest, WriteStoresTheChoiceAndLeavesTheOtherBytes) {
     EXPECT_EQ(Record(), expected);
     EXPECT_TRUE(state.SettingEnabled);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_NE(LogText().find(" WriteToTredlix button on Stadard setting for Pedal 1 was clicked and the form is closing.\r\n"),
+    EXPECT_NE(LogText().find(
+                  " WriteToTredlix button on Stadard setting for Pedal 1 was clicked and the form is closing.\r\n"),
               std::string::npos);
     state.SettingEnabled = false;
   }

@@ -31,8 +31,8 @@ PromptAnswer ShowAndLook(QtUiPrompts& prompts, const MessagePrompt& prompt, std:
 
 TEST(QtUiPromptsTest, QuestionReadsInJapaneseWithTheDesignFont) {
   QtUiPrompts prompts;
-  const MessagePrompt question{QStringLiteral("ZORVEK Tredlix"), QStringLiteral("一行目\r\n二行目"), PromptIcon::Question,
-                               PromptButtons::OkCancel, PromptAnswer::Cancel};
+  const MessagePrompt question{QStringLiteral("ZORVEK Tredlix"), QStringLiteral("一行目\r\n二行目"),
+                               PromptIcon::Question, PromptButtons::OkCancel, PromptAnswer::Cancel};
   const PromptAnswer answer = ShowAndLook(prompts, question, [](QMessageBox& box) {
     EXPECT_EQ(box.windowTitle(), QStringLiteral("ZORVEK Tredlix"));
     EXPECT_EQ(box.text(), QStringLiteral("一行目\n二行目"));
@@ -54,8 +54,9 @@ TEST(QtUiPromptsTest, IconsAndAPlainBox) {
     QMessageBox::Icon Shown;
   };
   QtUiPrompts prompts;
-  for (const Row& row : {Row{PromptIcon::None, QMessageBox::NoIcon}, Row{PromptIcon::Information, QMessageBox::Information},
-                         Row{PromptIcon::Warning, QMessageBox::Warning}, Row{PromptIcon::Error, QMessageBox::Critical}}) {
+  for (const Row& row :
+       {Row{PromptIcon::None, QMessageBox::NoIcon}, Row{PromptIcon::Information, QMessageBox::Information},
+        Row{PromptIcon::Warning, QMessageBox::Warning}, Row{PromptIcon::Error, QMessageBox::Critical}}) {
     const PromptAnswer answer =
         ShowAndLook(prompts, {QString(), QStringLiteral("text"), row.Icon}, [&row](QMessageBox& box) {
           EXPECT_EQ(box.icon(), row.Shown);

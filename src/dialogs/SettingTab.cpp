@@ -1,0 +1,18 @@
+#include "dialogs/SettingTab.h"
+
+#include "dialogs/DialogControls.h"
+
+namespace tredlix {
+
+SettingTab::SettingTab(const char* pageName) {
+  setObjectName(QString::fromLatin1(pageName));
+  // Set before the controls are made: their automatic sizes follow the font they have then.
+  setFont(DialogFont());
+}
+
+void SettingTab::SetWriteEnabled(bool enabled) {
+  writeEnabled_ = enabled;
+  emit WriteEnabledChanged();
+}
+
+}  // namespace tredlix

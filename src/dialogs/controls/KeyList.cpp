@@ -1,0 +1,38 @@
+#include "dialogs/controls/KeyList.h"
+
+#include <QListWidget>
+
+#include "model/KeyUsageTable.h"
+#include "ui/TextConversion.h"
+
+namespace tredlix {
+
+QString KeyList::EntryText(int code) {
+  const QString name = ToQString(GetKeyName(code));
+  if (code >= FirstClickCode) {
+    return QStringLiteral("(マウスクリック) ") + name;
+  }
+  return QStringLiteral("(UsageID:") + QString::number(code) + QStringLiteral(") ") + name;
+}
+
+void KeyList::Fill() {
+  list_.clear();
+  for (int code = firstCode_; code <= lastCode_; ++code) {
+    list_.addItem(EntryText(code));
+  }
+}
+
+std::uint8_t KeyList::ChosenCode() const {
+  const auto chosen = list_.selectedItems();
+  return chosen.isEmpty() ? 0 : static_cast<std::uint8_t>(firstCode_ + list_.row(chosen.constFirst()));
+}
+
+void KeyList::Choose(int code) {
+  if (code < firstCode_ || code > lastCode_) {
+    list_.clearSelection();
+    return;
+  }
+  list_.setCurrentRow(code - firstCode_, QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace tredlix

@@ -1,0 +1,55 @@
+#include "dialogs/controls/ModifierBoxes.h"
+
+#include <QCheckBox>
+
+#include "dialogs/DialogControls.h"
+
+namespace tredlix {
+namespace {
+
+struct Box {
+  const char* Name;
+  const char* Caption;
+};
+constexpr std::array<Box, 8> Boxes = {{{"checkboxLeftCtrl", "(左) Ctrl"},
+                                       {"checkboxLeftShift", "(左) Shift"},
+                                       {"checkboxLeftAlt", "(左) Alt"},
+                                       {"checkboxLeftWindowsKey", "(左) Windows Key"},
+                                       {"checkboxRightCtrl", "右 Ctrl"},
+                                       {"checkboxRightShift", "右 Shift"},
+                                       {"checkboxRightAlt", "右 Alt"},
+                                       {"checkboxRightWindowsKey", "右 Windows Key"}}};
+
+}  // namespace
+
+ModifierBoxes::ModifierBoxes(QWidget& parent, const Design& design) : QObject(&parent) {
+  for (std::size_t bit = 0; bit < Boxes.size(); ++bit) {
+    const bool rightHand = bit >= 4;
+    const QPoint at(rightHand ? design.RightX : design.LeftX, design.Rows.at(bit % 4));
+    boxes_[bit] = MakeCheckBox(parent, design.Prefix + QString::fromLatin1(Boxes[bit].Name) + design.Suffix,
+                               QString::fromUtf8(Boxes[bit].Caption), at);
+    connect(boxes_[bit], &QCheckBox::toggled, this, &ModifierBoxes::Changed);
+  }
+}
+
+std::uint8_t ModifierBoxes::Value() const {
+  unsigned value = 0;
+  for (std::size_t bit = 0; bit < boxes_.size(); ++bit) {
+    value |= boxes_[bit]->isChecked() ? 1U << bit : 0U;
+  }
+  return static_cast<std::uint8_t>(value);
+}
+
+void ModifierBoxes::SetValue(std::uint8_t modifiers) {
+  for (std::size_t bit = 0; bit < boxes_.size(); ++bit) {
+    boxes_[bit]->setChecked((modifiers >> bit & 1U) != 0);
+  }
+}
+
+void ModifierBoxes::SetEnabled(bool enabled) {
+  for (QCheckBox* box : boxes_) {
+    box->setEnabled(enabled);
+  }
+}
+
+}  // namespace tredlix

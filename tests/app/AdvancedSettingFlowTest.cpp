@@ -1,0 +1,144 @@
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "ExpectedTexts.h"
+#include "MainWindowFixture.h"
+#include "RecordBuilder.h"
+
+namespace tredlix::testing {
+namespace {
+
+using test::MakeRecord;
+
+constexpr int WritePedalSetting = 0x94;
+constexpr int ReadPedalState = 0x96;
+
+class AdvancedSettingFlow : public MainWindowFixture {
+ protected:
+  // One three-pedal device whose left pedal (index 1) holds this record.
+  void OpenDevice(const PedalSetting& leftPedal) {
+    SimulatedDeviceState device = DeviceWithPedals(3);
+    device.Settings.at(1) = leftPedal;
+    Open({device});
+    ClickFind();
+    TakeSentCommands();
+  }
+  PedalSetting DeviceRecord(int pedal) const { return bus->States().at(0).Settings.at(pedal); }
+
+  static void ChooseKey(QDialog& dialog, const char* entry) {
+    auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
+    keys.setCurrentItem(keys.findItems(QString::fromUtf8(entry), Qt::MatchExactly).constFirst());
+  }
+  static void Press(QDialog& dialog, const char* button) { ControlOf<QPushButton>(dialog, button).click(); }
+};
+
+TEST_F(AdvancedSettingFlow, WriteSendsThePedalAndDescribesItAfterwards) {
+  OpenDevice(MakeRecord(ModeClick, {2}, 0x33));
+  prompts.PlayDialog([this](QDialog& dialog) {
+    ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(0);
+    ChooseKey(dialog, "(UsageID:41) Escape");
+    // Not described before the device has it.
+    EXPECT_FALSE(Contents(1).toPlainText().contains(QStringLiteral("Escape")));
+    Press(dialog, "buttonWriteToTredlix");
+  });
+  prompts.AnswerMessage();
+  AdvancedButton(1).click();
+
+  EXPECT_EQ(TakeSentCommands(), std::vector<int>{WritePedalSetting});
+  EXPECT_EQ(DeviceRecord(1), MakeRecord(ModeKeyOutput, {0, 41}, 0x33));
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{QStringLiteral("左ペダルの設定が正常に終わりました。")});
+  EXPECT_TRUE(Contents(1).toPlainText().contains(QStringLiteral("Escape")));
+  EXPECT_FALSE(window->TimerIsProhibited());
+}
+
+TEST_F(AdvancedSettingFlow, CancelledDialogComesBackAsLeftUntilAStandardDialogIntervenes) {
+  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  QDialog* first = nullptr;
+  prompts.PlayDialog([&first](QDialog& dialog) {
+    first = &dialog;
+    ChooseKey(dialog, "(UsageID:5) b");
+    Press(dialog, "buttonCancel");
+  });
+  AdvancedButton(1).click();
+  EXPECT_TRUE(TakeSentCommands().empty());
+
+  prompts.PlayDialog([&first](QDialog& dialog) {
+    EXPECT_EQ(&dialog, first);
+    auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
+    EXPECT_EQ(keys.selectedItems().constFirst()->text(), QStringLiteral("(UsageID:5) b"));
+    Press(dialog, "buttonCancel");
+  });
+  AdvancedButton(1).click();
+
+  prompts.PlayDialog([](QDialog& dialog) { dialog.reject(); });
+  StandardButton(1).click();
+  prompts.PlayDialog([](QDialog& dialog) {
+    auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
+    EXPECT_EQ(keys.selectedItems().constFirst()->text(), QStringLiteral("(UsageID:40) Enter (Return)"));
+    Press(dialog, "buttonCancel");
+  });
+  AdvancedButton(1).click();
+  EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(AdvancedSettingFlow, FailingPollClosesTheDialogWhichCanBeShownAgain) {
+  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  prompts.PlayDialog([this](QDialog& dialog) {
+    ChooseKey(dialog, "(UsageID:5) b");
+    bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
+    window->timerCheckPedal_Tick();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  prompts.AnswerMessage();
+  AdvancedButton(1).click();
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
+  EXPECT_EQ(TakeSentCommands(), std::vector<int>{ReadPedalState});
+  ExpectNoDevice();
+  EXPECT_TRUE(state.AdvancedSettingExisting.at(1));
+
+  // Finding the device again reads the records afresh; the next dialog starts from the record.
+  bus->ClearFaults();
+  ClickFind();
+  prompts.PlayDialog([](QDialog& dialog) {
+    auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
+    EXPECT_EQ(keys.selectedItems().constFirst()->text(), QStringLiteral("(UsageID:40) Enter (Return)"));
+    Press(dialog, "buttonCancel");
+  });
+  AdvancedButton(1).click();
+}
+
+TEST_F(AdvancedSettingFlow, TryOutModeStartsEveryAdvancedDialogAfresh) {
+  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  prompts.PlayDialog([](QDialog& dialog) { Press(dialog, "buttonCancel"); });
+  AdvancedButton(1).click();
+  ASSERT_TRUE(state.AdvancedSettingExisting.at(1));
+
+  Item("TryFunctionsToolStripMenuItem").trigger();
+  EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{}));
+  prompts.PlayDialog([](QDialog& dialog) {
+    Press(dialog, "buttonWriteToTredlix");  // the try-out pedal's own setting
+  });
+  prompts.AnswerMessage();
+  AdvancedButton(1).click();
+  EXPECT_EQ(prompts.MessageTexts().back(), QStringLiteral("左ペダルの設定が正常に終わりました。"));
+
+  Item("TryFunctionsToolStripMenuItem").trigger();
+  EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{}));
+}
+
+TEST_F(AdvancedSettingFlow, FailedWriteResetsTheWindow) {
+  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  prompts.PlayDialog([this](QDialog& dialog) {
+    bus->InjectFault(0, {ExchangeStage::WriteStart, 5, 1});
+    Press(dialog, "buttonWriteToTredlix");
+  });
+  prompts.AnswerMessage();
+  AdvancedButton(1).click();
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
+  ExpectNoDevice();
+  EXPECT_FALSE(window->TimerIsProhibited());
+}
+
+}  // namespace
+}  // namespace tredlix::testing

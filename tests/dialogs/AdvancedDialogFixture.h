@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <memory>
+
+#include "DialogFixture.h"
+#include "dialogs/formAdvancedSettingC.h"
+
+namespace tredlix::testing {
+
+// An advanced dialog over pedal 1's record; helpers play the user by object name.
+class AdvancedDialogFixture : public DialogFixture {
+ public:
+  // A new dialog loaded from this record, as the main window makes one.
+  formAdvancedSettingC& Open(const PedalSetting& setting) {
+    Record() = setting;
+    state.AdvancedSettingExisting.at(Pedal) = false;
+    dialog = std::make_unique<formAdvancedSettingC>(DialogContext{state, prompts, log});
+    EXPECT_TRUE(dialog->Load());
+    return *dialog;
+  }
+
+  template <class T = QWidget>
+  T& Get(const char* name) const {
+    return FindIn<T>(*dialog, name);
+  }
+  QTabWidget& Tabs() const { return Get<QTabWidget>("tabcontrolOutputMode"); }
+  QPushButton& WriteButton() const { return Get<QPushButton>("buttonWriteToTredlix"); }
+  void Click(const char* name) const { Get<QAbstractButton>(name).click(); }
+  bool Checked(const char* name) const { return Get<QAbstractButton>(name).isChecked(); }
+  void ShowTab(int index) const { Tabs().setCurrentIndex(index); }
+  // Writes the tab on display into the record.
+  void Write() const {
+    EXPECT_TRUE(WriteButton().isEnabled());
+    WriteButton().click();
+  }
+
+  // The text of the list's chosen entry; empty when none is chosen.
+  QString Chosen(const char* list) const {
+    const auto items = Get<QListWidget>(list).selectedItems();
+    return items.isEmpty() ? QString() : items.constFirst()->text();
+  }
+  void Choose(const char* list, const QString& entry) const {
+    auto& box = Get<QListWidget>(list);
+    const auto items = box.findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << entry.toStdString();
+    box.setCurrentItem(items.constFirst(), QItemSelectionModel::ClearAndSelect);
+  }
+
+  std::unique_ptr<formAdvancedSettingC> dialog;
+};
+
+}  // namespace tredlix::testing

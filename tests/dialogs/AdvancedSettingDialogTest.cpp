@@ -1,0 +1,194 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <vector>
+
+#include "AdvancedDialogFixture.h"
+#include "RecordBuilder.h"
+
+namespace tredlix::testing {
+namespace {
+
+using test::MakeRecord;
+using AdvancedDialog = AdvancedDialogFixture;
+
+TEST_F(AdvancedDialog, FrameHasItsNinePagesAndButtons) {
+  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  EXPECT_EQ(dialog->objectName(), QStringLiteral("formAdvancedSettingC"));
+  EXPECT_EQ(dialog->size(), QSize(680, 520));
+  EXPECT_EQ(Tabs().geometry(), QRect(15, 15, 650, 440));
+  EXPECT_EQ(WriteButton().geometry(), QRect(125, 470, 200, 35));
+  EXPECT_EQ(WriteButton().text(), QStringLiteral("フットスイッチに書き込む"));
+  EXPECT_EQ(Get("buttonCancel").geometry(), QRect(455, 470, 100, 35));
+  EXPECT_EQ(Get<QPushButton>("buttonCancel").text(), QStringLiteral("キャンセル"));
+  EXPECT_FALSE(WriteButton().autoDefault());
+
+  const std::vector<std::pair<QString, QString>> pages = {
+      {QStringLiteral("tabpageKeyOutput"), QStringLiteral("キー出力")},
+      {QStringLiteral("tabpageClick"), QStringLiteral("クリック")},
+      {QStringLiteral("tabpagePointerMove"), QStringLiteral("マウスポインタ移動")},
+      {QStringLiteral("tabpageWheelRotation"), QStringLiteral("ホイール回転")},
+      {QStringLiteral("tabpageModifierPlusClick"), QStringLiteral("モディファイアとクリック")},
+      {QStringLiteral("tabpageContinuousKeyOutput"), QStringLiteral("連続キー出力")},
+      {QStringLiteral("tabpageContinuousClick"), QStringLiteral("連続クリック")},
+      {QStringLiteral("tabpageOutputAtChange"), QStringLiteral("変化時に出力")},
+      {QStringLiteral("tabpageMultipleSimultaneousOutput"), QStringLiteral("複数（同時）出力")}};
+  ASSERT_EQ(Tabs().count(), 9);
+  for (int index = 0; index < 9; ++index) {
+    EXPECT_EQ(Tabs().widget(index)->objectName(), pages[static_cast<std::size_t>(index)].first);
+    EXPECT_EQ(Tabs().tabText(index), pages[static_cast<std::size_t>(index)].second);
+  }
+}
+
+TEST_F(AdvancedDialog, OpensOnTheTabOfTheRecordsMode) {
+  const std::vector<int> tabOfMode = {0, 1, 1, 4, 4, 5, 2, 3, 6, 8, 7, 0, 0};
+  for (std::uint8_t mode = 0; mode < tabOfMode.size(); ++mode) {
+    SCOPED_TRACE(int(mode));
+    Open(MakeRecord(mode, {1, 4, 15, 1, 4}));
+    EXPECT_EQ(Tabs().currentIndex(), tabOfMode[mode]);
+    EXPECT_TRUE(state.AdvancedSettingExisting.at(Pedal));
+  }
+}
+
+TEST_F(AdvancedDialog, CaptionNamesThePedalAndTheDeviceWhenSeveralAreListed) {
+  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("高度設定  左ペダル"));
+  state.NumberOfTredlixes = 2;
+  state.SelectedTredlix = 2;
+  state.NumberOfPedals.at(2) = 4;
+  state.SelectedPedalNo = 3;
+  dialog = std::make_unique<formAdvancedSettingC>(DialogContext{state, prompts, log});
+  ASSERT_TRUE(dialog->Load());
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("高度設定 No.2  左端ペダル"));
+}
+
+TEST_F(AdvancedDialog, ModeAboveTenShowsEveryDefaultAndLeavesTheRecord) {
+  const PedalSetting unknown = MakeRecord(12, {9, 9, 9, 9, 9});
+  Open(unknown);
+  EXPECT_EQ(Tabs().currentIndex(), 0);
+  EXPECT_EQ(Chosen("KO_listboxKeys"), QStringLiteral("(UsageID:4) a"));
+  EXPECT_TRUE(Checked("KO_radiobuttonWithoutModifiers"));
+  EXPECT_TRUE(Checked("C_radiobuttonLeftClick"));
+  EXPECT_FALSE(Checked("C_checkboxSimultaneousMultipleButtonClicks"));
+  EXPECT_TRUE(Checked("MPC_radiobuttonLeftClick"));
+  EXPECT_FALSE(Checked("MPC_checkboxLeftCtrl"));
+  EXPECT_TRUE(Checked("OAC_checkboxPushing"));
+  EXPECT_TRUE(Checked("OAC_checkboxReleasing"));
+  EXPECT_EQ(Chosen("OAC_listboxKeysPushing"), QStringLiteral("(UsageID:53) 半角/全角"));
+  EXPECT_EQ(Chosen("OAC_listboxKeysReleasing"), QStringLiteral("(UsageID:53) 半角/全角"));
+  EXPECT_EQ(Record(), unknown);
+}
+
+TEST_F(AdvancedDialog, KeyListsHoldTheirCodesWithTheirEntryTexts) {
+  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  struct List {
+    const char* Name;
+    int Count;
+    const char* Last;
+  };
+  for (const List& list : {List{"KO_listboxKeys", 231, "(UsageID:231) 右Windowsキー"},
+                           List{"OAC_listboxKeysPushing", 237, "(マウスクリック) 中ボタンを離す (通常は使わない)"},
+                           List{"OAC_listboxKeysReleasing", 237, "(マウスクリック) 中ボタンを離す (通常は使わない)"}}) {
+    auto& box = Get<QListWidget>(list.Name);
+    ASSERT_EQ(box.count(), list.Count) << list.Name;
+    EXPECT_EQ(box.item(0)->text(), QStringLiteral("(UsageID:1) Error Roll Over")) << list.Name;
+    EXPECT_EQ(box.item(39)->text(), QStringLiteral("(UsageID:40) Enter (Return)")) << list.Name;
+    EXPECT_EQ(box.item(list.Count - 1)->text(), QString::fromUtf8(list.Last)) << list.Name;
+  }
+  EXPECT_EQ(Get<QListWidget>("OAC_listboxKeysPushing").item(231)->text(),
+            QStringLiteral("(マウスクリック) 左ボタンを押す"));
+}
+
+TEST_F(AdvancedDialog, KeptDialogShowsWhatTheUserLeftWithoutLoadingAgain) {
+  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  Choose("KO_listboxKeys", QStringLiteral("(UsageID:5) b"));
+  Click("buttonCancel");
+  EXPECT_FALSE(state.SettingEnabled);
+  EXPECT_EQ(Record(), MakeRecord(ModeKeyOutput, {0, 40}));
+
+  Record() = MakeRecord(ModeClick, {2});
+  ASSERT_TRUE(dialog->Load());
+  EXPECT_EQ(Tabs().currentIndex(), 0);
+  EXPECT_EQ(Chosen("KO_listboxKeys"), QStringLiteral("(UsageID:5) b"));
+  EXPECT_EQ(Record(), MakeRecord(ModeClick, {2}));
+
+  // A settings file read into the pedal makes the kept dialog load the record again.
+  state.SettingByTextFile = true;
+  ASSERT_TRUE(dialog->Load());
+  EXPECT_EQ(Tabs().currentIndex(), 1);
+  EXPECT_TRUE(Checked("C_radiobuttonRightClick"));
+  EXPECT_EQ(Chosen("KO_listboxKeys"), QStringLiteral("(UsageID:4) a"));
+}
+
+TEST_F(AdvancedDialog, SettingsFileMessageComesOnceWhenShown) {
+  state.SettingByTextFile = true;
+  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  prompts.AnswerMessage();
+  dialog->show();
+  dialog->hide();
+  dialog->show();
+  dialog->hide();
+  ASSERT_EQ(prompts.Recorded().size(), 1U);
+  const MessagePrompt& shown = prompts.Recorded()[0].Message;
+  EXPECT_EQ(shown.Text,
+            QStringLiteral("左ペダルの設定は、ウィンドウ「高度設定  左ペダル」に表示されているように変更されます。\r\n"
+                           "よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。"
+                           "変更しない場合は[キャンセル]ボタンをクリックして下さい。"));
+  EXPECT_EQ(shown.Caption, QStringLiteral("ZORVEK Tredlix"));
+  EXPECT_EQ(shown.Icon, PromptIcon::Information);
+  EXPECT_FALSE(state.SettingByTextFile);
+}
+
+TEST_F(AdvancedDialog, WriteEncodesOnlyTheTabOnDisplay) {
+  PedalSetting multiple = MakeRecord(ModeMultipleOutput, {3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0x5A);
+  Open(multiple);
+  const PedalSetting loaded = Record();
+  ShowTab(0);
+  Choose("KO_listboxKeys", QStringLiteral("(UsageID:40) Enter (Return)"));
+  Click("MPC_checkboxLeftShift");  // another tab's edit stays in the dialog
+  Write();
+
+  PedalSetting expected = loaded;
+  expected.OutputMode = ModeKeyOutput;
+  expected.CommonData[0] = 0;
+  expected.CommonData[1] = 40;
+  EXPECT_EQ(Record(), expected);
+  EXPECT_TRUE(state.SettingEnabled);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_NE(
+      LogText().find(" WriteToTredlix button on Advanced setting for Pedal 1 was clicked and the form is hiding.\r\n"),
+      std::string::npos);
+}
+
+TEST_F(AdvancedDialog, CancelHidesAndKeepsTheLoadsCorrections) {
+  Open(MakeRecord(ModeOutputAtChange, {}));
+  dialog->show();
+  Click("buttonCancel");
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(state.SettingEnabled);
+  EXPECT_EQ(Record(), MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x35, 0x00, 0x35}));
+  EXPECT_NE(LogText().find(" Cancel button on Advanced setting for Pedal 1 was clicked and the form is hiding.\r\n"),
+            std::string::npos);
+
+  std::remove("Tredlix.log");
+  ASSERT_TRUE(dialog->Load());
+  dialog->show();
+  dialog->close();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(LogText(), "");
+}
+
+TEST_F(AdvancedDialog, WriteButtonFollowsTheFlagOfTheTabOnDisplay) {
+  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  EXPECT_TRUE(WriteButton().isEnabled());
+  ShowTab(4);  // modifier plus click with its default: no modifier yet
+  EXPECT_FALSE(WriteButton().isEnabled());
+  Click("MPC_checkboxRightAlt");
+  EXPECT_TRUE(WriteButton().isEnabled());
+  Click("MPC_checkboxRightAlt");
+  EXPECT_FALSE(WriteButton().isEnabled());
+  ShowTab(0);
+  EXPECT_TRUE(WriteButton().isEnabled());
+}
+
+}  // namespace
+}  // namespace tredlix::testing
