@@ -59,12 +59,19 @@ QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, QPo
   return MakeAutoSized<QLabel>(parent, name, text, at);
 }
 
-QButtonGroup* MakeExclusive(QObject& owner, std::initializer_list<QAbstractButton*> buttons) {
+QButtonGroup* MakeExclusive(QObject& owner, const std::vector<QAbstractButton*>& buttons) {
   auto* group = new QButtonGroup(&owner);
   for (QAbstractButton* button : buttons) {
     group->addButton(button);
   }
   return group;
+}
+
+QLabel* MakeCentredLabel(QWidget& parent, const QString& name, const QString& text, QRect at) {
+  auto* label = new QLabel(text, &parent);
+  label->setAlignment(Qt::AlignCenter);
+  Place(*label, name, at);
+  return label;
 }
 
 QGroupBox* MakeGroupBox(QWidget& parent, const QString& name, const QString& title, QRect at) {

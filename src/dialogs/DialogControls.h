@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <initializer_list>
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -36,11 +36,13 @@ QPushButton* MakeDialogButton(QWidget& parent, const char* name, const QString& 
 QRadioButton* MakeRadioButton(QWidget& parent, const QString& name, const QString& text, QPoint at);
 QCheckBox* MakeCheckBox(QWidget& parent, const QString& name, const QString& text, QPoint at);
 QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, QPoint at);
+// A label of fixed size with its text centred in it.
+QLabel* MakeCentredLabel(QWidget& parent, const QString& name, const QString& text, QRect at);
 
 // One exclusive group. Needed where a page holds radio buttons of its own beside a group
 // box with radio buttons: Qt's automatic grouping by parent also takes in the buttons of
 // child widgets, so a choice on the page would clear one inside the group box.
-QButtonGroup* MakeExclusive(QObject& owner, std::initializer_list<QAbstractButton*> buttons);
+QButtonGroup* MakeExclusive(QObject& owner, const std::vector<QAbstractButton*>& buttons);
 
 QGroupBox* MakeGroupBox(QWidget& parent, const QString& name, const QString& title, QRect at);
 QListWidget* MakeKeyListBox(QWidget& parent, const QString& name, QRect at);

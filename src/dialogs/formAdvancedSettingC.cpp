@@ -6,9 +6,13 @@
 #include "dialogs/DialogControls.h"
 #include "dialogs/SettingTab.h"
 #include "dialogs/tabs/ClickTab.h"
+#include "dialogs/tabs/ContinuousClickTab.h"
+#include "dialogs/tabs/ContinuousKeyOutputTab.h"
 #include "dialogs/tabs/KeyOutputTab.h"
 #include "dialogs/tabs/ModifierPlusClickTab.h"
 #include "dialogs/tabs/OutputAtChangeTab.h"
+#include "dialogs/tabs/PointerMoveTab.h"
+#include "dialogs/tabs/WheelRotationTab.h"
 #include "log/DebugLog.h"
 #include "model/PedalDescription.h"
 #include "model/ProcessState.h"
@@ -38,8 +42,15 @@ constexpr std::array<Page, formAdvancedSettingC::TabCount> Pages = {{
 constexpr std::array<int, HighestOutputMode + 1> TabOfModes = {0, 1, 1, 4, 4, 5, 2, 3, 6, 8, 7};
 
 std::array<SettingTab*, formAdvancedSettingC::TabCount> MakeTabs() {
-  return {new KeyOutputTab, new ClickTab,          nullptr, nullptr, new ModifierPlusClickTab, nullptr,
-          nullptr,          new OutputAtChangeTab, nullptr};
+  return {new KeyOutputTab,
+          new ClickTab,
+          new PointerMoveTab,
+          new WheelRotationTab,
+          new ModifierPlusClickTab,
+          new ContinuousKeyOutputTab,
+          new ContinuousClickTab,
+          new OutputAtChangeTab,
+          nullptr};
 }
 
 }  // namespace

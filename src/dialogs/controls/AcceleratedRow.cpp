@@ -1,0 +1,30 @@
+#include "dialogs/controls/AcceleratedRow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QWidget>
+
+#include "dialogs/DialogControls.h"
+
+namespace tredlix {
+
+AcceleratedRow::AcceleratedRow(QWidget& page, const QString& prefix, int barY)
+    : QObject(&page),
+      scale_(new RateScale(page, {prefix, RateScale::Quantity::Acceleration, QStringLiteral("加速度"), barY, false})),
+      accelerated_(MakeCheckBox(page, prefix + QStringLiteral("checkboxAccelerated"), QStringLiteral("加速あり"),
+                                {55, scale_->CaptionLabel().y()})) {
+  accelerated_->setChecked(true);
+  connect(accelerated_, &QCheckBox::toggled, this, &AcceleratedRow::Change_Acceleration_Enabled);
+}
+
+void AcceleratedRow::Show(bool accelerated, std::uint16_t accelerationIndex) {
+  accelerated_->setChecked(accelerated);
+  scale_->Show(accelerationIndex);
+  Change_Acceleration_Enabled();
+}
+
+bool AcceleratedRow::Accelerated() const { return accelerated_->isChecked(); }
+
+void AcceleratedRow::Change_Acceleration_Enabled() { scale_->SetEnabled(accelerated_->isChecked()); }
+
+}  // namespace tredlix

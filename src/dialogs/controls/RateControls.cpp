@@ -1,0 +1,24 @@
+#include "dialogs/controls/RateControls.h"
+
+#include <QWidget>
+
+namespace tredlix {
+
+RateControls::RateControls(QWidget& page, const Design& design)
+    : QObject(&page),
+      speed_(new RateScale(page, {design.Prefix, RateScale::Quantity::Speed, design.SpeedCaption, design.SpeedBarY,
+                                  design.SpeedInTenths})),
+      acceleration_(new AcceleratedRow(page, design.Prefix, design.AccelerationBarY)),
+      repeat_(new RepeatGroup(page, design.Prefix, design.RepeatCaption, design.Repeat)) {}
+
+void RateControls::Show(const RateSetting& rate) {
+  repeat_->Show(rate.Repeat);
+  speed_->Show(rate.SpeedIndex);
+  acceleration_->Show(rate.Accelerated, rate.AccelerationIndex);
+}
+
+RateSetting RateControls::Take() const {
+  return {speed_->Index(), acceleration_->Accelerated(), acceleration_->AccelerationIndex(), repeat_->Take()};
+}
+
+}  // namespace tredlix
