@@ -10,6 +10,7 @@
 #include "dialogs/tabs/ContinuousKeyOutputTab.h"
 #include "dialogs/tabs/KeyOutputTab.h"
 #include "dialogs/tabs/ModifierPlusClickTab.h"
+#include "dialogs/tabs/MultipleOutputTab.h"
 #include "dialogs/tabs/OutputAtChangeTab.h"
 #include "dialogs/tabs/PointerMoveTab.h"
 #include "dialogs/tabs/WheelRotationTab.h"
@@ -22,26 +23,15 @@
 namespace tredlix {
 namespace {
 
-struct Page {
-  const char* Name;
-  const char* Caption;
-};
-constexpr std::array<Page, formAdvancedSettingC::TabCount> Pages = {{
-    {"tabpageKeyOutput", "キー出力"},
-    {"tabpageClick", "クリック"},
-    {"tabpagePointerMove", "マウスポインタ移動"},
-    {"tabpageWheelRotation", "ホイール回転"},
-    {"tabpageModifierPlusClick", "モディファイアとクリック"},
-    {"tabpageContinuousKeyOutput", "連続キー出力"},
-    {"tabpageContinuousClick", "連続クリック"},
-    {"tabpageOutputAtChange", "変化時に出力"},
-    {"tabpageMultipleSimultaneousOutput", "複数（同時）出力"},
-}};
+// In the order of the pages.
+constexpr std::array<const char*, formAdvancedSettingC::TabCount> Captions = {
+    "キー出力",     "クリック",     "マウスポインタ移動", "ホイール回転",    "モディファイアとクリック",
+    "連続キー出力", "連続クリック", "変化時に出力",       "複数（同時）出力"};
 
 // The tab of each mode 0..10.
 constexpr std::array<int, HighestOutputMode + 1> TabOfModes = {0, 1, 1, 4, 4, 5, 2, 3, 6, 8, 7};
 
-std::array<SettingTab*, formAdvancedSettingC::TabCount> MakeTabs() {
+std::array<SettingTab*, formAdvancedSettingC::TabCount> MakeTabs(UiPrompts& prompts) {
   return {new KeyOutputTab,
           new ClickTab,
           new PointerMoveTab,
@@ -50,7 +40,7 @@ std::array<SettingTab*, formAdvancedSettingC::TabCount> MakeTabs() {
           new ContinuousKeyOutputTab,
           new ContinuousClickTab,
           new OutputAtChangeTab,
-          nullptr};
+          new MultipleOutputTab(prompts)};
 }
 
 }  // namespace
@@ -58,23 +48,17 @@ std::array<SettingTab*, formAdvancedSettingC::TabCount> MakeTabs() {
 formAdvancedSettingC::formAdvancedSettingC(DialogContext context, QWidget* parent)
     : SettingDialog(context, parent),
       tabcontrolOutputMode(new QTabWidget(this)),
-      tabs_(MakeTabs()),
+      tabs_(MakeTabs(context.Prompts)),
       buttonWriteToTredlix(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
       buttonCancel(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
   setObjectName(QStringLiteral("formAdvancedSettingC"));
   setFixedSize(680, 520);
   tabcontrolOutputMode->setObjectName(QStringLiteral("tabcontrolOutputMode"));
   PlaceControl(*tabcontrolOutputMode, 15, 15, 650, 440);
-  for (std::size_t index = 0; index < Pages.size(); ++index) {
-    QWidget* page = tabs_[index];
-    if (page == nullptr) {
-      page = new QWidget;
-      page->setObjectName(QString::fromLatin1(Pages[index].Name));
-    } else {
-      connect(tabs_[index], &SettingTab::WriteEnabledChanged, this,
-              &formAdvancedSettingC::Change_buttonWriteToTredlix_Enabled);
-    }
-    tabcontrolOutputMode->addTab(page, QString::fromUtf8(Pages[index].Caption));
+  for (std::size_t index = 0; index < Captions.size(); ++index) {
+    connect(tabs_[index], &SettingTab::WriteEnabledChanged, this,
+            &formAdvancedSettingC::Change_buttonWriteToTredlix_Enabled);
+    tabcontrolOutputMode->addTab(tabs_[index], QString::fromUtf8(Captions[index]));
   }
   PlaceControl(*buttonWriteToTredlix, 125, 470, 200, 35);
   PlaceControl(*buttonCancel, 455, 470, 100, 35);
@@ -109,9 +93,6 @@ bool formAdvancedSettingC::formAdvancedSettingC_Load() {
   tabcontrolOutputMode->setCurrentIndex(recordTab.value_or(0));
   for (int index = 0; index < TabCount; ++index) {
     SettingTab* tab = tabs_[static_cast<std::size_t>(index)];
-    if (tab == nullptr) {
-      continue;
-    }
     if (recordTab == index) {
       tab->LoadDecoded(record);
     } else {
@@ -144,7 +125,7 @@ void formAdvancedSettingC::formAdvancedSettingC_Shown() {
 
 void formAdvancedSettingC::Change_buttonWriteToTredlix_Enabled() {
   const SettingTab* shown = tabs_.at(static_cast<std::size_t>(tabcontrolOutputMode->currentIndex()));
-  buttonWriteToTredlix->setEnabled(shown != nullptr && shown->WriteEnabled());
+  buttonWriteToTredlix->setEnabled(shown->WriteEnabled());
 }
 
 void formAdvancedSettingC::buttonWriteToTredlix_Click() {

@@ -1,10 +1,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <filesystem>
 
 #include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
+#include "device/SimulatorStateFile.h"
 
 namespace tredlix::testing {
 namespace {
@@ -13,6 +15,23 @@ using test::MakeRecord;
 
 constexpr int WritePedalSetting = 0x94;
 constexpr int ReadPedalState = 0x96;
+constexpr int WriteAdditionalData = 0x97;
+
+// Two outputs, "a" then "b" with left Ctrl, until release.
+PedalSetting TwoOutputs() {
+  PedalSetting setting = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x00, 0x04});
+  setting.AdditionalData[0] = 0x01;
+  setting.AdditionalData[1] = 0x05;
+  return setting;
+}
+
+// The same with a third output "a" added.
+PedalSetting ThreeOutputs() {
+  PedalSetting setting = TwoOutputs();
+  setting.CommonData[3] = 0x03;
+  setting.AdditionalData[8] = 0x04;
+  return setting;
+}
 
 class AdvancedSettingFlow : public MainWindowFixture {
  protected:
@@ -125,6 +144,44 @@ TEST_F(AdvancedSettingFlow, TryOutModeStartsEveryAdvancedDialogAfresh) {
 
   Item("TryFunctionsToolStripMenuItem").trigger();
   EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{}));
+}
+
+TEST_F(AdvancedSettingFlow, MultipleOutputSendsTheSettingAndFiveBlocks) {
+  OpenDevice(TwoOutputs());
+  prompts.PlayDialog([](QDialog& dialog) {
+    EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), 8);
+    Press(dialog, "MSO_buttonAdd");
+    Press(dialog, "buttonWriteToTredlix");
+  });
+  prompts.AnswerMessage();
+  AdvancedButton(1).click();
+  EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, WriteAdditionalData, WriteAdditionalData,
+                                                  WriteAdditionalData, WriteAdditionalData, WriteAdditionalData}));
+  EXPECT_EQ(DeviceRecord(1), ThreeOutputs());
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{QStringLiteral("左ペダルの設定が正常に終わりました。")});
+}
+
+TEST_F(AdvancedSettingFlow, StateFileHoldsTheMultipleOutput) {
+  const auto file = std::filesystem::current_path() / "advanced-write.json";
+  SimulatedDeviceState device = DeviceWithPedals(3);
+  device.Settings.at(1) = TwoOutputs();
+  ASSERT_EQ(SaveSimulatorState(file, {device}), "");
+  DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
+  ASSERT_TRUE(backend.Backend) << backend.Error;
+  window = std::make_unique<formMain>(state, prompts, DebugLog(), std::move(backend.Backend));
+  window->show();
+  ClickFind();
+
+  prompts.PlayDialog([](QDialog& dialog) {
+    Press(dialog, "MSO_buttonAdd");
+    Press(dialog, "buttonWriteToTredlix");
+  });
+  prompts.AnswerMessage();
+  AdvancedButton(1).click();
+
+  const SimulatorStateLoad saved = LoadSimulatorState(file);
+  ASSERT_TRUE(saved.Devices) << saved.Error;
+  EXPECT_EQ(saved.Devices->at(0).Settings.at(1), ThreeOutputs());
 }
 
 TEST_F(AdvancedSettingFlow, FailedWriteResetsTheWindow) {

@@ -145,7 +145,7 @@ TEST(AcceleratedRowControl, ClearingTheBoxGreysTheRowAndKeepsItsValues) {
 
 TEST(RepeatGroupControl, UntilReleaseGreysTheCountAndKeepsIt) {
   QWidget page;
-  auto* repeat = new RepeatGroup(page, QStringLiteral("CC_"), QStringLiteral("出力の繰り返し"), {337, 50, 257, 129});
+  auto* repeat = new RepeatGroup(page, {QStringLiteral("CC_"), QStringLiteral("出力の繰り返し"), {337, 50, 257, 129}});
   repeat->Show({false, 42});
   auto* count = page.findChild<QSpinBox*>(QStringLiteral("CC_numericupdownNumberOfRepeats"));
   ASSERT_NE(count, nullptr);

@@ -10,15 +10,16 @@ namespace {
 struct Box {
   const char* Name;
   const char* Caption;
+  const char* Key;  // the caption under a column label
 };
-constexpr std::array<Box, 8> Boxes = {{{"checkboxLeftCtrl", "(左) Ctrl"},
-                                       {"checkboxLeftShift", "(左) Shift"},
-                                       {"checkboxLeftAlt", "(左) Alt"},
-                                       {"checkboxLeftWindowsKey", "(左) Windows Key"},
-                                       {"checkboxRightCtrl", "右 Ctrl"},
-                                       {"checkboxRightShift", "右 Shift"},
-                                       {"checkboxRightAlt", "右 Alt"},
-                                       {"checkboxRightWindowsKey", "右 Windows Key"}}};
+constexpr std::array<Box, 8> Boxes = {{{"checkboxLeftCtrl", "(左) Ctrl", "Ctrl"},
+                                       {"checkboxLeftShift", "(左) Shift", "Shift"},
+                                       {"checkboxLeftAlt", "(左) Alt", "Alt"},
+                                       {"checkboxLeftWindowsKey", "(左) Windows Key", "Windows Key"},
+                                       {"checkboxRightCtrl", "右 Ctrl", "Ctrl"},
+                                       {"checkboxRightShift", "右 Shift", "Shift"},
+                                       {"checkboxRightAlt", "右 Alt", "Alt"},
+                                       {"checkboxRightWindowsKey", "右 Windows Key", "Windows Key"}}};
 
 }  // namespace
 
@@ -27,7 +28,7 @@ ModifierBoxes::ModifierBoxes(QWidget& parent, const Design& design) : QObject(&p
     const bool rightHand = bit >= 4;
     const QPoint at(rightHand ? design.RightX : design.LeftX, design.Rows.at(bit % 4));
     boxes_[bit] = MakeCheckBox(parent, design.Prefix + QString::fromLatin1(Boxes[bit].Name) + design.Suffix,
-                               QString::fromUtf8(Boxes[bit].Caption), at);
+                               QString::fromUtf8(design.ColumnsLabelled ? Boxes[bit].Key : Boxes[bit].Caption), at);
     connect(boxes_[bit], &QCheckBox::toggled, this, &ModifierBoxes::Changed);
   }
 }

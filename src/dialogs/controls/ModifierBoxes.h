@@ -22,6 +22,8 @@ class ModifierBoxes : public QObject {
     int LeftX = 0;
     int RightX = 0;
     std::array<int, 4> Rows{};  // Ctrl, Shift, Alt, Windows Key
+    // Where a label above each column says left and right, the boxes drop "(左)" and "右".
+    bool ColumnsLabelled = false;
   };
 
   ModifierBoxes(QWidget& parent, const Design& design);

@@ -9,7 +9,7 @@ RateControls::RateControls(QWidget& page, const Design& design)
       speed_(new RateScale(page, {design.Prefix, RateScale::Quantity::Speed, design.SpeedCaption, design.SpeedBarY,
                                   design.SpeedInTenths})),
       acceleration_(new AcceleratedRow(page, design.Prefix, design.AccelerationBarY)),
-      repeat_(new RepeatGroup(page, design.Prefix, design.RepeatCaption, design.Repeat)) {}
+      repeat_(new RepeatGroup(page, {design.Prefix, design.RepeatCaption, design.Repeat})) {}
 
 void RateControls::Show(const RateSetting& rate) {
   repeat_->Show(rate.Repeat);

@@ -9,18 +9,29 @@
 
 namespace tredlix {
 
-RepeatGroup::RepeatGroup(QWidget& page, const QString& prefix, const QString& caption, QRect at)
+RepeatGroup::RepeatGroup(QWidget& page, const Design& design)
     : QObject(&page),
-      group_(MakeGroupBox(page, prefix + QStringLiteral("groupboxRepeat"), caption, at)),
-      untilRelease_(MakeRadioButton(*group_, prefix + QStringLiteral("radiobuttonUntilRelease"),
-                                    QStringLiteral("ペダルを離すまで繰り返し"), {20, 25})),
-      setNumber_(MakeRadioButton(*group_, prefix + QStringLiteral("radiobuttonSetNumber"),
-                                 QStringLiteral("繰り返し数を設定"), {20, 55})),
-      count_(MakeNumberField(*group_, prefix + QStringLiteral("numericupdownNumberOfRepeats"), 1, 65535, {165, 53})) {
+      group_(MakeGroupBox(page, design.Prefix + QStringLiteral("groupboxRepeat"), design.Caption, design.At)),
+      untilRelease_(MakeRadioButton(*group_, design.Prefix + QStringLiteral("radiobuttonUntilRelease"),
+                                    design.UntilReleaseCaption, design.UntilRelease)),
+      setNumber_(MakeRadioButton(*group_, design.Prefix + QStringLiteral("radiobuttonSetNumber"),
+                                 QStringLiteral("繰り返し数を設定"), design.SetNumber)),
+      count_(MakeNumberField(*group_, design.Prefix + QStringLiteral("numericupdownNumberOfRepeats"), 1, 65535,
+                             design.Count.topLeft())),
+      followers_{count_} {
+  count_->resize(design.Count.size());
   count_->setValue(1);
-  count_->resize(80, count_->sizeHint().height());
-  connect(untilRelease_, &QRadioButton::toggled, this, &RepeatGroup::Change_NumberOfRepeats_Enabled);
+  MakeExclusive(*this, {untilRelease_, setNumber_});
+  connect(untilRelease_, &QRadioButton::toggled, this, [this] {
+    Change_NumberOfRepeats_Enabled();
+    emit Changed();
+  });
   untilRelease_->setChecked(true);
+}
+
+void RepeatGroup::FollowCount(QWidget& control) {
+  followers_.push_back(&control);
+  Change_NumberOfRepeats_Enabled();
 }
 
 void RepeatGroup::Show(const RepeatCount& repeat) {
@@ -33,6 +44,10 @@ RepeatCount RepeatGroup::Take() const {
   return {untilRelease_->isChecked(), static_cast<std::uint16_t>(count_->value())};
 }
 
-void RepeatGroup::Change_NumberOfRepeats_Enabled() { count_->setEnabled(setNumber_->isChecked()); }
+void RepeatGroup::Change_NumberOfRepeats_Enabled() {
+  for (QWidget* control : followers_) {
+    control->setEnabled(setNumber_->isChecked());
+  }
+}
 
 }  // namespace tredlix

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 #include "model/RepeatCount.h"
 
@@ -19,10 +21,28 @@ class RepeatGroup : public QObject {
   Q_OBJECT
 
  public:
-  RepeatGroup(QWidget& page, const QString& prefix, const QString& caption, QRect at);
+  struct Design {
+    QString Prefix;  // "PM_"
+    QString Caption;
+    QRect At;
+    QString UntilReleaseCaption = QStringLiteral("ペダルを離すまで繰り返し");
+    QPoint UntilRelease{20, 25};
+    QPoint SetNumber{20, 55};
+    QRect Count{165, 53, 80, 23};
+  };
+
+  RepeatGroup(QWidget& page, const Design& design);
 
   void Show(const RepeatCount& repeat);
   RepeatCount Take() const;
+
+  QGroupBox& Group() const { return *group_; }
+  // A control that is enabled and disabled together with the count.
+  void FollowCount(QWidget& control);
+
+ signals:
+  // The choice between until-release and a set number changed.
+  void Changed();
 
  private:
   void Change_NumberOfRepeats_Enabled();
@@ -31,6 +51,7 @@ class RepeatGroup : public QObject {
   QRadioButton* untilRelease_;
   QRadioButton* setNumber_;
   QSpinBox* count_;
+  std::vector<QWidget*> followers_;
 };
 
 }  // namespace tredlix

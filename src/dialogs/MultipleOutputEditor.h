@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/MultipleOutputEncoding.h"
+
+namespace tredlix {
+
+// The series of the multiple output page while the user edits it: up to ten outputs of up
+// to six keys or click actions each, with the counters that name the next new keys. No
+// widgets: the page shows this state and turns the user's actions into these operations.
+class MultipleOutputEditor {
+ public:
+  // Warnings an operation asks the page to show.
+  enum class Message {
+    CountAfterNone,       // A: the key count of an output whose key 1 is none
+    NoneBeyondKeyOne,     // B: none chosen for key 2 to 6, refused
+    NoneShortensOutput,   // C: none chosen for key 1 of a longer output
+    ButtonAlreadyClicks,  // D: a press or release of a button the output already clicks, refused
+  };
+
+  // One output, key 1 none, as a fresh page holds it before any load.
+  MultipleOutputEditor();
+
+  // A stored series; new outputs start again at "a", new keys at "2".
+  void Load(const MultipleSimultaneousOutputSetting& value);
+  // The series offered for another mode, with the counters its making has moved on.
+  void LoadDefault();
+  // The series into the value's outputs, keys and key counts.
+  void Fill(MultipleSimultaneousOutputSetting& value) const;
+
+  void Add();
+  void Insert();
+  void Delete();
+  void SelectOutput(int position);
+  void SetModifiers(std::uint8_t modifiers);
+  void SelectKeyNumber(int key);
+  std::optional<Message> SetKeyCount(int count);
+  std::optional<Message> ChooseKey(int usage);
+
+  // What every operation keeps true; empty when it holds, otherwise what is broken.
+  std::string BrokenInvariant() const;
+
+  int NumberOfOutput() const { return MSO_NumberOfOutput; }
+  int SelectedOutput() const { return MSO_SelectedOutput; }
+  const KeyEntry& Output(int position) const { return MSO_KeyData.at(static_cast<std::size_t>(position)); }
+  int NumberOfKeys(int position) const { return MSO_NumberOfKeys.at(static_cast<std::size_t>(position)); }
+  int SelectedKey(int position) const { return MSO_SelectedKey.at(static_cast<std::size_t>(position)); }
+  // The code of the selected output's selected key.
+  std::uint8_t SelectedKeyCode() const;
+  std::uint8_t NewOutputCharacter() const { return MSO_NewOutputCharacter; }
+  int NewKeyNumber(int position) const { return MSO_NewKeyNumber.at(static_cast<std::size_t>(position)); }
+
+ private:
+  void Reset();
+  void NewOutput(std::size_t position);
+  void MoveOutput(std::size_t from, std::size_t to);
+  void ClearOutput(std::size_t position);
+  std::size_t Selected() const { return static_cast<std::size_t>(MSO_SelectedOutput); }
+
+  std::array<KeyEntry, MaxNumberOfOutput> MSO_KeyData{};
+  std::array<int, MaxNumberOfOutput> MSO_NumberOfKeys{};
+  std::array<int, MaxNumberOfOutput> MSO_SelectedKey{};
+  // Belongs to the list position, not to the output that stands there.
+  std::array<int, MaxNumberOfOutput> MSO_NewKeyNumber{};
+  std::uint8_t MSO_NewOutputCharacter = 0;
+  int MSO_NumberOfOutput = 1;
+  int MSO_SelectedOutput = 0;
+};
+
+}  // namespace tredlix
