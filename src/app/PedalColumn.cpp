@@ -68,6 +68,8 @@ PedalColumn::PedalColumn(QWidget& parent, int pedalNo)
   PlaceAt(*advancedButton_, x + AdvancedButtonIndent, design::AdvancedButtonY, 190, 30);
 }
 
+QString PedalColumn::Name() const { return label_->text(); }
+
 void PedalColumn::Reset() {
   SetEnabled(false);
   label_->setText(texts::PedalNamePlaceholder());

@@ -20,6 +20,8 @@ class PedalColumn {
   PedalColumn(QWidget& parent, int pedalNo);
 
   int PedalNo() const { return pedalNo_; }
+  // The pedal's name as its label shows it.
+  QString Name() const;
   QPushButton& StandardButton() const { return *standardButton_; }
   QPushButton& AdvancedButton() const { return *advancedButton_; }
 

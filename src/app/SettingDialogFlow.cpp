@@ -20,22 +20,6 @@ QString PedalName(const ProcessState& state, int pedalNo) {
   return ToQString(GetPedalName(pedalNo, state.SelectedNumberOfPedals()));
 }
 
-// Sends the record of the pedal (and for a multiple output its additional data); on
-// success describes it when asked to and names the pedal, on failure leaves the window
-// without a device (the exchange has shown the communication error).
-void WritePedalToDevice(MainWindowParts& parts, int pedalNo, const QString& pedalName, bool describeAfterWrite) {
-  parts.Poll.SetTimerIsProhibited(true);
-  if (parts.Link.Commands().WritePedal(pedalNo)) {
-    ResetWindowAfterFailure(parts.View, parts.Poll);
-  } else {
-    if (describeAfterWrite) {
-      WritePedalContents(parts.View, parts.State);
-    }
-    ShowInformation(parts.Prompts, pedalName + QStringLiteral("の設定が正常に終わりました。"));
-  }
-  parts.Poll.SetTimerIsProhibited(false);
-}
-
 // Shows a dialog that its load allows to show, then brings the main window back.
 void RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog) {
   if (dialog.Load()) {
@@ -45,6 +29,33 @@ void RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog) {
 }
 
 }  // namespace
+
+void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterWrite) {
+  parts.Poll.SetTimerIsProhibited(true);
+  if (parts.Link.Commands().WritePedal(pedalNo)) {
+    ResetWindowAfterFailure(parts.View, parts.Poll);
+  } else {
+    if (describeAfterWrite) {
+      WritePedalContents(parts.View, parts.State);
+    }
+    ShowInformation(parts.Prompts, PedalName(parts.State, pedalNo) + QStringLiteral("の設定が正常に終わりました。"));
+  }
+  parts.Poll.SetTimerIsProhibited(false);
+}
+
+void ShowAdvancedDialog(MainWindowParts& parts, int pedalNo, bool fresh) {
+  ProcessState& state = parts.State;
+  const auto index = static_cast<std::size_t>(pedalNo);
+  auto& dialog = parts.Forms.formAdvancedSetting.at(index);
+  if (fresh || !state.AdvancedSettingExisting.at(index) || !dialog) {
+    dialog =
+        std::make_unique<formAdvancedSettingC>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
+  }
+  RunSettingDialog(parts, *dialog);
+  // Also when the dialog closed before it came up, so that a kept dialog never shows the
+  // settings-file message again.
+  state.SettingByTextFile = false;
+}
 
 void SetPedalStandard(MainWindowParts& parts, int pedalNo) {
   ProcessState& state = parts.State;
@@ -67,32 +78,21 @@ void SetPedalStandard(MainWindowParts& parts, int pedalNo) {
     return;
   }
   WritePedalContents(parts.View, state);
-  WritePedalToDevice(parts, pedalNo, PedalName(state, pedalNo), false);
+  WritePedalToDevice(parts, pedalNo, false);
 }
 
 void SetPedalAdvanced(MainWindowParts& parts, int pedalNo) {
   ProcessState& state = parts.State;
-  const auto index = static_cast<std::size_t>(pedalNo);
   QPushButton& button = parts.View.Column(pedalNo).AdvancedButton();
   button.setEnabled(false);
   state.SelectedPedalNo = pedalNo;
   state.SettingEnabled = false;
-
-  auto& dialog = parts.Forms.formAdvancedSetting.at(index);
-  if (!state.AdvancedSettingExisting.at(index) || !dialog) {
-    dialog =
-        std::make_unique<formAdvancedSettingC>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
-  }
   button.setEnabled(true);
-  RunSettingDialog(parts, *dialog);
-  // Also when the dialog closed before it came up, so that a kept dialog never shows the
-  // settings-file message again.
-  state.SettingByTextFile = false;
-
+  ShowAdvancedDialog(parts, pedalNo, false);
   if (!state.SettingEnabled) {
     return;
   }
-  WritePedalToDevice(parts, pedalNo, PedalName(state, pedalNo), true);
+  WritePedalToDevice(parts, pedalNo, true);
 }
 
 }  // namespace tredlix

@@ -10,6 +10,7 @@
 #include "app/MainWindowTexts.h"
 #include "app/SelectionFlow.h"
 #include "app/SettingDialogFlow.h"
+#include "app/SettingsFileFlow.h"
 #include "app/TryOutMode.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
@@ -43,6 +44,12 @@ void formMain::Connect() {
             [this, pedal] { buttonSetPedalAdvanced_Click(pedal); });
   }
   MainMenu& menu = view_.Menu();
+  for (int pedal = 0; pedal < MaxPedals; ++pedal) {
+    connect(&menu.SavePedal(pedal), &QAction::triggered, this,
+            [this, pedal] { OnPedalToolStripMenuItem_Click(pedal); });
+    connect(&menu.WritePedal(pedal), &QAction::triggered, this,
+            [this, pedal] { SetPedalToolStripMenuItem_Click(pedal); });
+  }
   connect(&menu.Exit(), &QAction::triggered, this, &formMain::ExitToolStripMenuItem_Click);
   connect(&menu.InitialSettings(), &QAction::triggered, this, &formMain::InitialSettingsToolStripMenuItem_Click);
   connect(&menu.TryFunctions(), &QAction::triggered, this, &formMain::TryFunctionsToolStripMenuItem_Click);
@@ -75,6 +82,10 @@ void formMain::listboxTredlixes_SelectedIndexChanged() { SelectDevice(parts_); }
 void formMain::buttonSetPedalStandard_Click(int pedalNo) { SetPedalStandard(parts_, pedalNo); }
 
 void formMain::buttonSetPedalAdvanced_Click(int pedalNo) { SetPedalAdvanced(parts_, pedalNo); }
+
+void formMain::OnPedalToolStripMenuItem_Click(int pedalNo) { SavePedalToFile(parts_, pedalNo); }
+
+void formMain::SetPedalToolStripMenuItem_Click(int pedalNo) { WriteFileToPedal(parts_, pedalNo); }
 
 void formMain::InitialSettingsToolStripMenuItem_Click() { RestoreFactorySettings(parts_); }
 

@@ -41,6 +41,8 @@ class formMain : public QMainWindow, public ExchangeFailureHandler {
   void listboxTredlixes_SelectedIndexChanged();
   void buttonSetPedalStandard_Click(int pedalNo);
   void buttonSetPedalAdvanced_Click(int pedalNo);
+  void OnPedalToolStripMenuItem_Click(int pedalNo);
+  void SetPedalToolStripMenuItem_Click(int pedalNo);
   void InitialSettingsToolStripMenuItem_Click();
   void timerCheckPedal_Tick();
   void TryFunctionsToolStripMenuItem_Click(bool checked);

@@ -77,11 +77,6 @@ int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int peda
   return ExitUsage;
 }
 
-std::string FirmwareVersion(const ProcessState& state, int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  return FormatFirmwareVersion(state.VersionNumberMajor[s], state.VersionNumberMinor[s], state.VersionNumberRevision[s]);
-}
-
 void ReportCommunicationError(CliEnvironment& env) { WriteLines(env.Err, CommunicationErrorMessage); }
 
 }  // namespace tredlix::cli

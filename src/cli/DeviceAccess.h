@@ -24,9 +24,6 @@ FoundDevices FindAndSelectDevice(CliEnvironment& env, int deviceNumber);
 // says so on Err and gives the usage status.
 int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber);
 
-// "2.3.2": the firmware version discovery read from the device in this slot.
-std::string FirmwareVersion(const ProcessState& state, int slot);
-
 // A failed exchange, in the words the window uses.
 void ReportCommunicationError(CliEnvironment& env);
 

@@ -5,6 +5,7 @@
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
 #include "cli/TerminalText.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 

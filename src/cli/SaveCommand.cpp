@@ -1,4 +1,3 @@
-#include <cstddef>
 #include <system_error>
 
 #include "cli/CliMessages.h"
@@ -19,10 +18,7 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  const ProcessState& state = session.State();
-  const std::error_code error =
-      SaveSettingsFile(line.File, state.Pedals[static_cast<std::size_t>(line.Pedal - 1)],
-                       FirmwareVersion(state, state.SelectedTredlix), FormatSaveTimestamp(env.LocalTime()));
+  const std::error_code error = SavePedalSettings(line.File, session.State(), line.Pedal - 1, env.LocalTime());
   if (error) {
     env.Err << FileErrorMessage(line.File, error.message()) << '\n';
     return ExitFileFailure;

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/SettingTab.h"
@@ -105,21 +106,25 @@ bool formAdvancedSettingC::formAdvancedSettingC_Load() {
 
 void formAdvancedSettingC::showEvent(QShowEvent* event) {
   SettingDialog::showEvent(event);
-  formAdvancedSettingC_Shown();
+  // Once the dialog is on screen, so that the message stands over it.
+  QTimer::singleShot(0, this, &formAdvancedSettingC::formAdvancedSettingC_Shown);
 }
 
 void formAdvancedSettingC::formAdvancedSettingC_Shown() {
   ProcessState& state = context_.State;
-  if (!state.SettingByTextFile) {
+  if (!state.SettingByTextFile || !isVisible()) {
     return;
   }
   const QString pedalName = ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals()));
-  ShowInformation(
-      context_.Prompts,
+  MessagePrompt message{
+      MessageCaption(),
       pedalName + QStringLiteral("の設定は、ウィンドウ「") + windowTitle() +
           QStringLiteral("」に表示されているように変更されます。\r\n"
                          "よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。"
-                         "変更しない場合は[キャンセル]ボタンをクリックして下さい。"));
+                         "変更しない場合は[キャンセル]ボタンをクリックして下さい。"),
+      PromptIcon::Information};
+  message.Parent = this;
+  context_.Prompts.ShowMessage(message);
   state.SettingByTextFile = false;
 }
 

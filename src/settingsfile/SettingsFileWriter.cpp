@@ -32,8 +32,7 @@ std::string FormatSaveTimestamp(const std::tm& localTime) {
   return text;
 }
 
-std::string FormatSettingsFile(const PedalSetting& pedal, std::string_view firmwareVersion,
-                               std::string_view savedAt) {
+std::string FormatSettingsFile(const PedalSetting& pedal, std::string_view firmwareVersion, std::string_view savedAt) {
   std::string text = "\xEF\xBB\xBF";
   const auto line = [&text](std::string_view content) {
     text += content;
@@ -61,6 +60,18 @@ std::string FormatSettingsFile(const PedalSetting& pedal, std::string_view firmw
 std::error_code SaveSettingsFile(const std::filesystem::path& path, const PedalSetting& pedal,
                                  std::string_view firmwareVersion, std::string_view savedAt) {
   return ReplaceFileContents(path, FormatSettingsFile(pedal, firmwareVersion, savedAt));
+}
+
+std::string FirmwareVersion(const ProcessState& state, int slot) {
+  const auto s = static_cast<std::size_t>(slot);
+  return FormatFirmwareVersion(state.VersionNumberMajor.at(s), state.VersionNumberMinor.at(s),
+                               state.VersionNumberRevision.at(s));
+}
+
+std::error_code SavePedalSettings(const std::filesystem::path& path, const ProcessState& state, int pedalIndex,
+                                  const std::tm& localTime) {
+  return SaveSettingsFile(path, state.Pedals.at(static_cast<std::size_t>(pedalIndex)),
+                          FirmwareVersion(state, state.SelectedTredlix), FormatSaveTimestamp(localTime));
 }
 
 }  // namespace tredlix

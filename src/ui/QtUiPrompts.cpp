@@ -60,6 +60,12 @@ std::optional<QString> QtUiPrompts::RunFileDialog(const FilePrompt& prompt, bool
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(prompt.Filter);
   dialog.setDefaultSuffix(prompt.DefaultSuffix);
+  // Qt's own dialog, where the platform offers none, speaks the program's language.
+  dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存") : QStringLiteral("開く"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
   if (!prompt.FileName.isEmpty()) {
     dialog.selectFile(prompt.FileName);
   }

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <vector>
 
@@ -123,12 +124,14 @@ TEST_F(AdvancedDialog, SettingsFileMessageComesOnceWhenShown) {
   state.SettingByTextFile = true;
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
   prompts.AnswerMessage();
-  dialog->show();
-  dialog->hide();
-  dialog->show();
-  dialog->hide();
+  for (int showing = 0; showing < 2; ++showing) {
+    dialog->show();
+    QCoreApplication::sendPostedEvents();
+    dialog->hide();
+  }
   ASSERT_EQ(prompts.Recorded().size(), 1U);
   const MessagePrompt& shown = prompts.Recorded()[0].Message;
+  EXPECT_EQ(shown.Parent, dialog.get());
   EXPECT_EQ(shown.Text,
             QStringLiteral("左ペダルの設定は、ウィンドウ「高度設定  左ペダル」に表示されているように変更されます。\r\n"
                            "よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。"

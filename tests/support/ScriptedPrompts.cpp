@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace tredlix::testing {
@@ -59,8 +60,10 @@ int ScriptedPrompts::Exec(QDialog& dialog) {
   if (!player) {
     return QDialog::Rejected;
   }
-  // On screen, as a modal loop would show it, so that a close from outside reaches it.
+  // On screen, as a modal loop would show it, so that a close from outside reaches it;
+  // what the dialog posts for once it is up runs before the user acts.
   dialog.show();
+  QCoreApplication::sendPostedEvents();
   (*player)(dialog);
   if (dialog.isVisible()) {
     ADD_FAILURE() << "dialog " << dialog.objectName().toStdString() << " is still open after its player";

@@ -1,0 +1,93 @@
+#include "app/SettingsFileFlow.h"
+
+#include <QFileInfo>
+#include <ctime>
+#include <filesystem>
+
+#include "app/MainWindowParts.h"
+#include "app/MainWindowView.h"
+#include "app/SettingDialogFlow.h"
+#include "app/SettingForms.h"
+#include "settingsfile/SettingsFileMessages.h"
+#include "settingsfile/SettingsFileReader.h"
+#include "settingsfile/SettingsFileWriter.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
+
+namespace tredlix {
+namespace {
+
+FilePrompt SettingsFilePrompt(const QString& proposedName) {
+  return {QStringLiteral("ZORVEK設定ファイル(*.zvk)"), QStringLiteral("zvk"), proposedName};
+}
+
+// The system's own words about a file, alone in a box.
+void ShowSystemError(UiPrompts& prompts, const QString& text) {
+  prompts.ShowMessage({QString(), text, PromptIcon::None, PromptButtons::Ok, PromptAnswer::Ok});
+}
+
+std::tm LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+std::filesystem::path ToPath(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
+
+// A name typed without extension gets the settings file's own, whatever the file dialog did.
+QString WithExtension(const QString& file) {
+  return QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".zvk") : file;
+}
+
+}  // namespace
+
+void SavePedalToFile(MainWindowParts& parts, int pedalNo) {
+  parts.State.SelectedPedalNo = pedalNo;
+  const std::optional<QString> file =
+      parts.Prompts.GetSaveFileName(SettingsFilePrompt(parts.View.Column(pedalNo).Name()));
+  if (!file) {
+    return;
+  }
+  const std::error_code error = SavePedalSettings(ToPath(WithExtension(*file)), parts.State, pedalNo, LocalTimeNow());
+  if (error) {
+    ShowSystemError(parts.Prompts, QString::fromLocal8Bit(error.message()));
+  }
+}
+
+void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
+  ProcessState& state = parts.State;
+  state.SelectedPedalNo = pedalNo;
+  const std::optional<QString> chosen = parts.Prompts.GetOpenFileName(SettingsFilePrompt(QString()));
+  if (!chosen) {
+    return;
+  }
+  const QString file = QFileInfo(*chosen).absoluteFilePath();
+  const SettingsFileReadResult read = ReadSettingsFile(ToPath(file));
+  if (read.Status == SettingsFileStatus::CannotRead) {
+    ShowSystemError(parts.Prompts, ToQString(read.SystemError));
+    return;
+  }
+  if (read.Status != SettingsFileStatus::Accepted) {
+    parts.Prompts.ShowMessage({MessageCaption(), ToQString(SettingsFileReadMessage(read, file.toStdString())),
+                               PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok});
+    return;
+  }
+
+  // The device keeps its setting until the user confirms the file's; so does the record.
+  PedalSetting& record = state.SelectedPedal();
+  const PedalSetting deviceSetting = record;
+  ApplySettingsFile(read.Contents, record);
+  state.SettingEnabled = false;
+  state.SettingByTextFile = true;
+  ShowAdvancedDialog(parts, pedalNo, true);
+  if (!state.SettingEnabled) {
+    record = deviceSetting;
+    state.AdvancedSettingExisting.at(static_cast<std::size_t>(pedalNo)) = false;
+    return;
+  }
+  WritePedalContents(parts.View, state);
+  WritePedalToDevice(parts, pedalNo, false);
+}
+
+}  // namespace tredlix
