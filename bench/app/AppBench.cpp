@@ -4,21 +4,20 @@
 // QTimer loop.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QTimer>
 #include <ctime>
 #include <memory>
 
+#include "SilentPrompts.h"
 #include "app/MainWindowLayout.h"
 #include "app/formMain.h"
 #include "device/DeviceBackend.h"
 #include "device/SimulatorBus.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
-#include "ui/DesignFont.h"
-#include "ui/UiPrompts.h"
 
 namespace tredlix {
 namespace {
@@ -33,15 +32,6 @@ class BusBackend : public DeviceBackend {
 
  private:
   SimulatorBus& bus_;
-};
-
-// Nothing in these runs asks the user anything.
-class SilentPrompts : public UiPrompts {
- public:
-  PromptAnswer ShowMessage(const MessagePrompt&) override { return PromptAnswer::Ok; }
-  std::optional<QString> GetOpenFileName(const FilePrompt&) override { return std::nullopt; }
-  std::optional<QString> GetSaveFileName(const FilePrompt&) override { return std::nullopt; }
-  int Exec(QDialog&) override { return 0; }
 };
 
 // A shown main window whose only device, five pedals with two pressed, selected itself.
@@ -170,15 +160,3 @@ BENCHMARK(BM_PollAgainstBareTimerTenSecondsEach)->Iterations(1)->Unit(benchmark:
 
 }  // namespace
 }  // namespace tredlix
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  tredlix::InstallDesignFont();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -35,16 +35,6 @@ PedalSetting ThreeOutputs() {
 
 class AdvancedSettingFlow : public MainWindowFixture {
  protected:
-  // One three-pedal device whose left pedal (index 1) holds this record.
-  void OpenDevice(const PedalSetting& leftPedal) {
-    SimulatedDeviceState device = DeviceWithPedals(3);
-    device.Settings.at(1) = leftPedal;
-    Open({device});
-    ClickFind();
-    TakeSentCommands();
-  }
-  PedalSetting DeviceRecord(int pedal) const { return bus->States().at(0).Settings.at(pedal); }
-
   static void ChooseKey(QDialog& dialog, const char* entry) {
     auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
     keys.setCurrentItem(keys.findItems(QString::fromUtf8(entry), Qt::MatchExactly).constFirst());
@@ -53,7 +43,7 @@ class AdvancedSettingFlow : public MainWindowFixture {
 };
 
 TEST_F(AdvancedSettingFlow, WriteSendsThePedalAndDescribesItAfterwards) {
-  OpenDevice(MakeRecord(ModeClick, {2}, 0x33));
+  OpenLeftPedal(MakeRecord(ModeClick, {2}, 0x33));
   prompts.PlayDialog([this](QDialog& dialog) {
     ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(0);
     ChooseKey(dialog, "(UsageID:41) Escape");
@@ -72,7 +62,7 @@ TEST_F(AdvancedSettingFlow, WriteSendsThePedalAndDescribesItAfterwards) {
 }
 
 TEST_F(AdvancedSettingFlow, CancelledDialogComesBackAsLeftUntilAStandardDialogIntervenes) {
-  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  OpenLeftPedal(MakeRecord(ModeKeyOutput, {0, 40}));
   QDialog* first = nullptr;
   prompts.PlayDialog([&first](QDialog& dialog) {
     first = &dialog;
@@ -102,11 +92,10 @@ TEST_F(AdvancedSettingFlow, CancelledDialogComesBackAsLeftUntilAStandardDialogIn
 }
 
 TEST_F(AdvancedSettingFlow, FailingPollClosesTheDialogWhichCanBeShownAgain) {
-  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  OpenLeftPedal(MakeRecord(ModeKeyOutput, {0, 40}));
   prompts.PlayDialog([this](QDialog& dialog) {
     ChooseKey(dialog, "(UsageID:5) b");
-    bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
-    window->timerCheckPedal_Tick();
+    FailPoll();
     EXPECT_FALSE(dialog.isVisible());
   });
   prompts.AnswerMessage();
@@ -128,7 +117,7 @@ TEST_F(AdvancedSettingFlow, FailingPollClosesTheDialogWhichCanBeShownAgain) {
 }
 
 TEST_F(AdvancedSettingFlow, TryOutModeStartsEveryAdvancedDialogAfresh) {
-  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  OpenLeftPedal(MakeRecord(ModeKeyOutput, {0, 40}));
   prompts.PlayDialog([](QDialog& dialog) { Press(dialog, "buttonCancel"); });
   AdvancedButton(1).click();
   ASSERT_TRUE(state.AdvancedSettingExisting.at(1));
@@ -147,7 +136,7 @@ TEST_F(AdvancedSettingFlow, TryOutModeStartsEveryAdvancedDialogAfresh) {
 }
 
 TEST_F(AdvancedSettingFlow, MultipleOutputSendsTheSettingAndFiveBlocks) {
-  OpenDevice(TwoOutputs());
+  OpenLeftPedal(TwoOutputs());
   prompts.PlayDialog([](QDialog& dialog) {
     EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), 8);
     Press(dialog, "MSO_buttonAdd");
@@ -166,11 +155,7 @@ TEST_F(AdvancedSettingFlow, StateFileHoldsTheMultipleOutput) {
   SimulatedDeviceState device = DeviceWithPedals(3);
   device.Settings.at(1) = TwoOutputs();
   ASSERT_EQ(SaveSimulatorState(file, {device}), "");
-  DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
-  ASSERT_TRUE(backend.Backend) << backend.Error;
-  window = std::make_unique<formMain>(state, prompts, DebugLog(), std::move(backend.Backend));
-  window->show();
-  ClickFind();
+  OpenStateFile(file);
 
   prompts.PlayDialog([](QDialog& dialog) {
     Press(dialog, "MSO_buttonAdd");
@@ -185,7 +170,7 @@ TEST_F(AdvancedSettingFlow, StateFileHoldsTheMultipleOutput) {
 }
 
 TEST_F(AdvancedSettingFlow, FailedWriteResetsTheWindow) {
-  OpenDevice(MakeRecord(ModeKeyOutput, {0, 40}));
+  OpenLeftPedal(MakeRecord(ModeKeyOutput, {0, 40}));
   prompts.PlayDialog([this](QDialog& dialog) {
     bus->InjectFault(0, {ExchangeStage::WriteStart, 5, 1});
     Press(dialog, "buttonWriteToTredlix");

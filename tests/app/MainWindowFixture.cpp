@@ -22,6 +22,27 @@ void MainWindowFixture::Open(std::vector<SimulatedDeviceState> devices, DebugLog
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
+void MainWindowFixture::OpenLeftPedal(const PedalSetting& leftPedal) {
+  SimulatedDeviceState device = DeviceWithPedals(3);
+  device.Settings.at(1) = leftPedal;
+  Open({device});
+  ClickFind();
+  TakeSentCommands();
+}
+
+void MainWindowFixture::OpenStateFile(const std::filesystem::path& file) {
+  DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
+  ASSERT_TRUE(backend.Backend) << backend.Error;
+  window = std::make_unique<formMain>(state, prompts, DebugLog(), std::move(backend.Backend));
+  window->show();
+  ClickFind();
+}
+
+void MainWindowFixture::FailPoll() {
+  bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
+  window->timerCheckPedal_Tick();
+}
+
 QLabel& MainWindowFixture::Label(int pedal) const {
   return Find<QLabel>(QStringLiteral("labelPedal%1Name").arg(pedal));
 }

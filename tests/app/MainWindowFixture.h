@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,15 @@ namespace tredlix::testing {
 class MainWindowFixture : public ::testing::Test {
  protected:
   void Open(std::vector<SimulatedDeviceState> devices, DebugLog log = DebugLog());
+  // One three-pedal device, found and read, whose left pedal (index 1) holds this record.
+  void OpenLeftPedal(const PedalSetting& leftPedal);
+  // A window over the simulated devices of a state file, which every change is written to.
+  void OpenStateFile(const std::filesystem::path& file);
+  PedalSetting DeviceRecord(int pedal) const {
+    return bus->States().at(0).Settings.at(static_cast<std::size_t>(pedal));
+  }
+  // The next poll of the device times out; the window shows the communication error.
+  void FailPoll();
 
   template <class T>
   T& Find(const QString& name) const {

@@ -49,15 +49,6 @@ class SettingsFileFlow : public MainWindowFixture {
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
-  // One three-pedal device, version 2.3.2, whose left pedal (index 1) holds this record.
-  void OpenDevice(const PedalSetting& leftPedal) {
-    SimulatedDeviceState device = DeviceWithPedals(3);
-    device.Settings.at(1) = leftPedal;
-    Open({device});
-    ClickFind();
-    TakeSentCommands();
-  }
-  PedalSetting DeviceRecord(int pedal) const { return bus->States().at(0).Settings.at(pedal); }
   QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
   // Reads the file into the left pedal; the dialog is played by `confirm`, and `laterMessages`
@@ -83,7 +74,7 @@ class SettingsFileFlow : public MainWindowFixture {
 };
 
 TEST_F(SettingsFileFlow, SavesTheRecordAsHeldWithTheDevicesVersion) {
-  OpenDevice(MakeRecord(ModeKeyOutput, {0x00, 0x28}));
+  OpenLeftPedal(MakeRecord(ModeKeyOutput, {0x00, 0x28}));
   prompts.AnswerFile(Path("left.zvk"));
   Item("SettingsPedal1ToolStripMenuItem").trigger();
 
@@ -107,7 +98,7 @@ TEST_F(SettingsFileFlow, SavesTheRecordAsHeldWithTheDevicesVersion) {
 TEST_F(SettingsFileFlow, MultipleOutputSavesFourteenLinesAndANameGetsItsExtension) {
   PedalSetting multiple = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04});
   multiple.AdditionalData.back() = 0xAB;
-  OpenDevice(multiple);
+  OpenLeftPedal(multiple);
   prompts.AnswerFile(Path("series"));
   Item("SettingsPedal1ToolStripMenuItem").trigger();
 
@@ -119,7 +110,7 @@ TEST_F(SettingsFileFlow, MultipleOutputSavesFourteenLinesAndANameGetsItsExtensio
 }
 
 TEST_F(SettingsFileFlow, FailedSaveShowsTheSystemsWordsAlone) {
-  OpenDevice(MakeRecord(ModeKeyOutput, {0x00, 0x28}));
+  OpenLeftPedal(MakeRecord(ModeKeyOutput, {0x00, 0x28}));
   prompts.AnswerFile(Path("missing-folder/left.zvk"));
   prompts.AnswerMessage();
   Item("SettingsPedal1ToolStripMenuItem").trigger();
@@ -148,7 +139,7 @@ TEST_F(SettingsFileFlow, RejectedFilesLeaveTheRecord) {
        " には必要な項目がありません。"},
   };
   const PedalSetting left = MakeRecord(ModeClick, {2}, 0x33);
-  OpenDevice(left);
+  OpenLeftPedal(left);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
     prompts.ClearRecorded();
@@ -173,7 +164,7 @@ TEST_F(SettingsFileFlow, RejectedFilesLeaveTheRecord) {
 }
 
 TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
-  OpenDevice(MakeRecord(ModeClick, {2}, 0x33));
+  OpenLeftPedal(MakeRecord(ModeClick, {2}, 0x33));
   Put(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
   ReadIntoLeftPedal(
       Path("enter.zvk"),
@@ -198,7 +189,7 @@ TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
 }
 
 TEST_F(SettingsFileFlow, MultipleOutputFileSendsFiveBlocks) {
-  OpenDevice(MakeRecord(ModeClick, {2}));
+  OpenLeftPedal(MakeRecord(ModeClick, {2}));
   const std::string additional = "0105" + std::string(122, '0');
   Put(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", additional));
   ReadIntoLeftPedal(
@@ -212,7 +203,7 @@ TEST_F(SettingsFileFlow, MultipleOutputFileSendsFiveBlocks) {
 }
 
 TEST_F(SettingsFileFlow, ModeElevenOpensOnTheKeyOutputDefaults) {
-  OpenDevice(MakeRecord(ModeClick, {2}));
+  OpenLeftPedal(MakeRecord(ModeClick, {2}));
   Put(folder / "eleven.zvk", Bom + FileBody("0B", "00280000000000000000000000"));
   ReadIntoLeftPedal(Path("eleven.zvk"), [](QDialog& dialog) {
     EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), 0);
@@ -224,7 +215,7 @@ TEST_F(SettingsFileFlow, ModeElevenOpensOnTheKeyOutputDefaults) {
 
 TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
   const PedalSetting left = MakeRecord(ModeClick, {2}, 0x33);
-  OpenDevice(left);
+  OpenLeftPedal(left);
   const QString description = Contents(1).toPlainText();
   // A kept dialog of this pedal, which the file's dialog replaces.
   prompts.PlayDialog([](QDialog& dialog) { Press(dialog, "buttonCancel"); });
@@ -248,7 +239,7 @@ TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
 }
 
 TEST_F(SettingsFileFlow, WriteFailingInTheMiddleResetsTheWindow) {
-  OpenDevice(MakeRecord(ModeClick, {2}));
+  OpenLeftPedal(MakeRecord(ModeClick, {2}));
   Put(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", "0105" + std::string(122, '0')));
   ReadIntoLeftPedal(
       Path("series.zvk"),
@@ -285,11 +276,7 @@ TEST_F(SettingsFileFlow, FileTravelsFromTheCommandLineToolToTheWindowAndBack) {
       .LocalTime = [] { return std::tm{}; }};
   ASSERT_EQ(cli::RunTredlixctl({"save", "2", (folder / "left.zvk").string()}, env), 0) << err.str();
 
-  DeviceBackendResult backend = OpenSimulatorBackend(stateFile, DebugLog());
-  ASSERT_TRUE(backend.Backend) << backend.Error;
-  window = std::make_unique<formMain>(state, prompts, DebugLog(), std::move(backend.Backend));
-  window->show();
-  ClickFind();
+  OpenStateFile(stateFile);
   prompts.AnswerFile(Path("left.zvk"));
   prompts.PlayDialog([](QDialog& dialog) { Press(dialog, "buttonWriteToTredlix"); });
   prompts.AnswerMessage();

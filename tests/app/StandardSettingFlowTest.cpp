@@ -30,15 +30,8 @@ class StandardSettingFlow : public MainWindowFixture {
     ControlOf<QPushButton>(dialog, "buttonWriteToTredlix").click();
   }
 
-  // One three-pedal device whose left pedal (index 1) sends a right click.
-  void OpenDevice(const PedalSetting& leftPedal = MakeRecord(ModeClick, {2}, 0x33)) {
-    SimulatedDeviceState device = DeviceWithPedals(3);
-    device.Settings.at(1) = leftPedal;
-    Open({device});
-    ClickFind();
-    TakeSentCommands();
-  }
-  PedalSetting DeviceRecord(int pedal) const { return bus->States().at(0).Settings.at(pedal); }
+  // The left pedal sends a right click.
+  void OpenDevice(const PedalSetting& leftPedal = MakeRecord(ModeClick, {2}, 0x33)) { OpenLeftPedal(leftPedal); }
 };
 
 TEST_F(StandardSettingFlow, WriteSendsOnePedalWriteAndReportsSuccess) {
@@ -80,8 +73,7 @@ TEST_F(StandardSettingFlow, FailingPollClosesTheOpenDialogAndResetsTheWindow) {
   OpenDevice();
   prompts.PlayDialog([this](QDialog& dialog) {
     ASSERT_TRUE(dialog.isVisible());
-    bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
-    window->timerCheckPedal_Tick();
+    FailPoll();
     EXPECT_FALSE(dialog.isVisible());
   });
   prompts.AnswerMessage();
@@ -96,10 +88,7 @@ TEST_F(StandardSettingFlow, FailingPollClosesTheOpenDialogAndResetsTheWindow) {
 
 TEST_F(StandardSettingFlow, FailingPollDuringTheQuestionNeverShowsTheDialog) {
   OpenDevice(MakeRecord(ModeContinuousKeyOutput, {0, 4}));
-  prompts.AnswerMessage(PromptAnswer::Ok, [this] {
-    bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
-    window->timerCheckPedal_Tick();
-  });
+  prompts.AnswerMessage(PromptAnswer::Ok, [this] { FailPoll(); });
   prompts.AnswerMessage();  // the communication error
   StandardButton(1).click();
 
@@ -143,11 +132,7 @@ TEST_F(StandardSettingFlow, StateFileHoldsTheWrittenBytes) {
   SimulatedDeviceState device = DeviceWithPedals(2);
   device.Settings.at(0) = MakeRecord(ModeClick, {4}, 0x21);
   ASSERT_EQ(SaveSimulatorState(file, {device}), "");
-  DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
-  ASSERT_TRUE(backend.Backend) << backend.Error;
-  window = std::make_unique<formMain>(state, prompts, DebugLog(), std::move(backend.Backend));
-  window->show();
-  ClickFind();
+  OpenStateFile(file);
 
   prompts.PlayDialog([](QDialog& dialog) {
     ControlOf<QRadioButton>(dialog, "radiobuttonDoubleClick").click();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "ui/UiPrompts.h"
+
+namespace tredlix {
+
+// Nothing in the benchmark runs asks the user anything.
+class SilentPrompts : public UiPrompts {
+ public:
+  PromptAnswer ShowMessage(const MessagePrompt&) override { return PromptAnswer::Ok; }
+  std::optional<QString> GetOpenFileName(const FilePrompt&) override { return std::nullopt; }
+  std::optional<QString> GetSaveFileName(const FilePrompt&) override { return std::nullopt; }
+  int Exec(QDialog&) override { return 0; }
+};
+
+}  // namespace tredlix
