@@ -51,7 +51,6 @@ class MultipleOutputEditor {
   int SelectedKey(int position) const { return MSO_SelectedKey.at(static_cast<std::size_t>(position)); }
   // The code of the selected output's selected key.
   std::uint8_t SelectedKeyCode() const;
-  std::uint8_t NewOutputCharacter() const { return MSO_NewOutputCharacter; }
   int NewKeyNumber(int position) const { return MSO_NewKeyNumber.at(static_cast<std::size_t>(position)); }
 
  private:

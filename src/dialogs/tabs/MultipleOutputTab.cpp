@@ -178,9 +178,12 @@ void MultipleOutputTab::Connect() {
   });
   connect(modifiers_, &ModifierBoxes::Changed, this,
           [this] { Edit([this] { editor_.SetModifiers(modifiers_->Value()); }); });
-  for (QRadioButton* number : keyNumbers_) {
-    connect(number, &QRadioButton::toggled, this,
-            [this] { Edit([this] { editor_.SelectKeyNumber(CheckedKeyNumber()); }); });
+  for (std::size_t k = 0; k < keyNumbers_.size(); ++k) {
+    connect(keyNumbers_[k], &QRadioButton::toggled, this, [this, k](bool checked) {
+      if (checked) {
+        Edit([this, k] { editor_.SelectKeyNumber(static_cast<int>(k) + 1); });
+      }
+    });
   }
   connect(MSO_numericupdownNumberOfKeys, &QSpinBox::valueChanged, this,
           [this](int count) { Edit([this, count] { return editor_.SetKeyCount(count); }); });
@@ -206,15 +209,6 @@ void MultipleOutputTab::IntervalTimeChanged(int value) {
   if (value == 0) {
     ShowWarning(prompts_, ZeroIntervalWarning());
   }
-}
-
-int MultipleOutputTab::CheckedKeyNumber() const {
-  for (std::size_t k = 0; k < keyNumbers_.size(); ++k) {
-    if (keyNumbers_[k]->isChecked()) {
-      return static_cast<int>(k) + 1;
-    }
-  }
-  return 1;
 }
 
 void MultipleOutputTab::Show(const MultipleSimultaneousOutputSetting& value) {

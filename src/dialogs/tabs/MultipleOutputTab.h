@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "dialogs/MultipleOutputEditor.h"
@@ -34,8 +35,6 @@ class MultipleOutputTab : public SettingTab {
   void LoadDefault() override;
   void Write(PedalSetting& setting) const override;
 
-  const MultipleOutputEditor& Editor() const { return editor_; }
-
  private:
   void BuildSeriesControls();
   void BuildContentsOfOutput();
@@ -48,7 +47,6 @@ class MultipleOutputTab : public SettingTab {
   void MSO_SetControls();
   void ShowOutputTexts();
   void IntervalTimeChanged(int value);
-  int CheckedKeyNumber() const;
 
   UiPrompts& prompts_;
   MultipleOutputEditor editor_;
