@@ -114,7 +114,7 @@ TEST_F(RateScaleControl, EveryTenthIsHeldExactly) {
     ASSERT_EQ(TenthsField().text(), QString::number(index / 10) + QLatin1Char('.') + QString::number(index % 10));
     TenthsField().stepBy(1);
   }
-  for (const int index : {1, 7, 8, 10, 29, 333, 4999, 5000}) {
+  for (int index = 5000; index >= 1; --index) {
     const QString shown = QString::number(index / 10) + QLatin1Char('.') + QString::number(index % 10);
     Type(TenthsField(), shown);
     ASSERT_EQ(tenths->Index(), index) << shown.toStdString();
