@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
-#include "TestFiles.h"
+#include "TredlixctlFixture.h"
 #include "tredlix/BuildConfig.h"
 #include "tredlix/UdevRule.h"
 
@@ -18,6 +17,7 @@ namespace fs = std::filesystem;
 using testing::InterruptAfterFirstLine;
 using testing::ProgramResult;
 using testing::ReadWholeFile;
+using testing::TredlixctlTest;
 
 constexpr const char* CommunicationError =
     "USB通信エラーが発生しました。\n"
@@ -34,27 +34,6 @@ constexpr const char* FactoryShow =
     "3 右ペダル\n"
     "  [設定されている機能] クリック\n"
     "  [ボタン] 右\n";
-
-class TredlixctlTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = testing::FreshTestFolder();
-    stateFile_ = folder_ / "devices.json";
-    SetDevices(R"([{"version": "2.3.2", "pedals": 3}])");
-  }
-
-  void SetDevices(const std::string& devices) {
-    std::ofstream(stateFile_) << R"({"devices": )" << devices << "}";
-  }
-
-  ProgramResult Run(const std::vector<std::string>& arguments, testing::Environment environment = {}) {
-    environment.emplace("TREDLIX_SIMULATOR", stateFile_.string());
-    return testing::RunTredlixctl(arguments, environment, folder_);
-  }
-
-  fs::path folder_;
-  fs::path stateFile_;
-};
 
 TEST_F(TredlixctlTest, ListGivesNumberVersionAndPedalCountPerDevice) {
   SetDevices(R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");

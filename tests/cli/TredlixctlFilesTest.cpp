@@ -1,0 +1,78 @@
+// The built program on paths that are not plain small files, and on files it must not damage.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TredlixctlFixture.h"
+
+namespace tredlix::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramResult;
+using testing::TredlixctlTest;
+
+PedalSetting RightClick() {
+  PedalSetting pedal;
+  pedal.OutputMode = ModeClick;
+  pedal.CommonData[0] = 2;
+  return pedal;
+}
+
+// A settings file of exactly `size` bytes: a whole file, then blanks.
+fs::path PaddedSettingsFile(const fs::path& path, std::size_t size) {
+  std::string bytes = FormatSettingsFile(RightClick(), "2.3.2", "2024/3/5 9:05:07");
+  bytes.resize(size, ' ');
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+// A file of this size without its blocks on disk.
+fs::path SparseFile(const fs::path& path, std::uintmax_t size) {
+  std::ofstream(path, std::ios::binary).put('{');
+  fs::resize_file(path, size);
+  return path;
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::function<fs::path(const fs::path& folder)> make;
+  const char* reason;
+};
+
+const UnreadableCase UnreadableCases[] = {
+    {"folder", [](const fs::path& f) { fs::create_directory(f / "d"); return f / "d"; }, "Is a directory"},
+    {"fifo", [](const fs::path& f) { mkfifo((f / "p").c_str(), 0600); return f / "p"; }, "Not a regular file"},
+    {"device", [](const fs::path&) { return fs::path("/dev/null"); }, "Not a regular file"},
+    {"missing", [](const fs::path& f) { return f / "none"; }, "No such file or directory"},
+    {"below a file", [](const fs::path& f) { std::ofstream(f / "file") << "x"; return f / "file" / "x"; },
+     "Not a directory"},
+};
+
+TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread) {
+  std::vector<std::pair<fs::path, std::string>> cases;
+  for (const auto& c : UnreadableCases) cases.emplace_back(c.make(folder_), c.reason);
+  cases.emplace_back(SparseFile(folder_ / "huge.zvk", 16 << 20), "File too large (more than 64 KiB)");
+  cases.emplace_back(PaddedSettingsFile(folder_ / "over.zvk", 64 * 1024 + 1), "File too large (more than 64 KiB)");
+
+  for (const auto& [file, reason] : cases) {
+    for (const auto& command : {std::vector<std::string>{"describe", file.string()},
+                                std::vector<std::string>{"load", "1", file.string()}}) {
+      const ProgramResult result = Run(command);
+      EXPECT_EQ(result.ExitCode, 3) << file << " " << command[0];
+      EXPECT_EQ(result.Out, "") << file;
+      EXPECT_EQ(result.Err, file.string() + ": " + reason + "\n") << file;
+    }
+  }
+  const ProgramResult atTheLimit = Run({"describe", PaddedSettingsFile(folder_ / "full.zvk", 64 * 1024).string()});
+  EXPECT_EQ(atTheLimit.ExitCode, 0) << atTheLimit.Err;
+  EXPECT_EQ(atTheLimit.Out, "[設定されている機能] クリック\n[ボタン] 右\n");
+}
+
+}  // namespace
+}  // namespace tredlix::cli
