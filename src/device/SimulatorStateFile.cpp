@@ -1,13 +1,11 @@
 #include "device/SimulatorStateFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "fileio/BoundedRead.h"
 #include "fileio/FileReplace.h"
 
 namespace tredlix {
@@ -166,12 +164,11 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
 }
 
 SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return {std::nullopt, InFile(file, "cannot be read")};
+  const FileRead read = ReadRegularFile(file, SimulatorStateLimit);
+  if (read.Error) {
+    return {std::nullopt, InFile(file, "cannot be read: " + read.Reason())};
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  SimulatorStateLoad load = ParseSimulatorState(text);
+  SimulatorStateLoad load = ParseSimulatorState(read.Bytes);
   if (!load.Devices) {
     load.Error = InFile(file, load.Error);
   }

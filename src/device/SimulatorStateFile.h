@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +19,11 @@ struct SimulatorStateLoad {
   std::string Error;                                         // says what is wrong, and where
 };
 
+// Tens of kilobytes hold hundreds of devices; a longer file is not read.
+inline constexpr std::size_t SimulatorStateLimit = 1024 * 1024;
+
 SimulatorStateLoad ParseSimulatorState(std::string_view text);
-// As above; the error also names the file.
+// As above, for a regular file of at most SimulatorStateLimit bytes; the error also names the file.
 SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file);
 
 std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices);

@@ -211,12 +211,5 @@ TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
   EXPECT_NE(ReadWholeFile(folder_ / "Tredlix.log").find("DeviceIDFromRegistry = "), std::string::npos);
 }
 
-TEST_F(TredlixctlTest, BrokenSimulatorFileIsADeviceFailure) {
-  fs::remove(stateFile_);
-  const ProgramResult result = Run({"list"});
-  EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_NE(result.Err.find(stateFile_.string()), std::string::npos) << result.Err;
-}
-
 }  // namespace
 }  // namespace tredlix::cli

@@ -74,5 +74,25 @@ TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread)
   EXPECT_EQ(atTheLimit.Out, "[設定されている機能] クリック\n[ボタン] 右\n");
 }
 
+TEST_F(TredlixctlTest, SimulatorStateFilesThatAreNotSmallRegularFilesAreRefusedUnread) {
+  std::vector<std::pair<fs::path, std::string>> cases;
+  for (const auto& c : UnreadableCases) cases.emplace_back(c.make(folder_), c.reason);
+  cases.emplace_back(SparseFile(folder_ / "huge.json", 16 << 20), "File too large (more than 1 MiB)");
+  cases.emplace_back(SparseFile(folder_ / "over.json", (1 << 20) + 1), "File too large (more than 1 MiB)");
+
+  for (const auto& [file, reason] : cases) {
+    const ProgramResult result = Run({"list"}, {{"TREDLIX_SIMULATOR", file.string()}});
+    EXPECT_EQ(result.ExitCode, 1) << file;
+    EXPECT_EQ(result.Out, "") << file;
+    EXPECT_EQ(result.Err, "Simulator state file '" + file.string() + "': cannot be read: " + reason + "\n");
+  }
+  std::string atTheLimit = R"({"devices": [{}]})";
+  atTheLimit.resize(1 << 20, ' ');
+  std::ofstream(stateFile_, std::ios::binary) << atTheLimit;
+  const ProgramResult result = Run({"list"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_EQ(result.Out, "1 2.3.2 3\n");
+}
+
 }  // namespace
 }  // namespace tredlix::cli

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include "DeviceTestSupport.h"
 #include "device/DeviceBackend.h"
@@ -201,10 +204,33 @@ TEST_F(StateFileRun, AMalformedFileIsAClearErrorAndStaysAsItWas) {
   EXPECT_EQ(Read(file), text);
 }
 
-TEST_F(StateFileRun, AMissingFileIsAClearError) {
-  const DeviceBackendResult opened = OpenSimulatorBackend(folder / "none.json", DebugLog());
-  EXPECT_FALSE(opened.Backend);
-  EXPECT_THAT(opened.Error, HasSubstr("none.json': cannot be read"));
+struct UnusableFileRow {
+  const char* Name;
+  std::function<void(const std::filesystem::path& file)> Make;
+  const char* Problem;
+};
+
+// The window shows the same text as the command-line tool: nothing may escape as an exception.
+TEST_F(StateFileRun, AFileThatCannotBeUsedIsAClearError) {
+  const UnusableFileRow rows[] = {
+      {"missing", [](const std::filesystem::path&) {}, "cannot be read: No such file or directory"},
+      {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "cannot be read: Is a directory"},
+      {"fifo", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }, "cannot be read: Not a regular file"},
+      {"too large",
+       [](const std::filesystem::path& f) {
+         Write(f, "{}");
+         std::filesystem::resize_file(f, SimulatorStateLimit + 1);
+       },
+       "cannot be read: File too large (more than 1 MiB)"},
+  };
+  for (const auto& row : rows) {
+    const std::filesystem::path path = folder / row.Name;
+    row.Make(path);
+    const DeviceBackendResult opened = OpenSimulatorBackend(path, DebugLog());
+    EXPECT_FALSE(opened.Backend) << row.Name;
+    EXPECT_EQ(opened.Error, "Simulator state file '" + path.string() + "': " + row.Problem) << row.Name;
+  }
 }
 
 TEST_F(StateFileRun, SavingIntoAMissingFolderFailsWithoutLeavingAnything) {
