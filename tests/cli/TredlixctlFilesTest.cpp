@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -92,6 +93,29 @@ TEST_F(TredlixctlTest, SimulatorStateFilesThatAreNotSmallRegularFilesAreRefusedU
   const ProgramResult result = Run({"list"});
   EXPECT_EQ(result.ExitCode, 0) << result.Err;
   EXPECT_EQ(result.Out, "1 2.3.2 3\n");
+}
+
+// Every entry of the folder but the state file.
+std::vector<std::string> FilesBeside(const fs::path& folder, const fs::path& stateFile) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path() != stateFile) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(TredlixctlTest, SaveTakesEveryNameTheSystemTakes) {
+  for (const std::size_t length : {std::size_t{1}, std::size_t{200}, std::size_t{250}, std::size_t{255}}) {
+    fs::remove_all(folder_ / "out");
+    fs::create_directory(folder_ / "out");
+    const std::string name(length, 'n');
+    const ProgramResult save = Run({"save", "2", (folder_ / "out" / name).string()});
+    EXPECT_EQ(save.ExitCode, 0) << length << " " << save.Err;
+    EXPECT_EQ(FilesBeside(folder_ / "out", stateFile_), std::vector<std::string>{name}) << length;
+    EXPECT_EQ(Run({"describe", (folder_ / "out" / name).string()}).Out,
+              "[設定されている機能] キー出力\n[キー] Enter (Return)\n[モディファイア] なし\n");
+  }
 }
 
 }  // namespace

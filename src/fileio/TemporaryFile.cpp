@@ -1,0 +1,60 @@
+#include "fileio/TemporaryFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+#include "fileio/FileError.h"
+
+namespace tredlix {
+namespace {
+
+constexpr int NameAttempts = 100;
+
+std::string NameIn(const std::filesystem::path& folder, std::uint32_t salt) {
+  char name[24];
+  std::snprintf(name, sizeof name, ".tredlix%08X", static_cast<unsigned>(salt));
+  return (folder / name).string();
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::error_code& error) {
+  std::random_device random;
+  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+    path_ = NameIn(folder, random());
+    errno = 0;
+    file_ = FileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file_) {
+      created_ = true;
+      error.clear();
+      return;
+    }
+    error = LastSystemError();
+    if (errno != EEXIST) return;
+  }
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (!created_) return;
+  static_cast<void>(file_.Close());
+  ::unlink(path_.c_str());
+}
+
+std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
+  if (const std::error_code error = file_.Close()) return error;
+  errno = 0;
+  std::error_code error;
+  if (::rename(path_.c_str(), target.c_str()) != 0) {
+    error = LastSystemError();
+    ::unlink(path_.c_str());
+  }
+  created_ = false;
+  return error;
+}
+
+}  // namespace tredlix

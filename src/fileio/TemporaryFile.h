@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "fileio/FileDescriptor.h"
+
+namespace tredlix {
+
+// A new, empty file in a folder under a short name of fixed length (".tredlix" and eight
+// hexadecimal digits), so that it fits wherever the target's name fits. Removed again
+// unless it is renamed over the target.
+class TemporaryFile {
+ public:
+  TemporaryFile(const std::filesystem::path& folder, std::error_code& error);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int Fd() const { return file_.Get(); }
+  // Closes the file and renames it over the target; a file that cannot take the target's
+  // place is removed.
+  std::error_code Replace(const std::filesystem::path& target);
+
+ private:
+  std::string path_;
+  FileDescriptor file_;
+  bool created_ = false;  // and not yet renamed or removed
+};
+
+}  // namespace tredlix
