@@ -1,11 +1,15 @@
 // The built program on paths that are not plain small files, and on files it must not damage.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +119,74 @@ TEST_F(TredlixctlTest, SaveTakesEveryNameTheSystemTakes) {
     EXPECT_EQ(FilesBeside(folder_ / "out", stateFile_), std::vector<std::string>{name}) << length;
     EXPECT_EQ(Run({"describe", (folder_ / "out" / name).string()}).Out,
               "[設定されている機能] キー出力\n[キー] Enter (Return)\n[モディファイア] なし\n");
+  }
+}
+
+struct LinkCase {
+  const char* name;
+  const char* link;    // in the test's folder
+  const char* points;  // what the link holds
+  const char* target;  // the file the setting must end up in, in the test's folder
+  bool targetExists;
+};
+
+TEST_F(TredlixctlTest, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
+  const LinkCase cases[] = {
+      {"absolute", "abs.zvk", "", "real/abs.zvk", true},
+      {"relative", "rel.zvk", "real/rel.zvk", "real/rel.zvk", true},
+      {"into a folder above", "real/up.zvk", "../up-target.zvk", "up-target.zvk", true},
+      {"chain", "chain.zvk", "rel.zvk", "real/rel.zvk", true},
+      {"dangling", "dangling.zvk", "real/new.zvk", "real/new.zvk", false},
+  };
+  fs::create_directory(folder_ / "real");
+  for (const auto& c : cases) {
+    const fs::path target = folder_ / c.target;
+    if (c.targetExists) std::ofstream(target) << "old";
+    fs::create_symlink(*c.points ? fs::path(c.points) : target, folder_ / c.link);
+
+    const ProgramResult save = Run({"save", "1", (folder_ / c.link).string()});
+    EXPECT_EQ(save.ExitCode, 0) << c.name << " " << save.Err;
+    EXPECT_TRUE(fs::is_symlink(folder_ / c.link)) << c.name;
+    EXPECT_EQ(fs::read_symlink(folder_ / c.link), *c.points ? fs::path(c.points) : target) << c.name;
+    EXPECT_EQ(Run({"describe", target.string()}).Out, "[設定されている機能] クリック\n[ボタン] 左\n") << c.name;
+  }
+  EXPECT_EQ(FilesBeside(folder_ / "real", stateFile_),
+            (std::vector<std::string>{"abs.zvk", "new.zvk", "rel.zvk", "up.zvk"}));
+}
+
+struct SpecialFileCase {
+  const char* name;
+  std::function<bool(const fs::path& path)> make;  // false: this system does not let the test make one
+  std::function<bool(const fs::path& path)> stillThere;
+};
+
+TEST_F(TredlixctlTest, SaveRefusesAPathThatIsNotARegularFile) {
+  const auto fifo = [](const fs::path& p) { return mkfifo(p.c_str(), 0600) == 0; };
+  const SpecialFileCase cases[] = {
+      {"fifo", fifo, [](const fs::path& p) { return fs::is_fifo(p); }},
+      // The device is /dev/null's, made in the test's folder: a failing save must not touch the real one.
+      {"device node", [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+       [](const fs::path& p) { return fs::is_character_file(p); }},
+      {"link to a fifo",
+       [&](const fs::path& p) {
+         fs::create_symlink("linked fifo", p);
+         return fifo(p.parent_path() / "linked fifo");
+       },
+       [](const fs::path& p) { return fs::is_symlink(p) && fs::is_fifo(p); }},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = folder_ / c.name;
+    if (!c.make(path)) {
+      std::cout << "Skipping '" << c.name << "': " << std::strerror(errno) << " (mknod needs root)\n";
+      continue;
+    }
+    const ProgramResult save = Run({"save", "1", path.string()});
+    EXPECT_EQ(save.ExitCode, 3) << c.name;
+    EXPECT_EQ(save.Err, path.string() + ": Not a regular file\n") << c.name;
+    EXPECT_TRUE(c.stillThere(path)) << c.name;
+  }
+  for (const auto& name : FilesBeside(folder_, stateFile_)) {
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(folder_ / name))) << name;
   }
 }
 
