@@ -59,7 +59,12 @@ std::error_code ReplaceFileContents(const std::filesystem::path& path, std::stri
   TemporaryFile temporary(FolderOf(target), error);
   if (error) return error;
   if ((error = WriteAll(temporary.Fd(), bytes))) return error;
-  if (exists) ::fchmod(temporary.Fd(), existing.st_mode & 07777);
+  if (exists) {
+    // Only root may hand a file to another owner; anyone else keeps what the system allows.
+    // The owner goes first: a change of owner clears the set-ID bits of the mode.
+    static_cast<void>(::fchown(temporary.Fd(), existing.st_uid, existing.st_gid));
+    ::fchmod(temporary.Fd(), existing.st_mode & 07777);
+  }
   return temporary.Replace(target);
 }
 

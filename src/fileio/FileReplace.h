@@ -10,7 +10,8 @@ namespace tredlix {
 // target, so that a save that fails half-way leaves the old file as it was.
 // A symbolic link is followed: the file it points to is replaced and the link stays.
 // An existing target must be a regular file (FileError::NotRegularFile otherwise,
-// EISDIR for a folder) that is writable, as for an overwrite in place.
+// EISDIR for a folder) that is writable, as for an overwrite in place; the new file
+// takes its mode, and its owner and group as far as the process may set them.
 std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tredlix

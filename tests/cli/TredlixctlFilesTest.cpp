@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ProgramResult;
+using testing::ReadWholeFile;
 using testing::TredlixctlTest;
 
 PedalSetting RightClick() {
@@ -187,6 +189,33 @@ TEST_F(TredlixctlTest, SaveRefusesAPathThatIsNotARegularFile) {
   }
   for (const auto& name : FilesBeside(folder_, stateFile_)) {
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(folder_ / name))) << name;
+  }
+}
+
+struct OwnerCase {
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+};
+
+TEST_F(TredlixctlTest, SaveOverAFileKeepsItsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving the file another owner first needs root";
+  const OwnerCase cases[] = {{4321, 4321, 0644}, {0, 4321, 0660}, {4321, 0, 0600}, {4321, 4322, 0755}};
+  for (const auto& c : cases) {
+    const fs::path file = folder_ / "theirs.zvk";
+    fs::remove(file);
+    std::ofstream(file) << "old";
+    ASSERT_EQ(chown(file.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+
+    const ProgramResult save = Run({"save", "1", file.string()});
+    EXPECT_EQ(save.ExitCode, 0) << save.Err;
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, c.owner);
+    EXPECT_EQ(status.st_gid, c.group);
+    EXPECT_EQ(status.st_mode & 07777, c.mode);
+    EXPECT_NE(ReadWholeFile(file), "old");
   }
 }
 
