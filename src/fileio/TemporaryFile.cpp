@@ -23,7 +23,7 @@ std::string NameIn(const std::filesystem::path& folder, std::uint32_t salt) {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::error_code& error) {
+TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::error_code& error) : folder_(folder) {
   std::random_device random;
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
     path_ = NameIn(folder, random());
@@ -46,15 +46,28 @@ TemporaryFile::~TemporaryFile() {
 }
 
 std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
+  // Synced before the rename, so that after a power cut the target holds the old or the new
+  // contents, never an empty file.
+  errno = 0;
+  if (::fsync(file_.Get()) != 0) return LastSystemError();
   if (const std::error_code error = file_.Close()) return error;
   errno = 0;
-  std::error_code error;
   if (::rename(path_.c_str(), target.c_str()) != 0) {
-    error = LastSystemError();
+    const std::error_code error = LastSystemError();
     ::unlink(path_.c_str());
+    created_ = false;
+    return error;
   }
   created_ = false;
-  return error;
+  SyncFolder();
+  return {};
+}
+
+void TemporaryFile::SyncFolder() const {
+  // The new name is in place; a folder that cannot be synced (some file systems refuse)
+  // leaves it as durable as the system makes it, which is no reason to report a failure.
+  const FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::fsync(folder.Get());
 }
 
 }  // namespace tredlix

@@ -19,11 +19,14 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   int Fd() const { return file_.Get(); }
-  // Closes the file and renames it over the target; a file that cannot take the target's
-  // place is removed.
+  // Syncs the file to the disk, closes it, renames it over the target (which must be in the
+  // folder) and syncs the folder. A file that cannot take the target's place is removed.
   std::error_code Replace(const std::filesystem::path& target);
 
  private:
+  void SyncFolder() const;
+
+  std::filesystem::path folder_;
   std::string path_;
   FileDescriptor file_;
   bool created_ = false;  // and not yet renamed or removed
