@@ -27,9 +27,11 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::error_cod
   std::random_device random;
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
     path_ = NameIn(folder, random());
+    const InterruptCleanup::Hold hold;
     errno = 0;
     file_ = FileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file_) {
+      cleanup_.Arm(path_.c_str());
       created_ = true;
       error.clear();
       return;
@@ -42,7 +44,9 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::error_cod
 TemporaryFile::~TemporaryFile() {
   if (!created_) return;
   static_cast<void>(file_.Close());
+  const InterruptCleanup::Hold hold;
   ::unlink(path_.c_str());
+  cleanup_.Disarm();
 }
 
 std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
@@ -51,16 +55,22 @@ std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
   errno = 0;
   if (::fsync(file_.Get()) != 0) return LastSystemError();
   if (const std::error_code error = file_.Close()) return error;
-  errno = 0;
-  if (::rename(path_.c_str(), target.c_str()) != 0) {
-    const std::error_code error = LastSystemError();
-    ::unlink(path_.c_str());
-    created_ = false;
-    return error;
-  }
-  created_ = false;
+  if (const std::error_code error = RenameOrRemove(target)) return error;
   SyncFolder();
   return {};
+}
+
+std::error_code TemporaryFile::RenameOrRemove(const std::filesystem::path& target) {
+  const InterruptCleanup::Hold hold;
+  errno = 0;
+  std::error_code error;
+  if (::rename(path_.c_str(), target.c_str()) != 0) {
+    error = LastSystemError();
+    ::unlink(path_.c_str());
+  }
+  cleanup_.Disarm();
+  created_ = false;
+  return error;
 }
 
 void TemporaryFile::SyncFolder() const {

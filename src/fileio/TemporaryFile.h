@@ -5,12 +5,14 @@
 #include <system_error>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/InterruptCleanup.h"
 
 namespace tredlix {
 
 // A new, empty file in a folder under a short name of fixed length (".tredlix" and eight
 // hexadecimal digits), so that it fits wherever the target's name fits. Removed again
-// unless it is renamed over the target.
+// unless it is renamed over the target, also when SIGINT, SIGTERM or SIGHUP ends the
+// process first; only SIGKILL can leave it behind.
 class TemporaryFile {
  public:
   TemporaryFile(const std::filesystem::path& folder, std::error_code& error);
@@ -24,8 +26,10 @@ class TemporaryFile {
   std::error_code Replace(const std::filesystem::path& target);
 
  private:
+  std::error_code RenameOrRemove(const std::filesystem::path& target);
   void SyncFolder() const;
 
+  InterruptCleanup cleanup_;
   std::filesystem::path folder_;
   std::string path_;
   FileDescriptor file_;

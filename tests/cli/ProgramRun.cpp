@@ -37,26 +37,62 @@ int ExitCodeOf(pid_t pid) {
   return 128 + WTERMSIG(status);
 }
 
+// Output files of a run, read and removed at the end.
+class CapturedOutput {
+ public:
+  explicit CapturedOutput(const std::filesystem::path& folder)
+      : outPath_(folder / ".stdout"),
+        errPath_(folder / ".stderr"),
+        outFd_(open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)),
+        errFd_(open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)) {}
+
+  int OutFd() const { return outFd_; }
+  int ErrFd() const { return errFd_; }
+  // In the parent, once the child has them.
+  void CloseOwnCopies() {
+    close(outFd_);
+    close(errFd_);
+  }
+
+  ProgramResult Result(int exitCode) const {
+    ProgramResult result{exitCode, ReadWholeFile(outPath_), ReadWholeFile(errPath_)};
+    std::filesystem::remove(outPath_);
+    std::filesystem::remove(errPath_);
+    return result;
+  }
+
+ private:
+  std::filesystem::path outPath_;
+  std::filesystem::path errPath_;
+  int outFd_;
+  int errFd_;
+};
+
 }  // namespace
 
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
                             const std::filesystem::path& folder) {
-  const auto outPath = folder / ".stdout";
-  const auto errPath = folder / ".stderr";
-  const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  CapturedOutput output(folder);
   const pid_t pid = fork();
-  if (pid == 0) ExecInChild(arguments, environment, folder, outFd, errFd);
-  close(outFd);
-  close(errFd);
+  if (pid == 0) ExecInChild(arguments, environment, folder, output.OutFd(), output.ErrFd());
+  output.CloseOwnCopies();
+  return output.Result(ExitCodeOf(pid));
+}
 
-  ProgramResult result;
-  result.ExitCode = ExitCodeOf(pid);
-  result.Out = ReadWholeFile(outPath);
-  result.Err = ReadWholeFile(errPath);
-  std::filesystem::remove(outPath);
-  std::filesystem::remove(errPath);
-  return result;
+ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
+                                 const std::filesystem::path& folder,
+                                 const std::function<bool(const tredlix::testing::SystemCall&)>& stop, int signal) {
+  CapturedOutput output(folder);
+  tredlix::testing::TracedChild child(
+      [&] { ExecInChild(arguments, environment, folder, output.OutFd(), output.ErrFd()); });
+  output.CloseOwnCopies();
+  while (const auto call = child.Next()) {
+    if (stop(*call)) {
+      child.SignalAndRelease(signal);
+      break;
+    }
+  }
+  return output.Result(child.Finish());
 }
 
 ProgramResult InterruptAfterFirstLine(const std::vector<std::string>& arguments, const Environment& environment,

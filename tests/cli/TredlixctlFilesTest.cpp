@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +217,35 @@ TEST_F(TredlixctlTest, SaveOverAFileKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(status.st_gid, c.group);
     EXPECT_EQ(status.st_mode & 07777, c.mode);
     EXPECT_NE(ReadWholeFile(file), "old");
+  }
+}
+
+struct SignalCase {
+  int signal;
+  std::vector<std::string> command;  // FILE stands for a file in the test's folder
+};
+
+TEST_F(TredlixctlTest, ASignalWhileAFileIsReplacedLeavesNoTemporaryFile) {
+  if (!tredlix::testing::TracedChild::Available()) GTEST_SKIP() << "this system does not let a process trace its child";
+  const fs::path file = testing::WritePedalFile(folder_ / "in.zvk", RightClick());
+  const SignalCase cases[] = {
+      {SIGINT, {"save", "1", (folder_ / "out.zvk").string()}},
+      {SIGTERM, {"save", "1", (folder_ / "out.zvk").string()}},
+      {SIGHUP, {"save", "1", (folder_ / "out.zvk").string()}},
+      {SIGTERM, {"load", "1", file.string()}},
+  };
+  const std::vector<std::string> before = FilesBeside(folder_, stateFile_);
+  for (const auto& c : cases) {
+    bool creating = false;
+    // The signal arrives as the temporary file's open returns, before anything is written to it.
+    const auto created = [&](const tredlix::testing::SystemCall& call) {
+      if (!call.Exit) creating = tredlix::testing::CreatesFileExclusively(call);
+      return call.Exit && creating && call.Result >= 0;
+    };
+    const ProgramResult result = testing::SignalAtSystemCall(c.command, {{"TREDLIX_SIMULATOR", stateFile_.string()}},
+                                                             folder_, created, c.signal);
+    EXPECT_EQ(result.ExitCode, 128 + c.signal) << c.command[0] << " " << c.signal;
+    EXPECT_EQ(FilesBeside(folder_, stateFile_), before) << c.command[0] << " " << c.signal;
   }
 }
 

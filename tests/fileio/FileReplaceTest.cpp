@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,39 +27,22 @@ fs::path FreshFolder() {
   return fs::canonical(folder);
 }
 
-bool IsOpen(long number) {
-#ifdef SYS_open
-  if (number == SYS_open) return true;
-#endif
-  return number == SYS_openat;
-}
-
-int OpenFlags(const SystemCall& entry) {
-  return static_cast<int>(entry.Arguments[entry.Number == SYS_openat ? 2 : 1]);
-}
-
-bool IsRename(long number) {
-#ifdef SYS_rename
-  if (number == SYS_rename) return true;
-#endif
-  return number == SYS_renameat || number == SYS_renameat2;
-}
-
 // What a replacement does on the way to the disk, in order: the temporary file created,
 // each file or folder synced, the rename. Paths are named relative to `folder`.
 std::vector<std::string> DiskSteps(const fs::path& target, const fs::path& folder) {
   TracedChild child([&] { _exit(ReplaceFileContents(target, "new contents") ? 1 : 0); });
   std::vector<std::string> steps;
-  int flags = 0;
+  bool creating = false;
   while (const auto call = child.Next()) {
-    if (IsOpen(call->Number) && !call->Exit) flags = OpenFlags(*call);
-    if (IsOpen(call->Number) && call->Exit && call->Result >= 0 && (flags & O_EXCL) != 0) {
+    if (!call->Exit) creating = testing::CreatesFileExclusively(*call);
+    if (call->Exit && creating && call->Result >= 0) {
       steps.push_back("create " + child.PathOf(call->Result).lexically_relative(folder).string());
     }
-    if ((call->Number == SYS_fsync || call->Number == SYS_fdatasync) && !call->Exit) {
-      steps.push_back("sync " + child.PathOf(static_cast<std::int64_t>(call->Arguments[0])).lexically_relative(folder).string());
+    if (testing::SyncsFile(*call)) {
+      const auto fd = static_cast<std::int64_t>(call->Arguments[0]);
+      steps.push_back("sync " + child.PathOf(fd).lexically_relative(folder).string());
     }
-    if (IsRename(call->Number) && !call->Exit) steps.push_back("rename");
+    if (testing::Renames(*call)) steps.push_back("rename");
   }
   EXPECT_EQ(child.Finish(), 0);
   return steps;

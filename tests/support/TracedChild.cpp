@@ -1,6 +1,8 @@
 #include "TracedChild.h"
 
+#include <fcntl.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +111,26 @@ int TracedChild::Finish() {
   while (Next()) {
   }
   return status_;
+}
+
+bool CreatesFileExclusively(const SystemCall& entry) {
+  std::uint64_t flags = 0;
+  if (entry.Number == SYS_openat) flags = entry.Arguments[2];
+#ifdef SYS_open
+  if (entry.Number == SYS_open) flags = entry.Arguments[1];
+#endif
+  return !entry.Exit && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
+}
+
+bool SyncsFile(const SystemCall& entry) {
+  return !entry.Exit && (entry.Number == SYS_fsync || entry.Number == SYS_fdatasync);
+}
+
+bool Renames(const SystemCall& entry) {
+#ifdef SYS_rename
+  if (entry.Number == SYS_rename) return !entry.Exit;
+#endif
+  return !entry.Exit && (entry.Number == SYS_renameat || entry.Number == SYS_renameat2);
 }
 
 }  // namespace tredlix::testing

@@ -47,4 +47,9 @@ class TracedChild {
   long entered_ = -1;
 };
 
+// The calls the tests look for, on entry, whatever this architecture numbers them.
+bool CreatesFileExclusively(const SystemCall& entry);  // open or openat with O_CREAT | O_EXCL
+bool SyncsFile(const SystemCall& entry);               // fsync or fdatasync
+bool Renames(const SystemCall& entry);
+
 }  // namespace tredlix::testing
