@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fileio/BoundedRead.h"
 #include "fileio/FileReplace.h"
 
 namespace tredlix {
@@ -163,8 +162,7 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
   }
 }
 
-SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file) {
-  const FileRead read = ReadRegularFile(file, SimulatorStateLimit);
+SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read) {
   if (read.Error) {
     return {std::nullopt, InFile(file, "cannot be read: " + read.Reason())};
   }
@@ -173,6 +171,10 @@ SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file) {
     load.Error = InFile(file, load.Error);
   }
   return load;
+}
+
+SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file) {
+  return ParseSimulatorStateFile(file, ReadRegularFile(file, SimulatorStateLimit));
 }
 
 std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/SimulatedDevice.h"
+#include "fileio/BoundedRead.h"
 
 namespace tredlix {
 
@@ -23,7 +24,9 @@ struct SimulatorStateLoad {
 inline constexpr std::size_t SimulatorStateLimit = 1024 * 1024;
 
 SimulatorStateLoad ParseSimulatorState(std::string_view text);
-// As above, for a regular file of at most SimulatorStateLimit bytes; the error also names the file.
+// As above, for what was read from the file (or why it could not be); the error also names the file.
+SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read);
+// Reads and parses a regular file of at most SimulatorStateLimit bytes.
 SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file);
 
 std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices);

@@ -37,46 +37,42 @@ int ExitCodeOf(pid_t pid) {
   return 128 + WTERMSIG(status);
 }
 
-// Output files of a run, read and removed at the end.
-class CapturedOutput {
- public:
-  explicit CapturedOutput(const std::filesystem::path& folder)
-      : outPath_(folder / ".stdout"),
-        errPath_(folder / ".stderr"),
-        outFd_(open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)),
-        errFd_(open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)) {}
-
-  int OutFd() const { return outFd_; }
-  int ErrFd() const { return errFd_; }
-  // In the parent, once the child has them.
-  void CloseOwnCopies() {
-    close(outFd_);
-    close(errFd_);
-  }
-
-  ProgramResult Result(int exitCode) const {
-    ProgramResult result{exitCode, ReadWholeFile(outPath_), ReadWholeFile(errPath_)};
-    std::filesystem::remove(outPath_);
-    std::filesystem::remove(errPath_);
-    return result;
-  }
-
- private:
-  std::filesystem::path outPath_;
-  std::filesystem::path errPath_;
-  int outFd_;
-  int errFd_;
-};
-
 }  // namespace
+
+CapturedOutput::CapturedOutput(const std::filesystem::path& folder) {
+  // Runs at the same time in one folder each need their own files.
+  static int runs = 0;
+  const std::string number = std::to_string(++runs);
+  outPath_ = folder / (".stdout-" + number);
+  errPath_ = folder / (".stderr-" + number);
+  outFd_ = open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  errFd_ = open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+}
+
+void CapturedOutput::CloseOwnCopies() {
+  close(outFd_);
+  close(errFd_);
+}
+
+ProgramResult CapturedOutput::Result(int exitCode) const {
+  ProgramResult result{exitCode, ReadWholeFile(outPath_), ReadWholeFile(errPath_)};
+  std::filesystem::remove(outPath_);
+  std::filesystem::remove(errPath_);
+  return result;
+}
+
+StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
+                               const std::filesystem::path& folder)
+    : output_(folder), pid_(fork()) {
+  if (pid_ == 0) ExecInChild(arguments, environment, folder, output_.OutFd(), output_.ErrFd());
+  output_.CloseOwnCopies();
+}
+
+ProgramResult StartedProgram::Finish() { return output_.Result(ExitCodeOf(pid_)); }
 
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
                             const std::filesystem::path& folder) {
-  CapturedOutput output(folder);
-  const pid_t pid = fork();
-  if (pid == 0) ExecInChild(arguments, environment, folder, output.OutFd(), output.ErrFd());
-  output.CloseOwnCopies();
-  return output.Result(ExitCodeOf(pid));
+  return StartedProgram(arguments, environment, folder).Finish();
 }
 
 ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
@@ -99,7 +95,7 @@ ProgramResult InterruptAfterFirstLine(const std::vector<std::string>& arguments,
                                       const std::filesystem::path& folder) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
-  const auto errPath = folder / ".stderr";
+  const auto errPath = folder / ".stderr-watch";
   const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const pid_t pid = fork();
   if (pid == 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,7 +20,37 @@ struct ProgramResult {
 
 using Environment = std::map<std::string, std::string>;
 
-// Runs the built tredlixctl in `folder` with stdin from /dev/null.
+// Files in the run's folder that take a run's standard output and error; read and removed at the end.
+class CapturedOutput {
+ public:
+  explicit CapturedOutput(const std::filesystem::path& folder);
+  int OutFd() const { return outFd_; }
+  int ErrFd() const { return errFd_; }
+  // In the parent, once the child has them.
+  void CloseOwnCopies();
+  ProgramResult Result(int exitCode) const;
+
+ private:
+  std::filesystem::path outPath_;
+  std::filesystem::path errPath_;
+  int outFd_ = -1;
+  int errFd_ = -1;
+};
+
+// The built tredlixctl, started in `folder` with stdin from /dev/null; several may run at once.
+class StartedProgram {
+ public:
+  StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
+                 const std::filesystem::path& folder);
+  // Waits for the program to end.
+  ProgramResult Finish();
+
+ private:
+  CapturedOutput output_;
+  pid_t pid_;
+};
+
+// Starts the program and waits for it.
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
                             const std::filesystem::path& folder);
 
