@@ -54,11 +54,15 @@ std::uint32_t SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& 
   const std::vector<SimulatedDeviceState> before = bus_.States();
   const std::uint32_t started = bus_.StartWrite(handle, report);
   const std::vector<SimulatedDeviceState> after = bus_.States();
-  if (after != before) {
-    const std::string error = SaveSimulatorState(stateFile_, after);
-    if (!error.empty()) log_.WriteLog(error);
-    // Read back at the next exchange: another program may change the new file as soon as it is there.
-    loaded_.reset();
+  if (after == before) return started;
+  // Read back at the next exchange: another program may change the new file as soon as it is
+  // there, and a change that could not be written is undone by reading the file as it stayed.
+  loaded_.reset();
+  if (const std::string error = SaveSimulatorState(stateFile_, after); !error.empty()) {
+    // A change the device cannot keep is an exchange that failed, as on the USB.
+    log_.WriteLog(error);
+    bus_.CancelIo(handle);
+    return ErrorDeviceNotFunctioning;
   }
   return started;
 }

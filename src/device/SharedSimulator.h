@@ -16,7 +16,8 @@ namespace tredlix {
 // The simulated devices of a state file, shared by every program that uses the file as one
 // set of devices: each exchange works on the file's current contents (read again whenever the
 // file changed), under the file's lock, and a change is written back before the exchange
-// completes. What the file's problems are goes to the debug log; the exchange fails.
+// completes. A file that cannot be read or written fails the exchange, as a USB failure
+// would; what is wrong with it goes to the debug log.
 class SharedSimulator final : public HidEnumerator, public HidTransport {
  public:
   SharedSimulator(std::filesystem::path stateFile, const DebugLog& log);

@@ -14,13 +14,15 @@ namespace {
 // Only async-signal-safe calls between fork and exec, apart from setenv, which is
 // safe here because the test process runs no other threads then.
 [[noreturn]] void ExecInChild(const std::vector<std::string>& arguments, const Environment& environment,
-                              const std::filesystem::path& folder, int outFd, int errFd) {
+                              const std::filesystem::path& folder, int outFd, int errFd,
+                              const ChildSetup& setup = {}) {
   const int nullFd = open("/dev/null", O_RDONLY);
   if (nullFd < 0 || dup2(nullFd, STDIN_FILENO) < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
       dup2(errFd, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0) {
     _exit(127);
   }
   for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+  if (setup) setup();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(TREDLIXCTL_PATH));
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -62,17 +64,17 @@ ProgramResult CapturedOutput::Result(int exitCode) const {
 }
 
 StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
-                               const std::filesystem::path& folder)
+                               const std::filesystem::path& folder, const ChildSetup& setup)
     : output_(folder), pid_(fork()) {
-  if (pid_ == 0) ExecInChild(arguments, environment, folder, output_.OutFd(), output_.ErrFd());
+  if (pid_ == 0) ExecInChild(arguments, environment, folder, output_.OutFd(), output_.ErrFd(), setup);
   output_.CloseOwnCopies();
 }
 
 ProgramResult StartedProgram::Finish() { return output_.Result(ExitCodeOf(pid_)); }
 
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
-                            const std::filesystem::path& folder) {
-  return StartedProgram(arguments, environment, folder).Finish();
+                            const std::filesystem::path& folder, const ChildSetup& setup) {
+  return StartedProgram(arguments, environment, folder, setup).Finish();
 }
 
 ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,

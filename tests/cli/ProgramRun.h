@@ -20,6 +20,10 @@ struct ProgramResult {
 
 using Environment = std::map<std::string, std::string>;
 
+// Runs in the child just before the program starts, its streams and folder already set up:
+// async-signal-safe calls only (setrlimit, signal, open, dup2).
+using ChildSetup = std::function<void()>;
+
 // Files in the run's folder that take a run's standard output and error; read and removed at the end.
 class CapturedOutput {
  public:
@@ -41,7 +45,7 @@ class CapturedOutput {
 class StartedProgram {
  public:
   StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
-                 const std::filesystem::path& folder);
+                 const std::filesystem::path& folder, const ChildSetup& setup = {});
   // Waits for the program to end.
   ProgramResult Finish();
 
@@ -52,7 +56,7 @@ class StartedProgram {
 
 // Starts the program and waits for it.
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
-                            const std::filesystem::path& folder);
+                            const std::filesystem::path& folder, const ChildSetup& setup = {});
 
 // As RunTredlixctl, but traced: `stop` sees each system call's entry and exit; once it answers
 // true, the program is sent `signal` and runs on untraced.

@@ -26,9 +26,10 @@ class TredlixctlTest : public ::testing::Test {
   }
 
   // TREDLIX_SIMULATOR names the state file unless the environment given names another.
-  ProgramResult Run(const std::vector<std::string>& arguments, Environment environment = {}) {
+  ProgramResult Run(const std::vector<std::string>& arguments, Environment environment = {},
+                    const ChildSetup& setup = {}) {
     environment.emplace("TREDLIX_SIMULATOR", stateFile_.string());
-    return RunTredlixctl(arguments, environment, folder_);
+    return RunTredlixctl(arguments, environment, folder_, setup);
   }
 
   std::filesystem::path folder_;

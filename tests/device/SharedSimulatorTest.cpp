@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DeviceTestSupport.h"
+#include "FileSizeLimit.h"
 #include "device/DeviceBackend.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatorStateFile.h"
@@ -87,6 +88,17 @@ const SharingRow SharingRows[] = {
        std::uint8_t pressed = 0;
        EXPECT_TRUE(window.link->Commands().ReadPedalState(pressed));
        EXPECT_EQ(window.handler.Shown, 1);
+     }},
+    {"AChangeTheFileCannotKeepFailsLikeTheUsb", [](const fs::path&) {},
+     [](Program& window, const fs::path&) {
+       {
+         const testing::FileSizeLimit full(64);
+         EXPECT_TRUE(window.Write(1, Wheel()));
+       }
+       EXPECT_EQ(window.handler.Shown, 1);
+       EXPECT_EQ(window.handler.Closed, 1);
+       ASSERT_FALSE(window.link->Commands().ReadAllPedals({}));
+       EXPECT_EQ(window.state.Pedals[1], FactoryPedalSetting(1));
      }},
     {"ADeviceAddedToTheFileIsFound",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.emplace_back(); }); },
