@@ -1,5 +1,6 @@
 // The built program on paths that are not plain small files, and on files it must not damage.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -246,6 +247,51 @@ TEST_F(TredlixctlTest, ASignalWhileAFileIsReplacedLeavesNoTemporaryFile) {
                                                              folder_, created, c.signal);
     EXPECT_EQ(result.ExitCode, 128 + c.signal) << c.command[0] << " " << c.signal;
     EXPECT_EQ(FilesBeside(folder_, stateFile_), before) << c.command[0] << " " << c.signal;
+  }
+}
+
+struct LogPathCase {
+  const char* name;
+  std::function<void(const fs::path& log)> make;
+  std::function<void(const fs::path& folder)> check;  // after the run
+};
+
+TEST_F(TredlixctlTest, TheDebugLogIsWrittenOnlyAsARegularFileOfItsOwn) {
+  int reader = -1;  // the far end of the FIFO, open while the program runs
+  const LogPathCase cases[] = {
+      {"link to another file",
+       [](const fs::path& log) {
+         std::ofstream(log.parent_path() / "victim.txt") << "keep";
+         fs::create_symlink("victim.txt", log);
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(ReadWholeFile(folder / "victim.txt"), "keep");
+         EXPECT_TRUE(fs::is_symlink(folder / "Tredlix.log"));
+       }},
+      {"dangling link",
+       [](const fs::path& log) { fs::create_symlink("elsewhere.txt", log); },
+       [](const fs::path& folder) { EXPECT_FALSE(fs::exists(folder / "elsewhere.txt")); }},
+      {"fifo someone reads",
+       [&](const fs::path& log) {
+         mkfifo(log.c_str(), 0600);
+         reader = open(log.c_str(), O_RDONLY | O_NONBLOCK);
+       },
+       [&](const fs::path&) {
+         char byte = 0;
+         EXPECT_LE(read(reader, &byte, 1), 0) << "the log went into the FIFO";
+         close(reader);
+       }},
+      {"fifo nobody reads", [](const fs::path& log) { mkfifo(log.c_str(), 0600); },
+       [](const fs::path& folder) { EXPECT_TRUE(fs::is_fifo(folder / "Tredlix.log")); }},
+  };
+  for (const auto& c : cases) {
+    const fs::path log = folder_ / "Tredlix.log";
+    fs::remove(log);
+    c.make(log);
+    const ProgramResult result = Run({"list"}, {{"TREDLIX_DEBUG_LOG", "1"}});
+    EXPECT_EQ(result.ExitCode, 0) << c.name << " " << result.Err;
+    EXPECT_EQ(result.Out, "1 2.3.2 3\n") << c.name;
+    c.check(folder_);
   }
 }
 
