@@ -48,4 +48,6 @@ std::string FactoryResetDoneMessage() { return "The factory settings are restore
 
 std::string FactoryResetFailedMessage() { return "The factory settings could not be restored."; }
 
+std::string OutputFailedMessage() { return "tredlixctl: the output could not be written."; }
+
 }  // namespace tredlix::cli

@@ -18,5 +18,6 @@ std::string FactoryResetQuestion(int deviceNumber);
 std::string FactoryResetCancelledMessage();
 std::string FactoryResetDoneMessage();
 std::string FactoryResetFailedMessage();
+std::string OutputFailedMessage();
 
 }  // namespace tredlix::cli

@@ -1,5 +1,6 @@
 #include "cli/Tredlixctl.h"
 
+#include "cli/CliMessages.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
@@ -30,9 +31,7 @@ int RunCommand(CliEnvironment& env, const CommandLine& line) {
   return ExitUsage;
 }
 
-}  // namespace
-
-int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env) {
+int RunArguments(const std::vector<std::string>& arguments, CliEnvironment& env) {
   const CommandLineParse parse = ParseCommandLine(arguments);
   if (!parse.Line) {
     env.Err << "tredlixctl: " << parse.Error << '\n' << UsageHint();
@@ -48,6 +47,18 @@ int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env
     return ExitSuccess;
   }
   return RunCommand(env, line);
+}
+
+}  // namespace
+
+int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env) {
+  const int status = RunArguments(arguments, env);
+  // Results that never reached their reader (a full disk, a closed pipe) are a failure,
+  // whatever the command did.
+  env.Out.flush();
+  if (env.Out) return status;
+  env.Err << OutputFailedMessage() << '\n';
+  return status == ExitSuccess ? ExitDeviceFailure : status;
 }
 
 }  // namespace tredlix::cli

@@ -1,5 +1,7 @@
 // The built program against simulated devices kept in a state file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -209,6 +211,23 @@ TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
 
   EXPECT_EQ(Run({"list"}, {{"TREDLIX_DEBUG_LOG", "1"}}).ExitCode, 0);
   EXPECT_NE(ReadWholeFile(folder_ / "Tredlix.log").find("DeviceIDFromRegistry = "), std::string::npos);
+}
+
+void OutputToFullDisk() {
+  const int full = open("/dev/full", O_WRONLY);
+  if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
+}
+
+TEST_F(TredlixctlTest, OutputThatCannotBeWrittenIsAFailure) {
+  SetDevices(R"([{"version": "2.3.2", "pedals": 3, "pressed": 1}])");
+  const std::string file = testing::WritePedalFile(folder_ / "a.zvk", PedalSetting{}).string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"}, {"show"}, {"describe", file}, {"udev-rule"}, {"--help"}, {"--version"}, {"load", "1", file}, {"watch"}};
+  for (const auto& command : commands) {
+    const ProgramResult result = Run(command, {}, OutputToFullDisk);
+    EXPECT_EQ(result.ExitCode, 1) << command[0];
+    EXPECT_EQ(result.Err, "tredlixctl: the output could not be written.\n") << command[0];
+  }
 }
 
 }  // namespace
