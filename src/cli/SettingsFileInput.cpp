@@ -1,6 +1,7 @@
 #include "cli/SettingsFileInput.h"
 
 #include "cli/CliMessages.h"
+#include "model/PedalSetting.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 
@@ -19,6 +20,10 @@ std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std:
     case SettingsFileStatus::IncorrectData:
       env.Err << SettingsFileReadMessage(read, path) << '\n';
       return std::nullopt;
+  }
+  if (read.Contents.OutputMode > HighestOutputMode) {
+    env.Err << ModeNotWritableMessage(path, read.Contents.OutputMode) << '\n';
+    return std::nullopt;
   }
   PedalSetting pedal;
   ApplySettingsFile(read.Contents, pedal);

@@ -144,6 +144,10 @@ TEST_F(TredlixctlTest, RejectedFilesEndWithTheirMessage) {
       {"lower.zvk", "WD\r\nTX2\r\nOM\r\n0a\r\nCD\r\n00000000000000000000000000\r\n",
        " には正しくないデータが含まれています。"},
       {"absent.zvk", nullptr, ": No such file or directory"},
+      {"eleven.zvk", "WD\r\nTX2\r\nOM\r\n0B\r\nCD\r\n00000000000000000000000000\r\n",
+       ": output mode 11 cannot be written to a pedal (modes 0 to 10 only)."},
+      {"ff.zvk", "WD\r\nTX2\r\nOM\r\nFF\r\nCD\r\n00000000000000000000000000\r\n",
+       ": output mode 255 cannot be written to a pedal (modes 0 to 10 only)."},
   };
   for (const auto& c : cases) {
     const fs::path file = folder_ / c.name;
