@@ -6,7 +6,6 @@
 #include "cli/CliMessages.h"
 #include "cli/ExitStatus.h"
 #include "cli/TerminalText.h"
-#include "device/DeviceProtocol.h"
 #include "model/FirmwareGate.h"
 #include "settingsfile/SettingsFileWriter.h"
 
@@ -82,6 +81,6 @@ std::string FirmwareVersion(const ProcessState& state, int slot) {
   return FormatFirmwareVersion(state.VersionNumberMajor[s], state.VersionNumberMinor[s], state.VersionNumberRevision[s]);
 }
 
-void ReportCommunicationError(CliEnvironment& env) { WriteLines(env.Err, CommunicationErrorMessage); }
+void ReportCommunicationError(CliEnvironment& env) { env.Err << CommunicationFailedMessage() << '\n'; }
 
 }  // namespace tredlix::cli

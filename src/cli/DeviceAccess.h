@@ -27,7 +27,7 @@ int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int peda
 // "2.3.2": the firmware version discovery read from the device in this slot.
 std::string FirmwareVersion(const ProcessState& state, int slot);
 
-// A failed exchange, in the words the window uses.
+// A failed exchange; the window's message points to a button the tool does not have.
 void ReportCommunicationError(CliEnvironment& env);
 
 }  // namespace tredlix::cli

@@ -19,11 +19,8 @@ namespace fs = std::filesystem;
 using testing::InterruptAfterFirstLine;
 using testing::ProgramResult;
 using testing::ReadWholeFile;
+using testing::CommunicationError;
 using testing::TredlixctlTest;
-
-constexpr const char* CommunicationError =
-    "USB通信エラーが発生しました。\n"
-    "フットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。\n";
 
 constexpr const char* FactoryShow =
     "1 中央ペダル\n"

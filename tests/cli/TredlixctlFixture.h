@@ -12,6 +12,10 @@
 
 namespace tredlix::cli::testing {
 
+// What the tool says, on standard error, when an exchange with the device failed.
+inline constexpr const char* CommunicationError =
+    "The USB exchange with the foot pedal failed. Check that it is connected and run the command again.\n";
+
 // The built program in a folder of the test's own, against simulated devices kept in a state file.
 class TredlixctlTest : public ::testing::Test {
  protected:

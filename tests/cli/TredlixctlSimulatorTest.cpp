@@ -18,6 +18,7 @@ namespace {
 
 using testing::ProgramResult;
 using testing::StartedProgram;
+using testing::CommunicationError;
 using testing::TredlixctlTest;
 
 // A key output that differs for every number below 52.
@@ -54,10 +55,6 @@ TEST_F(TredlixctlTest, ConcurrentLoadsOfTwoPedalsBothStay) {
   }
   EXPECT_EQ(lost, 0) << "of " << 2 * Pairs << " loads";
 }
-
-constexpr const char* CommunicationError =
-    "USB通信エラーが発生しました。\n"
-    "フットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。\n";
 
 // Files may grow to this size only, so that the state file cannot be written even by root,
 // as on a full disk; the messages still fit.
