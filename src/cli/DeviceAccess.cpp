@@ -43,7 +43,7 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, int deviceNumber) 
 FoundDevices FindDevices(CliEnvironment& env) {
   DeviceBackendResult backend = env.OpenBackend(env.Log);
   if (!backend.Backend) {
-    env.Err << backend.Error << '\n';
+    env.Err << EscapeControlCharacters(backend.Error) << '\n';
     return {nullptr, ExitDeviceFailure};
   }
   auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
+#include "cli/TerminalText.h"
 #include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
@@ -24,7 +25,7 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
       SaveSettingsFile(line.File, state.Pedals[static_cast<std::size_t>(line.Pedal - 1)],
                        FirmwareVersion(state, state.SelectedTredlix), FormatSaveTimestamp(env.LocalTime()));
   if (error) {
-    env.Err << FileErrorMessage(line.File, error.message()) << '\n';
+    env.Err << FileErrorMessage(EscapeControlCharacters(line.File), error.message()) << '\n';
     return ExitFileFailure;
   }
   return ExitSuccess;

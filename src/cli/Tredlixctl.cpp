@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/HelpText.h"
+#include "cli/TerminalText.h"
 
 namespace tredlix::cli {
 namespace {
@@ -34,7 +35,7 @@ int RunCommand(CliEnvironment& env, const CommandLine& line) {
 int RunArguments(const std::vector<std::string>& arguments, CliEnvironment& env) {
   const CommandLineParse parse = ParseCommandLine(arguments);
   if (!parse.Line) {
-    env.Err << "tredlixctl: " << parse.Error << '\n' << UsageHint();
+    env.Err << "tredlixctl: " << EscapeControlCharacters(parse.Error) << '\n' << UsageHint();
     return ExitUsage;
   }
   const CommandLine& line = *parse.Line;

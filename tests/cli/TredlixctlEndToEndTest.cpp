@@ -231,5 +231,31 @@ TEST_F(TredlixctlTest, OutputThatCannotBeWrittenIsAFailure) {
   }
 }
 
+struct EchoCase {
+  const char* name;
+  std::vector<std::string> command;
+  std::string stateFile;  // the devices' file, if this case needs one of its own
+  std::string err;
+};
+
+TEST_F(TredlixctlTest, ControlCharactersFromOutsideAreEchoedEscaped) {
+  const fs::path red = folder_ / "\x1b[31mred\x7f.zvk";
+  const std::string shownRed = folder_.string() + "/\\x1B[31mred\\x7F.zvk";
+  const EchoCase cases[] = {
+      {"missing file", {"describe", red.string()}, "", shownRed + ": No such file or directory\n"},
+      {"file in a missing folder", {"save", "1", (folder_ / "\t" / "a.zvk").string()}, "",
+       folder_.string() + "/\\x09/a.zvk: No such file or directory\n"},
+      {"state file key", {"list"}, R"({"devices": [{"\u001b]0;title\u0007": 1}]})",
+       "Simulator state file '" + stateFile_.string() + "': devices[0]: unknown field \"\\x1B]0;title\\x07\"\n"},
+      {"command", {"\xc2\x9b" "2J"}, "",
+       "tredlixctl: unknown command '\\xC2\\x9B2J'\nTry 'tredlixctl --help'.\n"},
+  };
+  for (const auto& c : cases) {
+    if (!c.stateFile.empty()) std::ofstream(stateFile_) << c.stateFile;
+    const ProgramResult result = Run(c.command);
+    EXPECT_EQ(result.Err, c.err) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tredlix::cli
