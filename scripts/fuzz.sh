@@ -19,6 +19,10 @@ targets=$(grep -rhoE 'tredlix_add_fuzzer\(NAME [a-z_]+' fuzz | awk '{print $2}')
 # shellcheck disable=SC2086
 cmake --build "$build" -j "${TREDLIX_JOBS:-2}" --target $targets
 
+# The simulator state target writes and syncs files at every run: on tmpfs that costs little.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 for t in $targets; do
   corpus=$(dirname "$(grep -rl "NAME $t" fuzz)")/corpus
   work="$build/fuzz-work/$t"
