@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fileio/FileReplace.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 namespace {
@@ -149,8 +150,10 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
     CheckKeys(root, "top level", {"devices"});
     if (root.contains("devices")) {
       const json& list = root["devices"];
-      if (!list.is_array()) {
-        Problem("devices", "expected a list of devices");
+      // Discovery finds no more devices than there are slots, and with no more than that the
+      // state written back always stays within SimulatorStateLimit.
+      if (!list.is_array() || list.size() > static_cast<std::size_t>(HighestDeviceSlot)) {
+        Problem("devices", "expected a list of at most " + std::to_string(HighestDeviceSlot) + " devices");
       }
       for (std::size_t i = 0; i < list.size(); ++i) {
         devices.push_back(DeviceField(list[i], "devices[" + std::to_string(i) + "]"));

@@ -15,6 +15,7 @@ namespace tredlix {
 // {"devices": [{"version": "2.3.2", "pedals": 3, "pressed": 0, "unresponsive": false,
 //   "settings": [{"mode": 1, "common": "<26 hex digits>", "additional": "<126 hex digits>"}]}]}
 // Every field may be left out; what is missing takes the defaults of SimulatedDeviceState.
+// At most HighestDeviceSlot devices, as many as discovery can find.
 struct SimulatorStateLoad {
   std::optional<std::vector<SimulatedDeviceState>> Devices;  // empty on error
   std::string Error;                                         // says what is wrong, and where

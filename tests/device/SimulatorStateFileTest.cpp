@@ -63,6 +63,11 @@ struct MalformedRow {
 };
 
 std::string Device(const std::string& fields) { return R"({"devices": [)" + fields + "]}"; }
+std::string DefaultDevices(int count) {
+  std::string list = "{}";
+  for (int i = 1; i < count; ++i) list += ", {}";
+  return list;
+}
 std::string Setting(const std::string& fields) { return Device(R"({"settings": [)" + fields + "]}"); }
 
 const MalformedRow MalformedRows[] = {
@@ -70,7 +75,8 @@ const MalformedRow MalformedRows[] = {
     {"NotJson", "{\"devices\": [", "not valid JSON"},
     {"TopLevelList", "[]", "top level: expected an object"},
     {"UnknownTopLevelField", R"({"device": []})", "top level: unknown field \"device\""},
-    {"DevicesNotAList", R"({"devices": 3})", "devices: expected a list of devices"},
+    {"DevicesNotAList", R"({"devices": 3})", "devices: expected a list of at most 127 devices"},
+    {"MoreDevicesThanSlots", Device(DefaultDevices(128)), "devices: expected a list of at most 127 devices"},
     {"DeviceNotAnObject", Device("3"), "devices[0]: expected an object"},
     {"MisspelledField", Device(R"({"pedal": 3})"), "devices[0]: unknown field \"pedal\""},
     {"PedalsTooMany", Device(R"({"pedals": 256})"), "devices[0].pedals: expected a whole number from 0 to 255"},
@@ -109,6 +115,18 @@ TEST_P(MalformedState, IsRefusedWithWhereAndWhat) {
 
 INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRows),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Every change is written back: the longest state a file may hold must stay readable.
+TEST(SimulatorStateFile, TheLargestStateWrittenStaysWithinTheReadLimit) {
+  const SimulatorStateLoad load = ParseSimulatorState(Device(DefaultDevices(127)));
+  ASSERT_TRUE(load.Devices) << load.Error;
+  std::vector<SimulatedDeviceState> devices = *load.Devices;
+  for (SimulatedDeviceState& device : devices) {
+    device = {255, 255, 255, 255, 255, true, {}};
+    for (PedalSetting& setting : device.Settings) setting.OutputMode = 255;
+  }
+  EXPECT_LT(SerializeSimulatorState(devices).size(), SimulatorStateLimit);
+}
 
 TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
   std::vector<SimulatedDeviceState> devices(2);
