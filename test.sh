@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test. Exits non-zero on any failure.
+# and runs every test; then builds everything again with clang and the fuzz targets, so
+# that code only one of the two compilers accepts cannot slip in. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,6 +10,7 @@ scripts/install-deps.sh
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
   -DTREDLIX_SANITIZE=ON -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_TESTS=ON
-cmake --build "$build" -j 2
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j 2
+cmake --build "$build" -j "${TREDLIX_JOBS:-2}"
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "${TREDLIX_JOBS:-2}")
+
+scripts/fuzz.sh --build-only

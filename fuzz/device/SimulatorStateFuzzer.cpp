@@ -1,24 +1,95 @@
-// Any bytes as a simulator state file: a clear error, or devices that survive
-// being written out and read back unchanged.
+// Any bytes as a simulator state file, taken in the way the programs take it: a clear error,
+// or devices that survive being written out and read back, and that keep a pedal setting
+// written to them through the shared file exactly as a device held in memory keeps it.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
+#include "device/DeviceBackend.h"
+#include "device/SimulatorBus.h"
 #include "device/SimulatorStateFile.h"
 
+namespace {
+
+using namespace tredlix;
+
+// Writes to more devices add file replacements, not paths.
+constexpr int DevicesWritten = 2;
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// A folder of this process's own, removed at exit.
+class Folder {
+ public:
+  Folder() {
+    std::string name = (std::filesystem::temp_directory_path() / "simulator-fuzz-XXXXXX").string();
+    Require(::mkdtemp(name.data()) != nullptr);
+    path_ = name;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Sets a pedal's mode and common data from the input's first bytes.
+HidReport WriteRequest(std::string_view text) {
+  HidReport request{};
+  request[CommandByte] = CommandWritePedalSetting;
+  request[PedalIndexByte] = 0;
+  for (std::size_t i = 0; i < 1 + CommonDataSize && i < text.size(); ++i) {
+    request[RequestSettingByte + i] = static_cast<std::uint8_t>(text[i]);
+  }
+  return request;
+}
+
+void Exchange(HidTransport& transport, int device, const HidReport& request) {
+  const OpenResult write = transport.Open(SimulatorBus::DevicePath(device), OpenAccess::Write);
+  Require(write.ErrorCode == ErrorSuccess);
+  if (transport.StartWrite(write.Handle, request) == ErrorIoPending) transport.Wait(0);
+  transport.Close(write.Handle);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Folder folder;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const tredlix::SimulatorStateLoad load = tredlix::ParseSimulatorState(text);
-  if (!load.Devices) {
-    if (load.Error.empty()) {
-      std::abort();
-    }
-    return 0;
+  const SimulatorStateLoad parsed = ParseSimulatorState(text);
+  Require(parsed.Devices.has_value() != !parsed.Error.empty());
+  if (parsed.Devices) {
+    const SimulatorStateLoad again = ParseSimulatorState(SerializeSimulatorState(*parsed.Devices));
+    Require(again.Devices && *again.Devices == *parsed.Devices);
   }
-  const tredlix::SimulatorStateLoad again = tredlix::ParseSimulatorState(tredlix::SerializeSimulatorState(*load.Devices));
-  if (!again.Devices || *again.Devices != *load.Devices) {
-    std::abort();
+
+  const std::filesystem::path file = folder.Path() / "devices.json";
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(size));
+  DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
+  Require(static_cast<bool>(opened.Backend) == parsed.Devices.has_value());
+  if (!opened.Backend) return 0;
+
+  SimulatorBus inMemory(*parsed.Devices);
+  const HidEnumeration listing = opened.Backend->Enumerator().Enumerate();
+  Require(static_cast<int>(listing.Interfaces.size()) == inMemory.DeviceCount());
+  const HidReport request = WriteRequest(text);
+  for (int device = 0; device < std::min(inMemory.DeviceCount(), DevicesWritten); ++device) {
+    Exchange(opened.Backend->Transport(), device, request);
+    Exchange(inMemory, device, request);
   }
+  const SimulatorStateLoad saved = LoadSimulatorState(file);
+  Require(saved.Devices && *saved.Devices == inMemory.States());
   return 0;
 }

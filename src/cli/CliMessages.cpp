@@ -21,6 +21,10 @@ std::string NoUsableVersionMessage(int deviceNumber) {
   return "Device " + std::to_string(deviceNumber) + " reports no firmware version this tool can work with.";
 }
 
+std::string CommunicationFailedMessage() {
+  return "The USB exchange with the foot pedal failed. Check that it is connected and run the command again.";
+}
+
 std::string NoSuchPedalMessage(int pedalNumber, int pedalCount) {
   return "There is no pedal " + std::to_string(pedalNumber) + ": the device has " + std::to_string(pedalCount) +
          (pedalCount == 1 ? " pedal." : " pedals.");
@@ -47,5 +51,7 @@ std::string FactoryResetCancelledMessage() { return "Cancelled; nothing was chan
 std::string FactoryResetDoneMessage() { return "The factory settings are restored."; }
 
 std::string FactoryResetFailedMessage() { return "The factory settings could not be restored."; }
+
+std::string OutputFailedMessage() { return "tredlixctl: the output could not be written."; }
 
 }  // namespace tredlix::cli

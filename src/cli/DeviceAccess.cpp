@@ -6,9 +6,7 @@
 #include "cli/CliMessages.h"
 #include "cli/ExitStatus.h"
 #include "cli/TerminalText.h"
-#include "device/DeviceProtocol.h"
 #include "model/FirmwareGate.h"
-#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 namespace {
@@ -44,7 +42,7 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, int deviceNumber) 
 FoundDevices FindDevices(CliEnvironment& env) {
   DeviceBackendResult backend = env.OpenBackend(env.Log);
   if (!backend.Backend) {
-    env.Err << backend.Error << '\n';
+    env.Err << EscapeControlCharacters(backend.Error) << '\n';
     return {nullptr, ExitDeviceFailure};
   }
   auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);
@@ -77,6 +75,6 @@ int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int peda
   return ExitUsage;
 }
 
-void ReportCommunicationError(CliEnvironment& env) { WriteLines(env.Err, CommunicationErrorMessage); }
+void ReportCommunicationError(CliEnvironment& env) { env.Err << CommunicationFailedMessage() << '\n'; }
 
 }  // namespace tredlix::cli

@@ -24,7 +24,7 @@ FoundDevices FindAndSelectDevice(CliEnvironment& env, int deviceNumber);
 // says so on Err and gives the usage status.
 int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber);
 
-// A failed exchange, in the words the window uses.
+// A failed exchange; the window's message points to a button the tool does not have.
 void ReportCommunicationError(CliEnvironment& env);
 
 }  // namespace tredlix::cli

@@ -1,6 +1,5 @@
 #include <cstddef>
 
-#include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
@@ -16,10 +15,8 @@ int RunLoad(CliEnvironment& env, const CommandLine& line) {
   // before any device is touched.
   auto pedal = ReadSettingsFileInto(env, line.File);
   if (!pedal) return ExitFileFailure;
-  if (!NormalizeAsConfirmed(*pedal)) {
-    env.Err << ModeNotWritableMessage(line.File, pedal->OutputMode) << '\n';
-    return ExitFileFailure;
-  }
+  // Succeeds: the input has refused the modes it could not bring into range.
+  NormalizeAsConfirmed(*pedal);
 
   FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;

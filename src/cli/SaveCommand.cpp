@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
+#include "cli/TerminalText.h"
 #include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
@@ -20,7 +21,7 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
   }
   const std::error_code error = SavePedalSettings(line.File, session.State(), line.Pedal - 1, env.LocalTime());
   if (error) {
-    env.Err << FileErrorMessage(line.File, error.message()) << '\n';
+    env.Err << FileErrorMessage(EscapeControlCharacters(line.File), error.message()) << '\n';
     return ExitFileFailure;
   }
   return ExitSuccess;

@@ -1,6 +1,8 @@
 #include "cli/SettingsFileInput.h"
 
 #include "cli/CliMessages.h"
+#include "cli/TerminalText.h"
+#include "model/PedalSetting.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 
@@ -8,17 +10,22 @@ namespace tredlix::cli {
 
 std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std::string& path) {
   const SettingsFileReadResult read = ReadSettingsFile(path);
+  const std::string shownPath = EscapeControlCharacters(path);
   switch (read.Status) {
     case SettingsFileStatus::Accepted:
       break;
     case SettingsFileStatus::CannotRead:
-      env.Err << FileErrorMessage(path, read.SystemError) << '\n';
+      env.Err << FileErrorMessage(shownPath, read.SystemError) << '\n';
       return std::nullopt;
     case SettingsFileStatus::MissingItem:
     case SettingsFileStatus::NotUsable:
     case SettingsFileStatus::IncorrectData:
-      env.Err << SettingsFileReadMessage(read, path) << '\n';
+      env.Err << SettingsFileReadMessage(read, shownPath) << '\n';
       return std::nullopt;
+  }
+  if (read.Contents.OutputMode > HighestOutputMode) {
+    env.Err << ModeNotWritableMessage(shownPath, read.Contents.OutputMode) << '\n';
+    return std::nullopt;
   }
   PedalSetting pedal;
   ApplySettingsFile(read.Contents, pedal);

@@ -8,8 +8,8 @@
 
 namespace tredlix::cli {
 
-// The setting of a settings file in an otherwise empty record; nothing, after
-// saying why on Err, when the file is rejected or cannot be read.
+// The setting of a settings file in an otherwise empty record; nothing, after saying why
+// on Err, when the file is rejected, cannot be read or holds an output mode no pedal takes.
 std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std::string& path);
 
 }  // namespace tredlix::cli

@@ -1,11 +1,38 @@
 #include "cli/TerminalText.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "model/PedalDescription.h"
 #include "model/PedalSetting.h"
+#include "settingsfile/Utf8Decode.h"
 
 namespace tredlix::cli {
+namespace {
+
+// C0, DEL and C1: what terminals act on rather than show.
+bool IsControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+}  // namespace
+
+std::string EscapeControlCharacters(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  while (!text.empty()) {
+    const Utf8Character character = DecodeUtf8Character(text);
+    if (character.Malformed || IsControl(character.CodePoint)) {
+      for (std::size_t i = 0; i < character.Length; ++i) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
+        shown += escaped;
+      }
+    } else {
+      shown.append(text.substr(0, character.Length));
+    }
+    text.remove_prefix(character.Length);
+  }
+  return shown;
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   static constexpr std::string_view LineBreak = "\r\n";

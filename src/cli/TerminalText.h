@@ -8,6 +8,11 @@
 
 namespace tredlix::cli {
 
+// Text from outside (a file name, a key in a file, an argument) as it may be echoed to a
+// terminal: control characters, and bytes that are not part of valid UTF-8, become \xHH, so
+// that nothing can move the cursor, change colours or retitle the window.
+std::string EscapeControlCharacters(std::string_view text);
+
 // The lines of a "\r\n"-joined text; a final line break adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 

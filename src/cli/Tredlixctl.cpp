@@ -1,9 +1,11 @@
 #include "cli/Tredlixctl.h"
 
+#include "cli/CliMessages.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/HelpText.h"
+#include "cli/TerminalText.h"
 
 namespace tredlix::cli {
 namespace {
@@ -30,12 +32,10 @@ int RunCommand(CliEnvironment& env, const CommandLine& line) {
   return ExitUsage;
 }
 
-}  // namespace
-
-int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env) {
+int RunArguments(const std::vector<std::string>& arguments, CliEnvironment& env) {
   const CommandLineParse parse = ParseCommandLine(arguments);
   if (!parse.Line) {
-    env.Err << "tredlixctl: " << parse.Error << '\n' << UsageHint();
+    env.Err << "tredlixctl: " << EscapeControlCharacters(parse.Error) << '\n' << UsageHint();
     return ExitUsage;
   }
   const CommandLine& line = *parse.Line;
@@ -48,6 +48,18 @@ int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env
     return ExitSuccess;
   }
   return RunCommand(env, line);
+}
+
+}  // namespace
+
+int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env) {
+  const int status = RunArguments(arguments, env);
+  // Results that never reached their reader (a full disk, a closed pipe) are a failure,
+  // whatever the command did.
+  env.Out.flush();
+  if (env.Out) return status;
+  env.Err << OutputFailedMessage() << '\n';
+  return status == ExitSuccess ? ExitDeviceFailure : status;
 }
 
 }  // namespace tredlix::cli

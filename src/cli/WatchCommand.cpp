@@ -27,6 +27,7 @@ int RunWatch(CliEnvironment& env, const CommandLine& line) {
     pressed &= existing;
     if (pressed != shown) {
       env.Out << PressedPedalNames(pressed, pedalCount) << std::endl;
+      if (!env.Out) break;  // nobody sees the changes any more
       shown = pressed;
     }
   }

@@ -5,32 +5,20 @@
 #include "device/HidApi.h"
 #include "device/HidapiEnumerator.h"
 #include "device/HidapiTransport.h"
-#include "device/SimulatorBus.h"
-#include "device/SimulatorStateFile.h"
+#include "device/SharedSimulator.h"
 
 namespace tredlix {
 namespace {
 
 class SimulatorBackend final : public DeviceBackend {
  public:
-  SimulatorBackend(std::filesystem::path stateFile, std::vector<SimulatedDeviceState> devices, const DebugLog& log)
-      : stateFile_(std::move(stateFile)), log_(log), bus_(std::move(devices), [this] { Save(); }) {}
+  explicit SimulatorBackend(std::unique_ptr<SharedSimulator> simulator) : simulator_(std::move(simulator)) {}
 
-  HidEnumerator& Enumerator() override { return bus_; }
-  HidTransport& Transport() override { return bus_; }
+  HidEnumerator& Enumerator() override { return *simulator_; }
+  HidTransport& Transport() override { return *simulator_; }
 
  private:
-  // Every change goes to the file at once, so that the next run finds the same device.
-  void Save() const {
-    const std::string error = SaveSimulatorState(stateFile_, bus_.States());
-    if (!error.empty()) {
-      log_.WriteLog(error);
-    }
-  }
-
-  std::filesystem::path stateFile_;
-  DebugLog log_;
-  SimulatorBus bus_;
+  std::unique_ptr<SharedSimulator> simulator_;
 };
 
 class HidapiBackend final : public DeviceBackend {
@@ -58,11 +46,11 @@ DeviceBackendResult OpenDeviceBackend(const DebugLog& log) {
 }
 
 DeviceBackendResult OpenSimulatorBackend(const std::filesystem::path& stateFile, const DebugLog& log) {
-  SimulatorStateLoad load = LoadSimulatorState(stateFile);
-  if (!load.Devices) {
-    return {nullptr, load.Error};
+  auto simulator = std::make_unique<SharedSimulator>(stateFile, log);
+  if (std::string error = simulator->Refresh(); !error.empty()) {
+    return {nullptr, std::move(error)};
   }
-  return {std::make_unique<SimulatorBackend>(stateFile, std::move(*load.Devices), log), {}};
+  return {std::make_unique<SimulatorBackend>(std::move(simulator)), {}};
 }
 
 DeviceBackendResult OpenHidapiBackend(const DebugLog& log) {

@@ -27,7 +27,7 @@ inline constexpr const char* SimulatorVariable = "TREDLIX_SIMULATOR";
 
 // The simulator when TREDLIX_SIMULATOR names a file, hidapi otherwise.
 DeviceBackendResult OpenDeviceBackend(const DebugLog& log);
-// Devices of the state file; every change of their state is written back to it.
+// Devices of the state file, shared with every other program that uses it (see SharedSimulator).
 DeviceBackendResult OpenSimulatorBackend(const std::filesystem::path& stateFile, const DebugLog& log);
 DeviceBackendResult OpenHidapiBackend(const DebugLog& log);
 

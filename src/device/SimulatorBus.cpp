@@ -9,17 +9,12 @@ namespace {
 constexpr std::uint32_t ErrorFileNotFound = 2;
 constexpr std::uint32_t ErrorAccessDenied = 5;
 constexpr std::uint32_t ErrorInvalidHandle = 6;
+constexpr std::uint32_t ErrorDeviceNotConnected = 1167;
 constexpr int SimulatedInterface = 2;
 
 }  // namespace
 
-SimulatorBus::SimulatorBus(std::vector<SimulatedDeviceState> devices, StateChanged onStateChanged)
-    : onStateChanged_(std::move(onStateChanged)) {
-  devices_.reserve(devices.size());
-  for (SimulatedDeviceState& state : devices) {
-    devices_.push_back(Member{SimulatedDevice(std::move(state)), {}, 0, {}});
-  }
-}
+SimulatorBus::SimulatorBus(std::vector<SimulatedDeviceState> devices) { SetStates(std::move(devices)); }
 
 std::string SimulatorBus::DevicePath(int deviceIndex) { return "simulator:" + std::to_string(deviceIndex + 1); }
 
@@ -58,6 +53,10 @@ SimulatorBus::Member* SimulatorBus::MemberOf(DeviceHandle handle, OpenAccess acc
     error = ErrorAccessDenied;
     return nullptr;
   }
+  if (found->second.DeviceIndex >= DeviceCount()) {
+    error = ErrorDeviceNotConnected;
+    return nullptr;
+  }
   return &devices_.at(static_cast<std::size_t>(found->second.DeviceIndex));
 }
 
@@ -89,9 +88,6 @@ std::uint32_t SimulatorBus::StartWrite(DeviceHandle handle, const HidReport& rep
   const SimulatedDevice::Answer answer = member->Device.Execute(report);
   if (answer.Reply) {
     member->Replies.push_back(*answer.Reply);
-  }
-  if (answer.StateChanged && onStateChanged_) {
-    onStateChanged_();
   }
   return ErrorIoPending;
 }
@@ -152,6 +148,13 @@ std::vector<SimulatedDeviceState> SimulatorBus::States() const {
     states.push_back(member.Device.State());
   }
   return states;
+}
+
+void SimulatorBus::SetStates(std::vector<SimulatedDeviceState> states) {
+  devices_.resize(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    devices_[i].Device = SimulatedDevice(std::move(states[i]));
+  }
 }
 
 int SimulatorBus::ExchangeCount(int deviceIndex) const {

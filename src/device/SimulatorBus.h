@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,9 +27,7 @@ struct InjectedFault {
 // vendor and product, reached through the transport seam.
 class SimulatorBus final : public HidEnumerator, public HidTransport {
  public:
-  using StateChanged = std::function<void()>;
-
-  explicit SimulatorBus(std::vector<SimulatedDeviceState> devices, StateChanged onStateChanged = {});
+  explicit SimulatorBus(std::vector<SimulatedDeviceState> devices);
 
   static std::string DevicePath(int deviceIndex);
 
@@ -49,6 +46,9 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
   int DeviceCount() const { return static_cast<int>(devices_.size()); }
   SimulatedDevice& Device(int deviceIndex) { return devices_.at(static_cast<std::size_t>(deviceIndex)).Device; }
   std::vector<SimulatedDeviceState> States() const;
+  // The devices take these states; devices beyond the list are unplugged, new ones plugged in.
+  // Open handles, injected faults and unread replies stay.
+  void SetStates(std::vector<SimulatedDeviceState> states);
   int ExchangeCount(int deviceIndex) const;
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }
 
@@ -74,7 +74,6 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
   Member* MemberOf(DeviceHandle handle, OpenAccess access, std::uint32_t& error);
 
   std::vector<Member> devices_;
-  StateChanged onStateChanged_;
   std::map<DeviceHandle, OpenHandle> handles_;
   DeviceHandle nextHandle_ = 1;
   std::optional<Pending> pending_;

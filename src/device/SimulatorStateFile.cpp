@@ -1,14 +1,12 @@
 #include "device/SimulatorStateFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "fileio/FileReplace.h"
+#include "model/ProcessState.h"
 
 namespace tredlix {
 namespace {
@@ -152,8 +150,10 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
     CheckKeys(root, "top level", {"devices"});
     if (root.contains("devices")) {
       const json& list = root["devices"];
-      if (!list.is_array()) {
-        Problem("devices", "expected a list of devices");
+      // Discovery finds no more devices than there are slots, and with no more than that the
+      // state written back always stays within SimulatorStateLimit.
+      if (!list.is_array() || list.size() > static_cast<std::size_t>(HighestDeviceSlot)) {
+        Problem("devices", "expected a list of at most " + std::to_string(HighestDeviceSlot) + " devices");
       }
       for (std::size_t i = 0; i < list.size(); ++i) {
         devices.push_back(DeviceField(list[i], "devices[" + std::to_string(i) + "]"));
@@ -165,17 +165,19 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
   }
 }
 
-SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return {std::nullopt, InFile(file, "cannot be read")};
+SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read) {
+  if (read.Error) {
+    return {std::nullopt, InFile(file, "cannot be read: " + read.Reason())};
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  SimulatorStateLoad load = ParseSimulatorState(text);
+  SimulatorStateLoad load = ParseSimulatorState(read.Bytes);
   if (!load.Devices) {
     load.Error = InFile(file, load.Error);
   }
   return load;
+}
+
+SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file) {
+  return ParseSimulatorStateFile(file, ReadRegularFile(file, SimulatorStateLimit));
 }
 
 std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,19 +8,26 @@
 #include <vector>
 
 #include "device/SimulatedDevice.h"
+#include "fileio/BoundedRead.h"
 
 namespace tredlix {
 
 // {"devices": [{"version": "2.3.2", "pedals": 3, "pressed": 0, "unresponsive": false,
 //   "settings": [{"mode": 1, "common": "<26 hex digits>", "additional": "<126 hex digits>"}]}]}
 // Every field may be left out; what is missing takes the defaults of SimulatedDeviceState.
+// At most HighestDeviceSlot devices, as many as discovery can find.
 struct SimulatorStateLoad {
   std::optional<std::vector<SimulatedDeviceState>> Devices;  // empty on error
   std::string Error;                                         // says what is wrong, and where
 };
 
+// Tens of kilobytes hold hundreds of devices; a longer file is not read.
+inline constexpr std::size_t SimulatorStateLimit = 1024 * 1024;
+
 SimulatorStateLoad ParseSimulatorState(std::string_view text);
-// As above; the error also names the file.
+// As above, for what was read from the file (or why it could not be); the error also names the file.
+SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read);
+// Reads and parses a regular file of at most SimulatorStateLimit bytes.
 SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file);
 
 std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices);

@@ -1,84 +1,71 @@
 #include "fileio/FileReplace.h"
 
-#include <cerrno>
-#include <cstdint>
-#include <cstdio>
-#include <random>
-#include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "fileio/FileHandle.h"
+#include <cerrno>
+
+#include "fileio/FileError.h"
+#include "fileio/RegularFile.h"
+#include "fileio/TemporaryFile.h"
 
 namespace tredlix {
 namespace {
 
-constexpr int TemporaryNameAttempts = 100;
+// As many links as the system itself follows in one path.
+constexpr int MaxLinksFollowed = 40;
 
-std::error_code LastError() {
-  // A short write need not set errno; it still is an I/O failure.
-  return {errno != 0 ? errno : EIO, std::generic_category()};
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-std::filesystem::path TemporarySibling(const std::filesystem::path& target, std::uint32_t salt) {
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".tmp%08X", static_cast<unsigned>(salt));
-  std::filesystem::path temporary = target;
-  temporary += suffix;
-  return temporary;
-}
-
-std::error_code CheckTargetWritable(const std::filesystem::path& target) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(target, ignored))) return {};
-  errno = 0;
-  if (!OpenFile(target, "r+b")) return LastError();
+// The path a chain of symbolic links ends at; the last one may point to nothing yet.
+std::filesystem::path FollowLinks(std::filesystem::path path, std::error_code& error) {
+  for (int followed = 0; followed < MaxLinksFollowed; ++followed) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+    if (error) return {};
+    path = link.is_absolute() ? link : FolderOf(path) / link;
+  }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
   return {};
 }
 
-FileHandle CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  std::random_device random;
-  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-    temporary = TemporarySibling(target, random());
+std::error_code WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
     errno = 0;
-    FileHandle file = OpenFile(temporary, "wbx");
-    if (file || errno != EEXIST) return file;
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return LastSystemError();
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return nullptr;
-}
-
-std::error_code WriteAndClose(FileHandle file, std::string_view bytes) {
-  std::error_code error;
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0) {
-    error = LastError();
-  }
-  errno = 0;
-  if (std::fclose(file.release()) != 0 && !error) error = LastError();
-  return error;
+  return {};
 }
 
 }  // namespace
 
-std::error_code ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes) {
-  if (const std::error_code error = CheckTargetWritable(target)) return error;
+std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  const std::filesystem::path target = FollowLinks(path, error);
+  if (error) return error;
 
-  std::filesystem::path temporary;
-  FileHandle file = CreateTemporary(target, temporary);
-  if (!file) return LastError();
+  // An existing target must be a regular file we may write, as for an overwrite in place.
+  struct stat existing {};
+  const bool exists = static_cast<bool>(OpenRegularFile(target, O_WRONLY, existing, error));
+  if (error && error != std::errc::no_such_file_or_directory) return error;
 
-  std::error_code error = WriteAndClose(std::move(file), bytes);
-  if (!error) {
-    std::error_code ignored;
-    const auto existing = std::filesystem::status(target, ignored);
-    if (std::filesystem::is_regular_file(existing)) {
-      std::filesystem::permissions(temporary, existing.permissions(), ignored);
-    }
-    std::filesystem::rename(temporary, target, error);
+  TemporaryFile temporary(FolderOf(target), error);
+  if (error) return error;
+  if ((error = WriteAll(temporary.Fd(), bytes))) return error;
+  if (exists) {
+    // Only root may hand a file to another owner; anyone else keeps what the system allows.
+    // The owner goes first: a change of owner clears the set-ID bits of the mode.
+    static_cast<void>(::fchown(temporary.Fd(), existing.st_uid, existing.st_gid));
+    ::fchmod(temporary.Fd(), existing.st_mode & 07777);
   }
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-  }
-  return error;
+  return temporary.Replace(target);
 }
 
 }  // namespace tredlix

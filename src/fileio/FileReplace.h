@@ -8,7 +8,10 @@ namespace tredlix {
 
 // Writes the bytes to a new file beside the target and renames it over the
 // target, so that a save that fails half-way leaves the old file as it was.
-// An existing target must be writable, as for an overwrite in place.
-std::error_code ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
+// A symbolic link is followed: the file it points to is replaced and the link stays.
+// An existing target must be a regular file (FileError::NotRegularFile otherwise,
+// EISDIR for a folder) that is writable, as for an overwrite in place; the new file
+// takes its mode, and its owner and group as far as the process may set them.
+std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tredlix

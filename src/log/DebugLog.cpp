@@ -1,8 +1,15 @@
 #include "log/DebugLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <system_error>
+
+#include "fileio/RegularFile.h"
 
 namespace tredlix {
 namespace {
@@ -67,13 +74,17 @@ void DebugLog::WriteLog(std::string_view LogMessage) const {
   if (!debugLogNeeded_) {
     return;
   }
-  std::FILE* file = std::fopen(LogFileName, "ab");
-  if (file == nullptr) {
+  // Not through a symbolic link (the log would land in whatever file it names), and never a
+  // FIFO or a device, which could hold every command up.
+  struct stat status {};
+  std::error_code error;
+  const FileDescriptor file =
+      OpenRegularFile(LogFileName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, status, error);
+  if (!file) {
     return;
   }
   const std::string line = FormatTimeOfDay(Now(nullptr)) + " " + ToLogAscii(LogMessage) + "\r\n";
-  std::fwrite(line.data(), 1, line.size(), file);
-  std::fclose(file);
+  static_cast<void>(::write(file.Get(), line.data(), line.size()));
 }
 
 void DebugLog::WriteStartBanner() const {

@@ -23,7 +23,8 @@ std::string ToLogAscii(std::string_view utf8);
 
 // The debug log: "Tredlix.log" in the current working folder, one line per event,
 // opened and closed for every line. Off unless the process was started with
-// TREDLIX_DEBUG_LOG=1; a log that cannot be opened is skipped without a word.
+// TREDLIX_DEBUG_LOG=1; a log that cannot be opened, or that is not a regular file of its
+// own (a symbolic link, a FIFO), is skipped without a word.
 class DebugLog {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;

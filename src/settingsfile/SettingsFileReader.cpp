@@ -1,10 +1,8 @@
 #include "settingsfile/SettingsFileReader.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <span>
 
-#include "fileio/FileHandle.h"
+#include "fileio/BoundedRead.h"
 #include "settingsfile/CharacterReader.h"
 #include "settingsfile/HexDigits.h"
 #include "settingsfile/Utf8Decode.h"
@@ -68,16 +66,9 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes) {
 }
 
 SettingsFileReadResult ReadSettingsFile(const std::filesystem::path& path) {
-  errno = 0;
-  const FileHandle file = OpenFile(path, "rb");
-  if (!file) return {SettingsFileStatus::CannotRead, {}, SystemErrorText(errno)};
-
-  std::string bytes;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
-  if (std::ferror(file.get())) return {SettingsFileStatus::CannotRead, {}, SystemErrorText(errno)};
-  return ParseSettingsFile(bytes);
+  const FileRead read = ReadRegularFile(path, SettingsFileLimit);
+  if (read.Error) return {SettingsFileStatus::CannotRead, {}, read.Reason()};
+  return ParseSettingsFile(read.Bytes);
 }
 
 void ApplySettingsFile(const SettingsFileContents& contents, PedalSetting& pedal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,12 +12,15 @@
 
 namespace tredlix {
 
+// A settings file holds a few hundred bytes; anything longer than this is not one.
+inline constexpr std::size_t SettingsFileLimit = 64 * 1024;
+
 enum class SettingsFileStatus {
   Accepted,
   MissingItem,    // a marker line was not found
   NotUsable,      // the model line is not this device family's
   IncorrectData,  // a value is not two hexadecimal digits, or the file ends inside it
-  CannotRead,     // the operating system refused to open or read the file
+  CannotRead,     // not a readable regular file of at most SettingsFileLimit bytes
 };
 
 // What an accepted file holds. AdditionalData is present for mode 9 only.
@@ -31,7 +35,7 @@ struct SettingsFileContents {
 struct SettingsFileReadResult {
   SettingsFileStatus Status = SettingsFileStatus::CannotRead;
   SettingsFileContents Contents;  // only when Accepted
-  std::string SystemError;        // only when CannotRead
+  std::string SystemError;        // only when CannotRead: the system's reason, or what is wrong with the file
 };
 
 // Parses the bytes of a settings file; never answers CannotRead.

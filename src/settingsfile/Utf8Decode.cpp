@@ -1,7 +1,5 @@
 #include "settingsfile/Utf8Decode.h"
 
-#include <cstddef>
-
 namespace tredlix {
 namespace {
 
@@ -29,38 +27,35 @@ SequenceStart Classify(unsigned char lead) {
 
 }  // namespace
 
+Utf8Character DecodeUtf8Character(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead < 0x80) return {lead, 1, false};
+  const SequenceStart start = Classify(lead);
+  if (start.Continuations < 0) return {ReplacementCharacter, 1, true};
+  char32_t codePoint = start.Bits;
+  unsigned char low = start.SecondLow;
+  unsigned char high = start.SecondHigh;
+  std::size_t length = 1;
+  for (int k = 0; k < start.Continuations; ++k, ++length) {
+    if (length >= bytes.size() || static_cast<unsigned char>(bytes[length]) < low ||
+        static_cast<unsigned char>(bytes[length]) > high) {
+      return {ReplacementCharacter, length, true};
+    }
+    codePoint = codePoint << 6 | (static_cast<unsigned char>(bytes[length]) & 0x3Fu);
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {codePoint, length, false};
+}
+
 std::u32string DecodeUtf8(std::string_view bytes) {
   if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
   std::u32string text;
   text.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<unsigned char>(bytes[i++]);
-    if (lead < 0x80) {
-      text.push_back(lead);
-      continue;
-    }
-    SequenceStart start = Classify(lead);
-    if (start.Continuations < 0) {
-      text.push_back(ReplacementCharacter);
-      continue;
-    }
-    char32_t codePoint = start.Bits;
-    unsigned char low = start.SecondLow;
-    unsigned char high = start.SecondHigh;
-    bool complete = true;
-    for (int k = 0; k < start.Continuations; ++k) {
-      // A byte that does not continue the sequence is left for the next character.
-      if (i >= bytes.size() || static_cast<unsigned char>(bytes[i]) < low ||
-          static_cast<unsigned char>(bytes[i]) > high) {
-        complete = false;
-        break;
-      }
-      codePoint = codePoint << 6 | (static_cast<unsigned char>(bytes[i++]) & 0x3Fu);
-      low = 0x80;
-      high = 0xBF;
-    }
-    text.push_back(complete ? codePoint : ReplacementCharacter);
+  while (!bytes.empty()) {
+    const Utf8Character character = DecodeUtf8Character(bytes);
+    text.push_back(character.CodePoint);
+    bytes.remove_prefix(character.Length);
   }
   return text;
 }

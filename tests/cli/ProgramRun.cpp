@@ -14,13 +14,15 @@ namespace {
 // Only async-signal-safe calls between fork and exec, apart from setenv, which is
 // safe here because the test process runs no other threads then.
 [[noreturn]] void ExecInChild(const std::vector<std::string>& arguments, const Environment& environment,
-                              const std::filesystem::path& folder, int outFd, int errFd) {
+                              const std::filesystem::path& folder, int outFd, int errFd,
+                              const ChildSetup& setup = {}) {
   const int nullFd = open("/dev/null", O_RDONLY);
   if (nullFd < 0 || dup2(nullFd, STDIN_FILENO) < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
       dup2(errFd, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0) {
     _exit(127);
   }
   for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+  if (setup) setup();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(TREDLIXCTL_PATH));
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -39,31 +41,63 @@ int ExitCodeOf(pid_t pid) {
 
 }  // namespace
 
-ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
-                            const std::filesystem::path& folder) {
-  const auto outPath = folder / ".stdout";
-  const auto errPath = folder / ".stderr";
-  const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const pid_t pid = fork();
-  if (pid == 0) ExecInChild(arguments, environment, folder, outFd, errFd);
-  close(outFd);
-  close(errFd);
+CapturedOutput::CapturedOutput(const std::filesystem::path& folder) {
+  // Runs at the same time in one folder each need their own files.
+  static int runs = 0;
+  const std::string number = std::to_string(++runs);
+  outPath_ = folder / (".stdout-" + number);
+  errPath_ = folder / (".stderr-" + number);
+  outFd_ = open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  errFd_ = open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+}
 
-  ProgramResult result;
-  result.ExitCode = ExitCodeOf(pid);
-  result.Out = ReadWholeFile(outPath);
-  result.Err = ReadWholeFile(errPath);
-  std::filesystem::remove(outPath);
-  std::filesystem::remove(errPath);
+void CapturedOutput::CloseOwnCopies() {
+  close(outFd_);
+  close(errFd_);
+}
+
+ProgramResult CapturedOutput::Result(int exitCode) const {
+  ProgramResult result{exitCode, ReadWholeFile(outPath_), ReadWholeFile(errPath_)};
+  std::filesystem::remove(outPath_);
+  std::filesystem::remove(errPath_);
   return result;
+}
+
+StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
+                               const std::filesystem::path& folder, const ChildSetup& setup)
+    : output_(folder), pid_(fork()) {
+  if (pid_ == 0) ExecInChild(arguments, environment, folder, output_.OutFd(), output_.ErrFd(), setup);
+  output_.CloseOwnCopies();
+}
+
+ProgramResult StartedProgram::Finish() { return output_.Result(ExitCodeOf(pid_)); }
+
+ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
+                            const std::filesystem::path& folder, const ChildSetup& setup) {
+  return StartedProgram(arguments, environment, folder, setup).Finish();
+}
+
+ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
+                                 const std::filesystem::path& folder,
+                                 const std::function<bool(const tredlix::testing::SystemCall&)>& stop, int signal) {
+  CapturedOutput output(folder);
+  tredlix::testing::TracedChild child(
+      [&] { ExecInChild(arguments, environment, folder, output.OutFd(), output.ErrFd()); });
+  output.CloseOwnCopies();
+  while (const auto call = child.Next()) {
+    if (stop(*call)) {
+      child.SignalAndRelease(signal);
+      break;
+    }
+  }
+  return output.Result(child.Finish());
 }
 
 ProgramResult InterruptAfterFirstLine(const std::vector<std::string>& arguments, const Environment& environment,
                                       const std::filesystem::path& folder) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
-  const auto errPath = folder / ".stderr";
+  const auto errPath = folder / ".stderr-watch";
   const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const pid_t pid = fork();
   if (pid == 0) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "TracedChild.h"
 
 namespace tredlix::cli::testing {
 
@@ -15,9 +20,49 @@ struct ProgramResult {
 
 using Environment = std::map<std::string, std::string>;
 
-// Runs the built tredlixctl in `folder` with stdin from /dev/null.
+// Runs in the child just before the program starts, its streams and folder already set up:
+// async-signal-safe calls only (setrlimit, signal, open, dup2).
+using ChildSetup = std::function<void()>;
+
+// Files in the run's folder that take a run's standard output and error; read and removed at the end.
+class CapturedOutput {
+ public:
+  explicit CapturedOutput(const std::filesystem::path& folder);
+  int OutFd() const { return outFd_; }
+  int ErrFd() const { return errFd_; }
+  // In the parent, once the child has them.
+  void CloseOwnCopies();
+  ProgramResult Result(int exitCode) const;
+
+ private:
+  std::filesystem::path outPath_;
+  std::filesystem::path errPath_;
+  int outFd_ = -1;
+  int errFd_ = -1;
+};
+
+// The built tredlixctl, started in `folder` with stdin from /dev/null; several may run at once.
+class StartedProgram {
+ public:
+  StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
+                 const std::filesystem::path& folder, const ChildSetup& setup = {});
+  // Waits for the program to end.
+  ProgramResult Finish();
+
+ private:
+  CapturedOutput output_;
+  pid_t pid_;
+};
+
+// Starts the program and waits for it.
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
-                            const std::filesystem::path& folder);
+                            const std::filesystem::path& folder, const ChildSetup& setup = {});
+
+// As RunTredlixctl, but traced: `stop` sees each system call's entry and exit; once it answers
+// true, the program is sent `signal` and runs on untraced.
+ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
+                                 const std::filesystem::path& folder,
+                                 const std::function<bool(const tredlix::testing::SystemCall&)>& stop, int signal);
 
 // Starts tredlixctl, waits for its first line of output, then interrupts it as Ctrl+C would.
 ProgramResult InterruptAfterFirstLine(const std::vector<std::string>& arguments, const Environment& environment,

@@ -62,5 +62,30 @@ TEST(DeviceLineTest, NumberVersionAndPedalCount) {
   EXPECT_EQ(PedalHeading(3, 5), "4 左端ペダル");
 }
 
+struct EscapeCase {
+  std::string text;
+  std::string shown;
+};
+
+TEST(EscapeControlCharactersTest, OnlyWhatATerminalWouldActOnIsEscaped) {
+  const EscapeCase cases[] = {
+      {"/home/u/left pedal.zvk", "/home/u/left pedal.zvk"},
+      {"ペダル 右.zvk", "ペダル 右.zvk"},
+      {"\x1b[31m", "\\x1B[31m"},
+      {"a\nb\rc\td", "a\\x0Ab\\x0Dc\\x09d"},
+      {"del\x7f", "del\\x7F"},
+      {std::string("nul\0", 4), "nul\\x00"},
+      {"\xc2\x9b" "31m", "\\xC2\\x9B31m"},            // C1 control sequence introducer
+      {"\xc2\xa0", "\xc2\xa0"},                         // no-break space: shown
+      {"\xff\xfe", "\\xFF\\xFE"},                     // not UTF-8
+      {"\xe3\x83", "\\xE3\\x83"},                     // cut short
+      {"\xe3\x83" "a", "\\xE3\\x83a"},                // the byte that ends it stays a character
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},         // a surrogate
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeControlCharacters(c.text), c.shown) << testing::PrintToString(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace tredlix::cli

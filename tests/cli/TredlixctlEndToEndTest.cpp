@@ -1,13 +1,14 @@
 // The built program against simulated devices kept in a state file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
-#include "TestFiles.h"
+#include "TredlixctlFixture.h"
 #include "tredlix/BuildConfig.h"
 #include "tredlix/UdevRule.h"
 
@@ -18,10 +19,8 @@ namespace fs = std::filesystem;
 using testing::InterruptAfterFirstLine;
 using testing::ProgramResult;
 using testing::ReadWholeFile;
-
-constexpr const char* CommunicationError =
-    "USB通信エラーが発生しました。\n"
-    "フットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。\n";
+using testing::CommunicationError;
+using testing::TredlixctlTest;
 
 constexpr const char* FactoryShow =
     "1 中央ペダル\n"
@@ -34,27 +33,6 @@ constexpr const char* FactoryShow =
     "3 右ペダル\n"
     "  [設定されている機能] クリック\n"
     "  [ボタン] 右\n";
-
-class TredlixctlTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = testing::FreshTestFolder();
-    stateFile_ = folder_ / "devices.json";
-    SetDevices(R"([{"version": "2.3.2", "pedals": 3}])");
-  }
-
-  void SetDevices(const std::string& devices) {
-    std::ofstream(stateFile_) << R"({"devices": )" << devices << "}";
-  }
-
-  ProgramResult Run(const std::vector<std::string>& arguments, testing::Environment environment = {}) {
-    environment.emplace("TREDLIX_SIMULATOR", stateFile_.string());
-    return testing::RunTredlixctl(arguments, environment, folder_);
-  }
-
-  fs::path folder_;
-  fs::path stateFile_;
-};
 
 TEST_F(TredlixctlTest, ListGivesNumberVersionAndPedalCountPerDevice) {
   SetDevices(R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");
@@ -163,6 +141,10 @@ TEST_F(TredlixctlTest, RejectedFilesEndWithTheirMessage) {
       {"lower.zvk", "WD\r\nTX2\r\nOM\r\n0a\r\nCD\r\n00000000000000000000000000\r\n",
        " には正しくないデータが含まれています。"},
       {"absent.zvk", nullptr, ": No such file or directory"},
+      {"eleven.zvk", "WD\r\nTX2\r\nOM\r\n0B\r\nCD\r\n00000000000000000000000000\r\n",
+       ": output mode 11 cannot be written to a pedal (modes 0 to 10 only)."},
+      {"ff.zvk", "WD\r\nTX2\r\nOM\r\nFF\r\nCD\r\n00000000000000000000000000\r\n",
+       ": output mode 255 cannot be written to a pedal (modes 0 to 10 only)."},
   };
   for (const auto& c : cases) {
     const fs::path file = folder_ / c.name;
@@ -232,11 +214,47 @@ TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
   EXPECT_NE(ReadWholeFile(folder_ / "Tredlix.log").find("DeviceIDFromRegistry = "), std::string::npos);
 }
 
-TEST_F(TredlixctlTest, BrokenSimulatorFileIsADeviceFailure) {
-  fs::remove(stateFile_);
-  const ProgramResult result = Run({"list"});
-  EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_NE(result.Err.find(stateFile_.string()), std::string::npos) << result.Err;
+void OutputToFullDisk() {
+  const int full = open("/dev/full", O_WRONLY);
+  if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
+}
+
+TEST_F(TredlixctlTest, OutputThatCannotBeWrittenIsAFailure) {
+  SetDevices(R"([{"version": "2.3.2", "pedals": 3, "pressed": 1}])");
+  const std::string file = testing::WritePedalFile(folder_ / "a.zvk", PedalSetting{}).string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"}, {"show"}, {"describe", file}, {"udev-rule"}, {"--help"}, {"--version"}, {"load", "1", file}, {"watch"}};
+  for (const auto& command : commands) {
+    const ProgramResult result = Run(command, {}, OutputToFullDisk);
+    EXPECT_EQ(result.ExitCode, 1) << command[0];
+    EXPECT_EQ(result.Err, "tredlixctl: the output could not be written.\n") << command[0];
+  }
+}
+
+struct EchoCase {
+  const char* name;
+  std::vector<std::string> command;
+  std::string stateFile;  // the devices' file, if this case needs one of its own
+  std::string err;
+};
+
+TEST_F(TredlixctlTest, ControlCharactersFromOutsideAreEchoedEscaped) {
+  const fs::path red = folder_ / "\x1b[31mred\x7f.zvk";
+  const std::string shownRed = folder_.string() + "/\\x1B[31mred\\x7F.zvk";
+  const EchoCase cases[] = {
+      {"missing file", {"describe", red.string()}, "", shownRed + ": No such file or directory\n"},
+      {"file in a missing folder", {"save", "1", (folder_ / "\t" / "a.zvk").string()}, "",
+       folder_.string() + "/\\x09/a.zvk: No such file or directory\n"},
+      {"state file key", {"list"}, R"({"devices": [{"\u001b]0;title\u0007": 1}]})",
+       "Simulator state file '" + stateFile_.string() + "': devices[0]: unknown field \"\\x1B]0;title\\x07\"\n"},
+      {"command", {"\xc2\x9b" "2J"}, "",
+       "tredlixctl: unknown command '\\xC2\\x9B2J'\nTry 'tredlixctl --help'.\n"},
+  };
+  for (const auto& c : cases) {
+    if (!c.stateFile.empty()) std::ofstream(stateFile_) << c.stateFile;
+    const ProgramResult result = Run(c.command);
+    EXPECT_EQ(result.Err, c.err) << c.name;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct ScriptedRig {
   DeviceTable table{transport};
   ProcessState state;
   RecordingFailureHandler handler;
-  const DebugLog off;
+  const DebugLog off{};
   CommandExchange exchange{transport, table, state, off, handler};
   DeviceCommands commands{exchange, state};
 };

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include "DeviceTestSupport.h"
 #include "device/DeviceBackend.h"
@@ -60,6 +63,11 @@ struct MalformedRow {
 };
 
 std::string Device(const std::string& fields) { return R"({"devices": [)" + fields + "]}"; }
+std::string DefaultDevices(int count) {
+  std::string list = "{}";
+  for (int i = 1; i < count; ++i) list += ", {}";
+  return list;
+}
 std::string Setting(const std::string& fields) { return Device(R"({"settings": [)" + fields + "]}"); }
 
 const MalformedRow MalformedRows[] = {
@@ -67,7 +75,8 @@ const MalformedRow MalformedRows[] = {
     {"NotJson", "{\"devices\": [", "not valid JSON"},
     {"TopLevelList", "[]", "top level: expected an object"},
     {"UnknownTopLevelField", R"({"device": []})", "top level: unknown field \"device\""},
-    {"DevicesNotAList", R"({"devices": 3})", "devices: expected a list of devices"},
+    {"DevicesNotAList", R"({"devices": 3})", "devices: expected a list of at most 127 devices"},
+    {"MoreDevicesThanSlots", Device(DefaultDevices(128)), "devices: expected a list of at most 127 devices"},
     {"DeviceNotAnObject", Device("3"), "devices[0]: expected an object"},
     {"MisspelledField", Device(R"({"pedal": 3})"), "devices[0]: unknown field \"pedal\""},
     {"PedalsTooMany", Device(R"({"pedals": 256})"), "devices[0].pedals: expected a whole number from 0 to 255"},
@@ -106,6 +115,18 @@ TEST_P(MalformedState, IsRefusedWithWhereAndWhat) {
 
 INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRows),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Every change is written back: the longest state a file may hold must stay readable.
+TEST(SimulatorStateFile, TheLargestStateWrittenStaysWithinTheReadLimit) {
+  const SimulatorStateLoad load = ParseSimulatorState(Device(DefaultDevices(127)));
+  ASSERT_TRUE(load.Devices) << load.Error;
+  std::vector<SimulatedDeviceState> devices = *load.Devices;
+  for (SimulatedDeviceState& device : devices) {
+    device = {255, 255, 255, 255, 255, true, {}};
+    for (PedalSetting& setting : device.Settings) setting.OutputMode = 255;
+  }
+  EXPECT_LT(SerializeSimulatorState(devices).size(), SimulatorStateLimit);
+}
 
 TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
   std::vector<SimulatedDeviceState> devices(2);
@@ -201,10 +222,33 @@ TEST_F(StateFileRun, AMalformedFileIsAClearErrorAndStaysAsItWas) {
   EXPECT_EQ(Read(file), text);
 }
 
-TEST_F(StateFileRun, AMissingFileIsAClearError) {
-  const DeviceBackendResult opened = OpenSimulatorBackend(folder / "none.json", DebugLog());
-  EXPECT_FALSE(opened.Backend);
-  EXPECT_THAT(opened.Error, HasSubstr("none.json': cannot be read"));
+struct UnusableFileRow {
+  const char* Name;
+  std::function<void(const std::filesystem::path& file)> Make;
+  const char* Problem;
+};
+
+// The window shows the same text as the command-line tool: nothing may escape as an exception.
+TEST_F(StateFileRun, AFileThatCannotBeUsedIsAClearError) {
+  const UnusableFileRow rows[] = {
+      {"missing", [](const std::filesystem::path&) {}, "cannot be read: No such file or directory"},
+      {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "cannot be read: Is a directory"},
+      {"fifo", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }, "cannot be read: Not a regular file"},
+      {"too large",
+       [](const std::filesystem::path& f) {
+         Write(f, "{}");
+         std::filesystem::resize_file(f, SimulatorStateLimit + 1);
+       },
+       "cannot be read: File too large (more than 1 MiB)"},
+  };
+  for (const auto& row : rows) {
+    const std::filesystem::path path = folder / row.Name;
+    row.Make(path);
+    const DeviceBackendResult opened = OpenSimulatorBackend(path, DebugLog());
+    EXPECT_FALSE(opened.Backend) << row.Name;
+    EXPECT_EQ(opened.Error, "Simulator state file '" + path.string() + "': " + row.Problem) << row.Name;
+  }
 }
 
 TEST_F(StateFileRun, SavingIntoAMissingFolderFailsWithoutLeavingAnything) {

@@ -1,10 +1,7 @@
 // Saving and reading real files.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "FileSizeLimit.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 #include "settingsfile/SettingsFileWriter.h"
@@ -32,10 +30,10 @@ void Put(const fs::path& path, const std::string& bytes) {
 
 std::string SystemText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
-class SettingsFileStorageTest : public testing::Test {
+class SettingsFileStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = fs::temp_directory_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     pedal_.OutputMode = ModeClick;
@@ -87,29 +85,6 @@ TEST_F(SettingsFileStorageTest, SaveOverAFolderLeavesTheFolderAlone) {
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"taken.zvk"});
 }
 
-// Files may grow to a few bytes only, so that writing fails half-way even for root,
-// as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(SettingsFileStorageTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas) {
   const fs::path target = folder_ / "right.zvk";
   const std::string old = FormatSettingsFile(PedalSetting{}, "2.1.0", "2020/1/1 0:00:00").substr(0, 40);
@@ -117,7 +92,7 @@ TEST_F(SettingsFileStorageTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas
 
   std::error_code error;
   {
-    const FileSizeLimit limit(64);
+    const testing::FileSizeLimit limit(64);
     error = Save(target);
   }
   EXPECT_EQ(error.message(), SystemText(EFBIG));

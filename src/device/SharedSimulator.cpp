@@ -1,0 +1,70 @@
+#include "device/SharedSimulator.h"
+
+#include <system_error>
+#include <utility>
+
+#include "device/SimulatorStateFile.h"
+
+namespace tredlix {
+namespace {
+
+// What a device that is attached but not working reports (ERROR_GEN_FAILURE).
+constexpr std::uint32_t ErrorDeviceNotFunctioning = 31;
+
+}  // namespace
+
+SharedSimulator::SharedSimulator(std::filesystem::path stateFile, const DebugLog& log)
+    : stateFile_(std::move(stateFile)), log_(log) {}
+
+std::string SharedSimulator::Refresh() {
+  LockedFile file;
+  return LockAndRefresh(file);
+}
+
+std::string SharedSimulator::LockAndRefresh(LockedFile& file) {
+  std::error_code error;
+  file = LockedFile::Lock(stateFile_, error);
+  if (file && loaded_ == file.Stamp()) return {};
+  SimulatorStateLoad load =
+      ParseSimulatorStateFile(stateFile_, file ? file.Read(SimulatorStateLimit) : FileRead{{}, error, SimulatorStateLimit});
+  if (!load.Devices) {
+    loaded_.reset();
+    return load.Error;
+  }
+  bus_.SetStates(std::move(*load.Devices));
+  loaded_ = file.Stamp();
+  return {};
+}
+
+HidEnumeration SharedSimulator::Enumerate() {
+  LockedFile file;
+  if (const std::string error = LockAndRefresh(file); !error.empty()) {
+    log_.WriteLog(error);
+    return {{}, ErrorDeviceNotFunctioning};
+  }
+  return bus_.Enumerate();
+}
+
+std::uint32_t SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& report) {
+  LockedFile file;
+  if (const std::string error = LockAndRefresh(file); !error.empty()) {
+    log_.WriteLog(error);
+    return ErrorDeviceNotFunctioning;
+  }
+  const std::vector<SimulatedDeviceState> before = bus_.States();
+  const std::uint32_t started = bus_.StartWrite(handle, report);
+  const std::vector<SimulatedDeviceState> after = bus_.States();
+  if (after == before) return started;
+  // Read back at the next exchange: another program may change the new file as soon as it is
+  // there, and a change that could not be written is undone by reading the file as it stayed.
+  loaded_.reset();
+  if (const std::string error = SaveSimulatorState(stateFile_, after); !error.empty()) {
+    // A change the device cannot keep is an exchange that failed, as on the USB.
+    log_.WriteLog(error);
+    bus_.CancelIo(handle);
+    return ErrorDeviceNotFunctioning;
+  }
+  return started;
+}
+
+}  // namespace tredlix

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "fileio/FileDescriptor.h"
+
+namespace tredlix {
+
+// Opens the file at the path with open(2) flags (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...),
+// as long as it is a regular file. A folder gives EISDIR; a FIFO, device node or socket gives
+// FileError::NotRegularFile without being opened, so that nothing blocks on a FIFO or wakes a
+// device. The descriptor does not pass to child processes. `status` receives the file's fstat.
+FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& status,
+                               std::error_code& error);
+
+}  // namespace tredlix

@@ -1,0 +1,129 @@
+// Two programs with the same state file, each with its own device link: the window keeps its
+// link open for as long as it runs, while tredlixctl or a person changes the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "DeviceTestSupport.h"
+#include "FileSizeLimit.h"
+#include "device/DeviceBackend.h"
+#include "device/DeviceLink.h"
+#include "device/SimulatorStateFile.h"
+
+namespace tredlix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One program's view: its devices found and the first selected.
+struct Program {
+  explicit Program(const fs::path& file) {
+    DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
+    EXPECT_TRUE(opened.Backend) << opened.Error;
+    link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
+    link->RunDiscovery();
+    state.SelectedTredlix = 1;
+  }
+  bool Write(int pedal, const PedalSetting& setting) {
+    state.Pedals.at(static_cast<std::size_t>(pedal)) = setting;
+    return link->Commands().WritePedal(pedal);
+  }
+
+  ProcessState state;
+  testing::RecordingFailureHandler handler;
+  std::unique_ptr<DeviceLink> link;
+};
+
+PedalSetting Wheel() {
+  PedalSetting wheel;
+  wheel.OutputMode = ModeWheelRotation;
+  wheel.CommonData[0] = 1;
+  return wheel;
+}
+
+struct SharingRow {
+  const char* Name;
+  // What happens to the file while the window's program is open.
+  std::function<void(const fs::path& file)> Meanwhile;
+  // What the window's program does next, and what it must find.
+  std::function<void(Program& window, const fs::path& file)> Check;
+};
+
+void PrintTo(const SharingRow& row, std::ostream* out) { *out << row.Name; }
+
+void EditFile(const fs::path& file, const std::function<void(std::vector<SimulatedDeviceState>&)>& edit) {
+  std::vector<SimulatedDeviceState> devices = *LoadSimulatorState(file).Devices;
+  edit(devices);
+  ASSERT_EQ(SaveSimulatorState(file, devices), "");
+}
+
+const SharingRow SharingRows[] = {
+    {"ReadSeesTheOthersWrite", [](const fs::path& file) { ASSERT_FALSE(Program(file).Write(1, Wheel())); },
+     [](Program& window, const fs::path&) {
+       ASSERT_FALSE(window.link->Commands().ReadAllPedals({}));
+       EXPECT_EQ(window.state.Pedals[1], Wheel());
+     }},
+    {"WriteKeepsTheOthersWrite", [](const fs::path& file) { ASSERT_FALSE(Program(file).Write(1, Wheel())); },
+     [](Program& window, const fs::path& file) {
+       PedalSetting rightClick;
+       rightClick.OutputMode = ModeClick;
+       rightClick.CommonData[0] = 2;
+       ASSERT_FALSE(window.Write(0, rightClick));
+       const SimulatorStateLoad saved = LoadSimulatorState(file);
+       ASSERT_TRUE(saved.Devices) << saved.Error;
+       EXPECT_EQ(saved.Devices->at(0).Settings[0], rightClick);
+       EXPECT_EQ(saved.Devices->at(0).Settings[1], Wheel());
+     }},
+    {"PressedPedalsEditedByHandAreSeen",
+     [](const fs::path& file) { EditFile(file, [](auto& devices) { devices[0].Pressed = 5; }); },
+     [](Program& window, const fs::path&) {
+       std::uint8_t pressed = 0;
+       ASSERT_FALSE(window.link->Commands().ReadPedalState(pressed));
+       EXPECT_EQ(pressed, 5);
+     }},
+    {"ADeviceTakenOutOfTheFileIsGone", [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.clear(); }); },
+     [](Program& window, const fs::path&) {
+       std::uint8_t pressed = 0;
+       EXPECT_TRUE(window.link->Commands().ReadPedalState(pressed));
+       EXPECT_EQ(window.handler.Shown, 1);
+     }},
+    {"AChangeTheFileCannotKeepFailsLikeTheUsb", [](const fs::path&) {},
+     [](Program& window, const fs::path&) {
+       {
+         const testing::FileSizeLimit full(64);
+         EXPECT_TRUE(window.Write(1, Wheel()));
+       }
+       EXPECT_EQ(window.handler.Shown, 1);
+       EXPECT_EQ(window.handler.Closed, 1);
+       ASSERT_FALSE(window.link->Commands().ReadAllPedals({}));
+       EXPECT_EQ(window.state.Pedals[1], FactoryPedalSetting(1));
+     }},
+    {"ADeviceAddedToTheFileIsFound",
+     [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.emplace_back(); }); },
+     [](Program& window, const fs::path&) {
+       window.link->RunDiscovery();
+       EXPECT_EQ(window.state.NumberOfTredlixes, 2);
+     }},
+};
+
+class SharedStateFile : public ::testing::TestWithParam<SharingRow> {};
+
+TEST_P(SharedStateFile, EachExchangeWorksOnTheFilesCurrentState) {
+  const fs::path folder = fs::current_path() / "shared" / GetParam().Name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path file = folder / "devices.json";
+  ASSERT_EQ(SaveSimulatorState(file, {SimulatedDeviceState{}}), "");
+
+  Program window(file);
+  GetParam().Meanwhile(file);
+  GetParam().Check(window, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SharedStateFile, ::testing::ValuesIn(SharingRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace tredlix
