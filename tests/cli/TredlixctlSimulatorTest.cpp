@@ -68,6 +68,8 @@ void LimitFileSize() {
 
 struct LostChangeCase {
   const char* fault;
+  bool readOnlyFolder;  // the state file's folder, which root writes into all the same
+  testing::ChildSetup setup;
   std::vector<std::string> command;
 };
 
@@ -75,30 +77,33 @@ TEST_F(TredlixctlTest, AChangeTheStateFileCannotKeepIsAFailedExchange) {
   ASSERT_GT(SerializeSimulatorState({SimulatedDeviceState{}}).size(), FileSizeLimit);
   const auto file = testing::WritePedalFile(folder_ / "key.zvk", KeyPedal(1)).string();
   const LostChangeCase cases[] = {
-      {"file size limit", {"load", "1", file}},
-      {"file size limit", {"reset", "--yes"}},
-      {"read-only folder", {"load", "1", file}},
-      {"read-only folder", {"reset", "--yes"}},
+      {"file size limit", false, LimitFileSize, {"load", "1", file}},
+      {"file size limit", false, LimitFileSize, {"reset", "--yes"}},
+      {"read-only folder", true, {}, {"load", "1", file}},
+      {"read-only folder", true, {}, {"reset", "--yes"}},
   };
   SetDevices(R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
-  const std::string before = testing::ReadWholeFile(stateFile_);
+  const std::filesystem::path stateFolder = folder_ / "state";
+  std::filesystem::create_directory(stateFolder);
+  const std::filesystem::path state = stateFolder / "devices.json";
+  std::filesystem::copy_file(stateFile_, state);
+  const std::string before = testing::ReadWholeFile(state);
   for (const auto& c : cases) {
-    testing::ChildSetup setup = LimitFileSize;
-    if (std::string(c.fault) == "read-only folder") {
-      if (geteuid() == 0) {
-        std::cout << "Skipping '" << c.fault << "': root writes into any folder\n";
-        continue;
-      }
-      std::filesystem::permissions(folder_, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-      setup = {};
+    const std::string name = std::string(c.fault) + " " + c.command[0];
+    if (c.readOnlyFolder && geteuid() == 0) {
+      std::cout << "Skipping '" << name << "': root writes into any folder\n";
+      continue;
     }
-    const ProgramResult result = Run(c.command, {}, setup);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    EXPECT_EQ(result.ExitCode, 1) << c.fault << " " << c.command[0];
-    EXPECT_EQ(result.Out, "") << c.fault << " " << c.command[0];
+    if (c.readOnlyFolder) {
+      std::filesystem::permissions(stateFolder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    }
+    const ProgramResult result = Run(c.command, {{"TREDLIX_SIMULATOR", state.string()}}, c.setup);
+    std::filesystem::permissions(stateFolder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(result.ExitCode, 1) << name;
+    EXPECT_EQ(result.Out, "") << name;
     EXPECT_EQ(result.Err, CommunicationError + std::string(c.command[0] == "reset" ? "The factory settings could not be restored.\n" : ""))
-        << c.fault << " " << c.command[0];
-    EXPECT_EQ(testing::ReadWholeFile(stateFile_), before) << c.fault << " " << c.command[0];
+        << name;
+    EXPECT_EQ(testing::ReadWholeFile(state), before) << name;
   }
 }
 
