@@ -84,7 +84,8 @@ void BM_HidapiCommunicate(benchmark::State& state) {
   HidapiLink hidapi;
   Communicate(state, hidapi);
 }
-BENCHMARK(BM_HidapiCommunicate);
+// Real time: the workers' share of the work is not on the benchmark thread's CPU clock.
+BENCHMARK(BM_HidapiCommunicate)->UseRealTime();
 
 void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
   SimulatedDeviceState device;
