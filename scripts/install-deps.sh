@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
+  dpkg-dev desktop-file-utils
 )
 if [ "${1:-}" = "--screenshots" ]; then
   packages+=(xvfb xauth x11-apps imagemagick xdotool)

@@ -1,10 +1,12 @@
-// How long the device link itself takes per exchange, with the simulated device
-// standing in for the hardware (the 10 ms pedal poll needs it to be negligible).
+// How long the device link itself takes per exchange, with the simulated device or a fake
+// hidapi library standing in for the hardware (the 10 ms pedal poll needs it to be negligible).
 #include <benchmark/benchmark.h>
 
+#include "FakeHidapi.h"
 #include "device/CommandExchange.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceTable.h"
+#include "device/HidapiTransport.h"
 #include "device/SimulatorBus.h"
 
 namespace {
@@ -17,19 +19,42 @@ class IgnoreFailures final : public ExchangeFailureHandler {
   void CloseSettingForms() override {}
 };
 
+// The link above a transport, set up as the program does for its first device.
 struct Link {
-  explicit Link(SimulatedDeviceState device) : bus({device}) {
-    table.Open(1, SimulatorBus::DevicePath(0));
+  Link(HidTransport& transport, const std::string& path, int pedals) : transport(transport) {
+    table.Open(1, path);
     state.SelectedTredlix = 1;
-    state.NumberOfPedals[1] = device.Pedals;
+    state.NumberOfPedals[1] = pedals;
   }
-  SimulatorBus bus;
-  DeviceTable table{bus};
+  HidTransport& transport;
+  DeviceTable table{transport};
   ProcessState state;
   DebugLog log;
   IgnoreFailures failures;
-  CommandExchange exchange{bus, table, state, log, failures};
+  CommandExchange exchange{transport, table, state, log, failures};
   DeviceCommands commands{exchange, state};
+};
+
+struct SimulatedLink {
+  explicit SimulatedLink(SimulatedDeviceState device)
+      : bus({device}), link(bus, SimulatorBus::DevicePath(0), device.Pedals) {}
+  SimulatorBus bus;
+  Link link;
+};
+
+// hidapi with a device that has its reply ready as soon as the request is written, so that
+// what is left is the transport's own work: the hand-offs to and from the I/O worker.
+struct HidapiLink {
+  HidapiLink() {
+    api.Nodes[Path].Answer = [](const std::vector<std::uint8_t>& request) -> std::optional<testing::HidPayload> {
+      return testing::HidPayload{request[1]};
+    };
+  }
+  static inline const std::string Path = "/dev/hidraw0";
+  testing::FakeHidApi api;
+  DebugLog log;
+  HidapiTransport transport{api, log};
+  Link link{transport, Path, 3};
 };
 
 void PerExchange(benchmark::State& state, int exchangesPerIteration) {
@@ -37,18 +62,30 @@ void PerExchange(benchmark::State& state, int exchangesPerIteration) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_Communicate(benchmark::State& state) {
-  Link link{SimulatedDeviceState{}};
+template <typename AnyLink>
+void Communicate(benchmark::State& state, AnyLink& any) {
   for (auto _ : state) {
-    if (link.exchange.Communicate(CommandReadPedalState, true)) {
+    if (any.link.exchange.Communicate(CommandReadPedalState, true)) {
       state.SkipWithError("exchange failed");
       break;
     }
-    benchmark::DoNotOptimize(link.exchange.InputPacketBuffer());
+    benchmark::DoNotOptimize(any.link.exchange.InputPacketBuffer());
   }
   PerExchange(state, 1);
 }
+
+void BM_Communicate(benchmark::State& state) {
+  SimulatedLink simulated{SimulatedDeviceState{}};
+  Communicate(state, simulated);
+}
 BENCHMARK(BM_Communicate);
+
+void BM_HidapiCommunicate(benchmark::State& state) {
+  HidapiLink hidapi;
+  Communicate(state, hidapi);
+}
+// Real time: the workers' share of the work is not on the benchmark thread's CPU clock.
+BENCHMARK(BM_HidapiCommunicate)->UseRealTime();
 
 void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
   SimulatedDeviceState device;
@@ -56,13 +93,13 @@ void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
   for (PedalSetting& setting : device.Settings) {
     setting.OutputMode = ModeMultipleOutput;
   }
-  Link link{device};
+  SimulatedLink simulated{device};
   for (auto _ : state) {
-    if (link.commands.ReadAllPedals({})) {
+    if (simulated.link.commands.ReadAllPedals({})) {
       state.SkipWithError("read failed");
       break;
     }
-    benchmark::DoNotOptimize(link.state.Pedals);
+    benchmark::DoNotOptimize(simulated.link.state.Pedals);
   }
   PerExchange(state, 30);
 }

@@ -6,7 +6,7 @@
 
 namespace tredlix {
 
-// macOS: the process table through libproc.
+// macOS: the process table through libproc, processes of this program's effective user.
 class LibprocProcessLister : public ProcessLister {
  public:
   std::string OwnProcessName() const override;

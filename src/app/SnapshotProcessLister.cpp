@@ -3,9 +3,11 @@
 #include "app/SnapshotProcessLister.h"
 
 #include <windows.h>
+// after windows.h, whose types it uses
 #include <tlhelp32.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace tredlix {
 namespace {
@@ -17,11 +19,22 @@ std::wstring Stem(const std::wstring& fileName) {
   return stem;
 }
 
-std::wstring Widen(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
+std::wstring Widen(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
+}
 
 std::string Narrow(const std::wstring& wide) {
   const auto text = std::filesystem::path(wide).u8string();
   return std::string(text.begin(), text.end());
+}
+
+// Empty when the process ended or the system does not tell; such a process is not counted.
+std::optional<DWORD> SessionOf(DWORD processId) {
+  DWORD session = 0;
+  if (!ProcessIdToSessionId(processId, &session)) {
+    return std::nullopt;
+  }
+  return session;
 }
 
 }  // namespace
@@ -39,6 +52,7 @@ std::string SnapshotProcessLister::OwnProcessName() const {
 
 int SnapshotProcessLister::CountProcessesNamed(const std::string& name) const {
   const std::wstring wanted = Stem(Widen(name));
+  const std::optional<DWORD> ownSession = SessionOf(GetCurrentProcessId());
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) {
     return 0;
@@ -47,7 +61,7 @@ int SnapshotProcessLister::CountProcessesNamed(const std::string& name) const {
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL found = Process32FirstW(snapshot, &entry); found; found = Process32NextW(snapshot, &entry)) {
-    if (Stem(entry.szExeFile) == wanted) {
+    if (Stem(entry.szExeFile) == wanted && SessionOf(entry.th32ProcessID) == ownSession) {
       ++count;
     }
   }

@@ -6,7 +6,8 @@
 
 namespace tredlix {
 
-// Windows: the system's process snapshot (Toolhelp), names without ".exe".
+// Windows: the system's process snapshot (Toolhelp), names without ".exe", processes of this
+// program's session; each user signed in at the computer has a session of their own.
 class SnapshotProcessLister : public ProcessLister {
  public:
   std::string OwnProcessName() const override;

@@ -1,6 +1,13 @@
 #include "device/IoWorker.h"
 
+#include <algorithm>
+
 namespace tredlix {
+namespace {
+
+constexpr std::chrono::microseconds SpinLimit{20};
+
+}  // namespace
 
 IoWorker::IoWorker() : thread_([this] { Run(); }) {}
 
@@ -32,7 +39,10 @@ void IoWorker::Run() {
       completion_ = std::move(completion);
       phase_ = Phase::Done;
     }
+    // Woken after the unlock, the waiting caller does not block again on the mutex.
+    lock.unlock();
     changed_.notify_all();
+    lock.lock();
   }
 }
 
@@ -51,6 +61,12 @@ bool IoWorker::Start(Job job) {
 }
 
 std::optional<IoCompletion> IoWorker::WaitFor(std::chrono::milliseconds timeout) {
+  // A device that answers at once does so within microseconds: waiting for that without sleeping
+  // saves the caller the scheduler's round trip through a sleep and a wake-up.
+  const auto spinEnd = std::chrono::steady_clock::now() + std::min<std::chrono::microseconds>(timeout, SpinLimit);
+  while (phase_ != Phase::Done && std::chrono::steady_clock::now() < spinEnd) {
+    std::this_thread::yield();
+  }
   std::unique_lock lock(mutex_);
   if (!changed_.wait_for(lock, timeout, [this] { return phase_ == Phase::Done; })) {
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -45,7 +46,7 @@ class IoWorker {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  Phase phase_ = Phase::Idle;
+  std::atomic<Phase> phase_ = Phase::Idle;  // read without the mutex while waiting briefly
   bool abandoned_ = false;
   bool stopping_ = false;
   Job job_;
