@@ -24,6 +24,9 @@ class DeviceCommands {
   // then calls pedalRead(p). Only for a device the firmware gate has accepted.
   bool ReadAllPedals(const PedalCallback& pedalRead);
 
+  // Reads pedal p into its record, with its additional data in mode 9.
+  bool ReadPedal(int pedalIndex);
+
   // Sends the record of pedal p, and for mode 9 its five additional-data blocks.
   bool WritePedal(int pedalIndex);
 
@@ -35,7 +38,6 @@ class DeviceCommands {
   bool ReadPedalState(std::uint8_t& pressed);
 
  private:
-  bool ReadPedal(int pedalIndex);
   bool WritePedalSetting(int pedalIndex);
   int PedalsOfSelectedDevice() const;
 

@@ -6,11 +6,12 @@ DeviceTable::DeviceTable(HidTransport& transport) : transport_(transport) {}
 
 DeviceTable::~DeviceTable() { CloseAll(); }
 
-SlotOpenResult DeviceTable::Open(int slot, const std::string& path) {
+SlotOpenResult DeviceTable::Open(int slot, const std::string& path, const std::string& serialNumber) {
   Slot& entry = slots_.at(static_cast<std::size_t>(slot));
   Release(entry);
   SlotOpenResult result{transport_.Open(path, OpenAccess::Write), transport_.Open(path, OpenAccess::Read)};
-  entry = Slot{result.Write.Handle, result.Read.Handle, result.Write.AccessDenied || result.Read.AccessDenied, path};
+  entry = Slot{result.Write.Handle, result.Read.Handle, result.Write.AccessDenied || result.Read.AccessDenied, path,
+               serialNumber};
   return result;
 }
 
@@ -35,5 +36,6 @@ DeviceHandle DeviceTable::WriteHandle(int slot) const { return At(slot).Write; }
 DeviceHandle DeviceTable::ReadHandle(int slot) const { return At(slot).Read; }
 bool DeviceTable::AccessDenied(int slot) const { return At(slot).AccessDenied; }
 const std::string& DeviceTable::Path(int slot) const { return At(slot).Path; }
+const std::string& DeviceTable::SerialNumber(int slot) const { return At(slot).SerialNumber; }
 
 }  // namespace tredlix

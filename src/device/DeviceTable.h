@@ -23,7 +23,7 @@ class DeviceTable {
   DeviceTable& operator=(const DeviceTable&) = delete;
 
   // Opens the path twice, for writing and for reading; a failed open leaves the invalid handle.
-  SlotOpenResult Open(int slot, const std::string& path);
+  SlotOpenResult Open(int slot, const std::string& path, const std::string& serialNumber = {});
   void CloseAll();
 
   DeviceHandle WriteHandle(int slot) const;
@@ -31,6 +31,8 @@ class DeviceTable {
   // Either open of the slot failed because access to the device was refused.
   bool AccessDenied(int slot) const;
   const std::string& Path(int slot) const;
+  // Empty when the device reports none.
+  const std::string& SerialNumber(int slot) const;
 
  private:
   struct Slot {
@@ -38,6 +40,7 @@ class DeviceTable {
     DeviceHandle Read = InvalidDeviceHandle;
     bool AccessDenied = false;
     std::string Path;
+    std::string SerialNumber{};
   };
   const Slot& At(int slot) const;
   void Release(Slot& entry);

@@ -25,7 +25,7 @@ void TakeDevice(const HidInterfaceEntry& entry, DeviceTable& table, DeviceComman
   state.NumberOfTredlixes += 1;
   const int slot = state.NumberOfTredlixes;
   state.SelectedTredlix = slot;
-  const SlotOpenResult opened = table.Open(slot, entry.Path);
+  const SlotOpenResult opened = table.Open(slot, entry.Path, entry.SerialNumber);
   LogOpenFailure(log, "WriteHandle", slot, opened.Write);
   LogOpenFailure(log, "ReadHandle", slot, opened.Read);
   commands.ReadVersionAndPedalCount(slot);

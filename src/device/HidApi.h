@@ -25,6 +25,7 @@ struct HidApiInterface {
   std::uint16_t VendorId = 0;
   std::uint16_t ProductId = 0;
   int InterfaceNumber = -1;
+  std::string SerialNumber{};  // UTF-8; empty when the device reports none
 };
 
 struct HidApiOpen {

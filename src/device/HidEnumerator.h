@@ -11,6 +11,7 @@ namespace tredlix {
 struct HidInterfaceEntry {
   std::string HardwareId;  // e.g. HID\VID_33F1&PID_0A02&MI_02
   std::string Path;
+  std::string SerialNumber{};  // UTF-8; empty when the device reports none
 };
 
 struct HidEnumeration {

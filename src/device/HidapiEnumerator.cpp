@@ -12,7 +12,7 @@ HidEnumeration HidapiEnumerator::Enumerate() {
   for (const HidApiInterface& entry : api_.Enumerate()) {
     if (seen.insert(entry.Path).second) {
       listing.Interfaces.push_back(
-          {FormatHardwareId(entry.VendorId, entry.ProductId, entry.InterfaceNumber), entry.Path});
+          {FormatHardwareId(entry.VendorId, entry.ProductId, entry.InterfaceNumber), entry.Path, entry.SerialNumber});
     }
   }
   listing.EndingError = ErrorNoMoreItems;

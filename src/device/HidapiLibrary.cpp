@@ -73,7 +73,7 @@ class HidapiLibrary final : public HidApi {
     hid_device_info* const list = hid_enumerate(0, 0);
     for (const hid_device_info* info = list; info != nullptr; info = info->next) {
       interfaces.push_back({info->path != nullptr ? info->path : "", info->vendor_id, info->product_id,
-                            info->interface_number});
+                            info->interface_number, ToUtf8(info->serial_number)});
     }
     hid_free_enumeration(list);
     return interfaces;

@@ -17,6 +17,13 @@ bool SimulatedDevice::ValidPedal(std::uint8_t pedalIndex) const {
   return pedalIndex < std::min<int>(state_.Pedals, MaxPedals);
 }
 
+void SimulatedDevice::ApplyChangedByte(int pedalIndex) {
+  if (state_.ChangedByte && state_.ChangedByte->Pedal == pedalIndex + 1) {
+    state_.Settings.at(static_cast<std::size_t>(pedalIndex))
+        .CommonData.at(static_cast<std::size_t>(state_.ChangedByte->CommonDataIndex)) ^= 0x01;
+  }
+}
+
 SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
   if (state_.Unresponsive) {
     return {};
@@ -45,6 +52,7 @@ SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
       carriedOut = request[RequestArgumentByte] == build::RestoreInitialArgument;
       for (int p = 0; carriedOut && p < std::min<int>(state_.Pedals, MaxPedals); ++p) {
         state_.Settings.at(static_cast<std::size_t>(p)) = FactoryPedalSetting(p);
+        ApplyChangedByte(p);
       }
       changed = carriedOut;
       break;
@@ -54,6 +62,7 @@ SimulatedDevice::Answer SimulatedDevice::Execute(const HidReport& request) {
         PedalSetting& setting = state_.Settings.at(pedal);
         setting.OutputMode = request[RequestSettingByte];
         std::copy_n(request.begin() + RequestSettingByte + 1, CommonDataSize, setting.CommonData.begin());
+        ApplyChangedByte(pedal);
         changed = true;
       }
       break;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "device/DeviceProtocol.h"
 #include "model/PedalSetting.h"
@@ -12,13 +13,25 @@ namespace tredlix {
 // A pedal record as the device holds it after leaving the factory.
 PedalSetting FactoryPedalSetting(int pedalIndex);
 
+// A pedal whose memory fails at one byte: every setting written to it is stored with
+// that byte of its common data changed.
+struct ChangedByteFault {
+  int Pedal = 1;  // counted from 1, as tredlixctl counts
+  int CommonDataIndex = 0;
+
+  bool operator==(const ChangedByteFault&) const = default;
+};
+
 struct SimulatedDeviceState {
   std::uint8_t VersionMajor = 2;
   std::uint8_t VersionMinor = 3;
   std::uint8_t VersionRevision = 2;
   std::uint8_t Pedals = 3;
-  std::uint8_t Pressed = 0;     // pedal-state bits the device reports
-  bool Unresponsive = false;    // answers nothing at all
+  std::uint8_t Pressed = 0;   // pedal-state bits the device reports
+  bool Unresponsive = false;  // answers nothing at all
+  std::string SerialNumber;   // empty: the device reports none
+  std::string Path;           // empty: the bus gives it one from its position
+  std::optional<ChangedByteFault> ChangedByte;
   std::array<PedalSetting, MaxPedals> Settings{
       FactoryPedalSetting(0), FactoryPedalSetting(1), FactoryPedalSetting(2),
       FactoryPedalSetting(3), FactoryPedalSetting(4)};
@@ -45,6 +58,8 @@ class SimulatedDevice {
 
  private:
   bool ValidPedal(std::uint8_t pedalIndex) const;
+  // A failing memory changes the byte whatever stores the setting.
+  void ApplyChangedByte(int pedalIndex);
 
   SimulatedDeviceState state_;
 };

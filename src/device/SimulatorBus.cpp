@@ -18,10 +18,16 @@ SimulatorBus::SimulatorBus(std::vector<SimulatedDeviceState> devices) { SetState
 
 std::string SimulatorBus::DevicePath(int deviceIndex) { return "simulator:" + std::to_string(deviceIndex + 1); }
 
+std::string SimulatorBus::PathOf(const SimulatedDeviceState& state, int deviceIndex) {
+  return state.Path.empty() ? DevicePath(deviceIndex) : state.Path;
+}
+
 HidEnumeration SimulatorBus::Enumerate() {
   HidEnumeration listing;
   for (int i = 0; i < DeviceCount(); ++i) {
-    listing.Interfaces.push_back({FormatHardwareId(build::VendorId, build::ProductId, SimulatedInterface), DevicePath(i)});
+    const SimulatedDeviceState& state = Device(i).State();
+    listing.Interfaces.push_back({FormatHardwareId(build::VendorId, build::ProductId, SimulatedInterface),
+                                  PathOf(state, i), state.SerialNumber});
   }
   listing.EndingError = ErrorNoMoreItems;
   return listing;
@@ -29,7 +35,7 @@ HidEnumeration SimulatorBus::Enumerate() {
 
 OpenResult SimulatorBus::Open(const std::string& path, OpenAccess access) {
   for (int i = 0; i < DeviceCount(); ++i) {
-    if (DevicePath(i) == path) {
+    if (PathOf(Device(i).State(), i) == path) {
       const DeviceHandle handle = nextHandle_++;
       handles_.emplace(handle, OpenHandle{i, access});
       return {handle, ErrorSuccess, false};

@@ -29,7 +29,9 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
  public:
   explicit SimulatorBus(std::vector<SimulatedDeviceState> devices);
 
+  // The path of a device whose state names none.
   static std::string DevicePath(int deviceIndex);
+  static std::string PathOf(const SimulatedDeviceState& state, int deviceIndex);
 
   HidEnumeration Enumerate() override;
 

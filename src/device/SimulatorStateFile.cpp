@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/SimulatorBus.h"
 #include "fileio/FileReplace.h"
 #include "model/ProcessState.h"
 
@@ -92,6 +93,32 @@ void VersionField(const json& value, const std::string& where, SimulatedDeviceSt
   }
 }
 
+// Longer than any path or serial number a system gives a HID device.
+constexpr std::size_t TextFieldLimit = 255;
+
+std::string TextField(const json& value, const std::string& where) {
+  if (!value.is_string() || value.get_ref<const std::string&>().size() > TextFieldLimit) {
+    Problem(where, "expected a text of at most " + std::to_string(TextFieldLimit) + " bytes");
+  }
+  return value.get<std::string>();
+}
+
+int WholeNumberField(const json& value, const std::string& where, int lowest, int highest) {
+  if (!value.is_number_integer() || value.get<std::int64_t>() < lowest || value.get<std::int64_t>() > highest) {
+    Problem(where, "expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+  }
+  return static_cast<int>(value.get<std::int64_t>());
+}
+
+ChangedByteFault ChangedByteField(const json& value, const std::string& where) {
+  CheckKeys(value, where, {"pedal", "common"});
+  if (!value.contains("pedal") || !value.contains("common")) {
+    Problem(where, "expected both \"pedal\" and \"common\"");
+  }
+  return {WholeNumberField(value["pedal"], where + ".pedal", 1, MaxPedals),
+          WholeNumberField(value["common"], where + ".common", 0, static_cast<int>(CommonDataSize) - 1)};
+}
+
 void SettingField(const json& value, const std::string& where, PedalSetting& setting) {
   CheckKeys(value, where, {"mode", "common", "additional"});
   if (value.contains("mode")) setting.OutputMode = ByteField(value["mode"], where + ".mode");
@@ -101,7 +128,8 @@ void SettingField(const json& value, const std::string& where, PedalSetting& set
 
 SimulatedDeviceState DeviceField(const json& value, const std::string& where) {
   SimulatedDeviceState device;
-  CheckKeys(value, where, {"version", "pedals", "pressed", "unresponsive", "settings"});
+  CheckKeys(value, where,
+            {"version", "pedals", "pressed", "unresponsive", "serial", "path", "changedByte", "settings"});
   if (value.contains("version")) VersionField(value["version"], where + ".version", device);
   if (value.contains("pedals")) device.Pedals = ByteField(value["pedals"], where + ".pedals");
   if (value.contains("pressed")) device.Pressed = ByteField(value["pressed"], where + ".pressed");
@@ -110,6 +138,14 @@ SimulatedDeviceState DeviceField(const json& value, const std::string& where) {
       Problem(where + ".unresponsive", "expected true or false");
     }
     device.Unresponsive = value["unresponsive"].get<bool>();
+  }
+  if (value.contains("serial")) device.SerialNumber = TextField(value["serial"], where + ".serial");
+  if (value.contains("path")) {
+    device.Path = TextField(value["path"], where + ".path");
+    if (device.Path.empty()) Problem(where + ".path", "expected a path that is not empty");
+  }
+  if (value.contains("changedByte")) {
+    device.ChangedByte = ChangedByteField(value["changedByte"], where + ".changedByte");
   }
   if (value.contains("settings")) {
     const json& settings = value["settings"];
@@ -132,6 +168,17 @@ std::string Hex(const std::uint8_t* bytes, std::size_t count) {
     text += Digits[bytes[i] & 0x0F];
   }
   return text;
+}
+
+// Opening by path must find one device.
+void CheckPathsDiffer(const std::vector<SimulatedDeviceState>& devices) {
+  std::set<std::string> paths;
+  for (std::size_t i = 0; i < devices.size(); ++i) {
+    const std::string path = SimulatorBus::PathOf(devices[i], static_cast<int>(i));
+    if (!paths.insert(path).second) {
+      Problem("devices[" + std::to_string(i) + "].path", "\"" + path + "\" is the path of an earlier device");
+    }
+  }
 }
 
 std::string InFile(const std::filesystem::path& file, const std::string& problem) {
@@ -158,6 +205,7 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
       for (std::size_t i = 0; i < list.size(); ++i) {
         devices.push_back(DeviceField(list[i], "devices[" + std::to_string(i) + "]"));
       }
+      CheckPathsDiffer(devices);
     }
     return {std::move(devices), {}};
   } catch (const StateError& error) {
@@ -189,12 +237,19 @@ std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& dev
                           {"common", Hex(setting.CommonData.data(), setting.CommonData.size())},
                           {"additional", Hex(setting.AdditionalData.data(), setting.AdditionalData.size())}});
     }
-    list.push_back({{"version", std::to_string(device.VersionMajor) + "." + std::to_string(device.VersionMinor) + "." +
-                                    std::to_string(device.VersionRevision)},
-                    {"pedals", device.Pedals},
-                    {"pressed", device.Pressed},
-                    {"unresponsive", device.Unresponsive},
-                    {"settings", settings}});
+    json entry = {{"version", std::to_string(device.VersionMajor) + "." + std::to_string(device.VersionMinor) + "." +
+                                  std::to_string(device.VersionRevision)},
+                  {"pedals", device.Pedals},
+                  {"pressed", device.Pressed},
+                  {"unresponsive", device.Unresponsive},
+                  {"settings", settings}};
+    // Left out when unset, so that a state file written back keeps the form it was given in.
+    if (!device.SerialNumber.empty()) entry["serial"] = device.SerialNumber;
+    if (!device.Path.empty()) entry["path"] = device.Path;
+    if (device.ChangedByte) {
+      entry["changedByte"] = {{"pedal", device.ChangedByte->Pedal}, {"common", device.ChangedByte->CommonDataIndex}};
+    }
+    list.push_back(std::move(entry));
   }
   return json{{"devices", list}}.dump(2) + "\n";
 }

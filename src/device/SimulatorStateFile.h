@@ -13,8 +13,10 @@
 namespace tredlix {
 
 // {"devices": [{"version": "2.3.2", "pedals": 3, "pressed": 0, "unresponsive": false,
+//   "serial": "A0123", "path": "simulator:desk", "changedByte": {"pedal": 2, "common": 4},
 //   "settings": [{"mode": 1, "common": "<26 hex digits>", "additional": "<126 hex digits>"}]}]}
 // Every field may be left out; what is missing takes the defaults of SimulatedDeviceState.
+// No two devices may have the same path.
 // At most HighestDeviceSlot devices, as many as discovery can find.
 struct SimulatorStateLoad {
   std::optional<std::vector<SimulatedDeviceState>> Devices;  // empty on error

@@ -77,7 +77,7 @@ TEST(Discovery, TakesTheMatchingInterfacesInEnumerationOrder) {
   ListedEnumerator enumerator({{{FormatHardwareId(build::VendorId, build::ProductId, 0), SimulatorBus::DevicePath(0)},
                                 {Lower(OurId), SimulatorBus::DevicePath(1)},
                                 {std::string("OTHER\0", 6) + OurId, SimulatorBus::DevicePath(2)},
-                                {OurId, SimulatorBus::DevicePath(3)},
+                                {OurId, SimulatorBus::DevicePath(3), "A0042"},
                                 {FormatHardwareId(static_cast<std::uint16_t>(build::VendorId + 1), build::ProductId, 2),
                                  SimulatorBus::DevicePath(4)}},
                                ErrorNoMoreItems});
@@ -86,6 +86,8 @@ TEST(Discovery, TakesTheMatchingInterfacesInEnumerationOrder) {
   EXPECT_EQ(rig.state.NumberOfTredlixes, 2);
   EXPECT_EQ(rig.table.Path(1), SimulatorBus::DevicePath(1));
   EXPECT_EQ(rig.table.Path(2), SimulatorBus::DevicePath(3));
+  EXPECT_EQ(rig.table.SerialNumber(1), "");
+  EXPECT_EQ(rig.table.SerialNumber(2), "A0042");
   EXPECT_THAT(rig.log.Lines(), Contains("DeviceIDFromRegistry = OTHER"));
 }
 

@@ -24,7 +24,7 @@ using Payload = testing::HidPayload;
 
 TEST(HidapiEnumerator, ListsEachPathOnceWithItsHardwareIdentifier) {
   FakeHidApi api;
-  api.Listed = {{"/dev/hidraw4", 0x33F1, 0x0A02, 2},
+  api.Listed = {{"/dev/hidraw4", 0x33F1, 0x0A02, 2, "A0042"},
                 {"/dev/hidraw4", 0x33F1, 0x0A02, 2},
                 {"/dev/hidraw0", 0x046D, 0xC52B, 0},
                 {"/dev/hidraw2", 0x33f1, 0x0a02, 1}};
@@ -34,6 +34,8 @@ TEST(HidapiEnumerator, ListsEachPathOnceWithItsHardwareIdentifier) {
   ASSERT_EQ(listing.Interfaces.size(), 3u);
   EXPECT_EQ(listing.Interfaces[0].Path, "/dev/hidraw4");
   EXPECT_EQ(listing.Interfaces[0].HardwareId, "HID\\VID_33F1&PID_0A02&MI_02");
+  EXPECT_EQ(listing.Interfaces[0].SerialNumber, "A0042");
+  EXPECT_EQ(listing.Interfaces[1].SerialNumber, "");
   EXPECT_EQ(listing.Interfaces[1].HardwareId, "HID\\VID_046D&PID_C52B&MI_00");
   EXPECT_EQ(listing.Interfaces[2].Path, "/dev/hidraw2");
 }

@@ -102,6 +102,21 @@ TEST(SimulatedDevice, RestoreBringsBackTheFactoryRecords) {
   EXPECT_EQ(device.State().Settings[2].OutputMode, 7);  // not one of its pedals
 }
 
+// Whatever stores the setting, the failing byte of that one pedal comes out changed.
+TEST(SimulatedDevice, APedalWithAChangedByteKeepsItChanged) {
+  SimulatedDeviceState state;
+  state.ChangedByte = ChangedByteFault{2, 1};
+  SimulatedDevice device(state);
+  device.Execute(Report({0, 0x94, 1, ModeKeyOutput, 0x02, 0x04}));
+  device.Execute(Report({0, 0x94, 0, ModeKeyOutput, 0x02, 0x04}));
+  EXPECT_EQ(device.State().Settings[1].CommonData[1], 0x05);
+  EXPECT_EQ(device.State().Settings[0].CommonData[1], 0x04);
+
+  device.Execute(Report({0, 0x92, build::RestoreInitialArgument}));
+  EXPECT_EQ(device.State().Settings[1].CommonData[1], FactoryPedalSetting(1).CommonData[1] ^ 0x01);
+  EXPECT_EQ(device.State().Settings[0], FactoryPedalSetting(0));
+}
+
 TEST(SimulatedDevice, AnUnresponsiveDeviceNeitherAnswersNorChanges) {
   SimulatedDeviceState state;
   state.Unresponsive = true;

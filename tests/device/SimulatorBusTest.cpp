@@ -25,6 +25,27 @@ TEST(SimulatorBus, EveryDeviceEnumeratesAsInterfaceTwoOfThisBuildsDevice) {
   EXPECT_NE(listing.Interfaces[1].Path, listing.Interfaces[2].Path);
 }
 
+TEST(SimulatorBus, ADeviceMayHaveAPathAndSerialNumberOfItsOwn) {
+  SimulatedDeviceState named;
+  named.Path = "/dev/hidraw7";
+  named.SerialNumber = "A0042";
+  SimulatorBus bus({{}, named});
+  const HidEnumeration listing = bus.Enumerate();
+  ASSERT_EQ(listing.Interfaces.size(), 2u);
+  EXPECT_EQ(listing.Interfaces[0].Path, SimulatorBus::DevicePath(0));
+  EXPECT_EQ(listing.Interfaces[0].SerialNumber, "");
+  EXPECT_EQ(listing.Interfaces[1].Path, "/dev/hidraw7");
+  EXPECT_EQ(listing.Interfaces[1].SerialNumber, "A0042");
+
+  EXPECT_EQ(bus.Open(SimulatorBus::DevicePath(1), OpenAccess::Write).Handle, InvalidDeviceHandle);
+  const OpenResult opened = bus.Open("/dev/hidraw7", OpenAccess::Write);
+  ASSERT_NE(opened.Handle, InvalidDeviceHandle);
+  HidReport report{};
+  report[CommandByte] = static_cast<std::uint8_t>(CommandWritePedalSetting);
+  EXPECT_EQ(bus.StartWrite(opened.Handle, report), ErrorIoPending);
+  EXPECT_EQ(bus.ExchangeCount(1), 1);
+}
+
 TEST(SimulatorBus, UnknownPathsAndHandlesFailLikeTheSystemDoes) {
   SimulatorBus bus({SimulatedDeviceState{}});
   const OpenResult missing = bus.Open("nowhere", OpenAccess::Write);

@@ -38,6 +38,7 @@ TEST(SimulatorStateFile, MissingFieldsTakeTheDefaults) {
 
 TEST(SimulatorStateFile, ReadsEveryField) {
   const std::string text = R"({"devices": [{"version": "1.20.255", "pedals": 5, "pressed": 17, "unresponsive": true,
+      "serial": "ＳＮ-0042", "path": "/dev/hidraw7", "changedByte": {"pedal": 5, "common": 12},
       "settings": [{"mode": 9, "common": "0102030405060708090a0B0c0D", "additional": ")" +
                            Digits(124, 'f') + R"(A5"}]}]})";
   const SimulatorStateLoad load = ParseSimulatorState(text);
@@ -49,6 +50,9 @@ TEST(SimulatorStateFile, ReadsEveryField) {
   EXPECT_EQ(device.Pedals, 5);
   EXPECT_EQ(device.Pressed, 17);
   EXPECT_TRUE(device.Unresponsive);
+  EXPECT_EQ(device.SerialNumber, "ＳＮ-0042");
+  EXPECT_EQ(device.Path, "/dev/hidraw7");
+  EXPECT_EQ(device.ChangedByte, (ChangedByteFault{5, 12}));
   EXPECT_EQ(device.Settings[0].OutputMode, 9);
   EXPECT_EQ(device.Settings[0].CommonData[9], 10);
   EXPECT_EQ(device.Settings[0].CommonData[12], 13);
@@ -92,6 +96,20 @@ const MalformedRow MalformedRows[] = {
     {"VersionLongDigits", Device(R"({"version": "00002.3.2"})"), "devices[0].version: expected a version"},
     {"VersionNumber", Device(R"({"version": 2})"), "devices[0].version: expected a version"},
     {"UnresponsiveAsText", Device(R"({"unresponsive": "yes"})"), "devices[0].unresponsive: expected true or false"},
+    {"SerialAsNumber", Device(R"({"serial": 42})"), "devices[0].serial: expected a text of at most 255 bytes"},
+    {"SerialTooLong", Device(R"({"serial": ")" + Digits(256, 'A') + "\"}"),
+     "devices[0].serial: expected a text of at most 255 bytes"},
+    {"PathEmpty", Device(R"({"path": ""})"), "devices[0].path: expected a path that is not empty"},
+    {"PathTwice", Device(R"({"path": "/dev/hidraw1"}, {"path": "/dev/hidraw1"})"),
+     "devices[1].path: \"/dev/hidraw1\" is the path of an earlier device"},
+    {"PathOfAnotherDevicesPosition", Device(R"({}, {"path": "simulator:1"})"),
+     "devices[1].path: \"simulator:1\" is the path of an earlier device"},
+    {"ChangedByteWithoutIndex", Device(R"({"changedByte": {"pedal": 1}})"),
+     "devices[0].changedByte: expected both \"pedal\" and \"common\""},
+    {"ChangedBytePedalZero", Device(R"({"changedByte": {"pedal": 0, "common": 0}})"),
+     "devices[0].changedByte.pedal: expected a whole number from 1 to 5"},
+    {"ChangedByteBeyondCommonData", Device(R"({"changedByte": {"pedal": 1, "common": 13}})"),
+     "devices[0].changedByte.common: expected a whole number from 0 to 12"},
     {"SixSettings", Setting("{}, {}, {}, {}, {}, {}"), "devices[0].settings: expected a list of at most 5"},
     {"SettingsNotAList", Device(R"({"settings": {}})"), "devices[0].settings: expected a list"},
     {"ModeTooLarge", Setting(R"({"mode": 300})"), "devices[0].settings[0].mode: expected a whole number"},
@@ -121,8 +139,10 @@ TEST(SimulatorStateFile, TheLargestStateWrittenStaysWithinTheReadLimit) {
   const SimulatorStateLoad load = ParseSimulatorState(Device(DefaultDevices(127)));
   ASSERT_TRUE(load.Devices) << load.Error;
   std::vector<SimulatedDeviceState> devices = *load.Devices;
-  for (SimulatedDeviceState& device : devices) {
-    device = {255, 255, 255, 255, 255, true, {}};
+  for (std::size_t i = 0; i < devices.size(); ++i) {
+    SimulatedDeviceState& device = devices[i];
+    device = {255, 255, 255, 255, 255, true, std::string(255, '"'), std::to_string(i) + std::string(252, '\\'),
+              ChangedByteFault{5, 12}};
     for (PedalSetting& setting : device.Settings) setting.OutputMode = 255;
   }
   EXPECT_LT(SerializeSimulatorState(devices).size(), SimulatorStateLimit);
@@ -134,6 +154,9 @@ TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
   devices[0].Pedals = 0;
   devices[0].Unresponsive = true;
   devices[1].Pressed = 0xE5;
+  devices[1].SerialNumber = "A\tB";
+  devices[1].Path = "/dev/hidraw3";
+  devices[1].ChangedByte = ChangedByteFault{2, 7};
   for (std::size_t i = 0; i < AdditionalDataSize; ++i) {
     devices[1].Settings[4].AdditionalData[i] = static_cast<std::uint8_t>(i * 37);
   }
