@@ -17,4 +17,15 @@ std::uint8_t TwoHexDigitsToUnsignedChar(char32_t digit1, char32_t digit0) {
   return static_cast<std::uint8_t>(HexValue(digit1) << 4 | HexValue(digit0));
 }
 
+std::string UpperHex(std::span<const std::uint8_t> bytes) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (const std::uint8_t byte : bytes) {
+    text.push_back(Digits[byte >> 4]);
+    text.push_back(Digits[byte & 0x0F]);
+  }
+  return text;
+}
+
 }  // namespace tredlix

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 
 namespace tredlix {
 
@@ -9,5 +11,8 @@ bool AreNotHexDigits(char32_t digit1, char32_t digit0);
 
 // digit1 gives the high four bits. Call only after AreNotHexDigits returned false.
 std::uint8_t TwoHexDigitsToUnsignedChar(char32_t digit1, char32_t digit0);
+
+// Two upper-case digits per byte, as the file writes them.
+std::string UpperHex(std::span<const std::uint8_t> bytes);
 
 }  // namespace tredlix

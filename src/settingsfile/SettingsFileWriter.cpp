@@ -4,23 +4,9 @@
 #include <span>
 
 #include "fileio/FileReplace.h"
+#include "settingsfile/HexDigits.h"
 
 namespace tredlix {
-namespace {
-
-std::string UpperHex(std::span<const std::uint8_t> bytes) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
-  std::string text;
-  text.reserve(bytes.size() * 2);
-  for (const std::uint8_t byte : bytes) {
-    text.push_back(Digits[byte >> 4]);
-    text.push_back(Digits[byte & 0x0F]);
-  }
-  return text;
-}
-
-}  // namespace
-
 std::string FormatFirmwareVersion(std::uint8_t major, std::uint8_t minor, std::uint8_t revision) {
   return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
 }
