@@ -1,14 +1,67 @@
 #include "cli/CliMessages.h"
 
+#include <cstdio>
+
+#include "model/PedalDescription.h"
+
 namespace tredlix::cli {
+
+namespace {
+
+std::string DevicesFound(int deviceCount) {
+  return std::to_string(deviceCount) + (deviceCount == 1 ? " device was" : " devices were") + " found.";
+}
+
+std::string PedalCount(int pedalCount) { return std::to_string(pedalCount) + (pedalCount == 1 ? " pedal" : " pedals"); }
+
+std::string HexByte(std::uint8_t byte) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", byte);
+  return text;
+}
+
+std::string DifferenceText(const ByteDifference& difference) {
+  std::string where;
+  switch (difference.Field) {
+    case RecordField::OutputMode:
+      where = "output mode";
+      break;
+    case RecordField::CommonData:
+      where = "common data byte " + std::to_string(difference.Index);
+      break;
+    case RecordField::AdditionalData:
+      where = "additional data byte " + std::to_string(difference.Index);
+      break;
+  }
+  return where + " written " + HexByte(difference.Written) + ", read " + HexByte(difference.Read);
+}
+
+std::string JoinedNumbers(const std::vector<int>& numbers) {
+  std::string text;
+  for (const int number : numbers) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(number);
+  }
+  return text;
+}
+
+}  // namespace
 
 std::string NoDeviceFoundMessage() { return "No Tredlix foot pedal was found. Connect one and try again."; }
 
 std::string EnumerationFailedMessage() { return "The list of connected HID devices could not be read."; }
 
-std::string NoSuchDeviceMessage(int deviceNumber, int deviceCount) {
-  return "There is no device " + std::to_string(deviceNumber) + ": " + std::to_string(deviceCount) +
-         (deviceCount == 1 ? " device was" : " devices were") + " found.";
+std::string NoSuchDeviceMessage(const std::string& deviceNumber, int deviceCount) {
+  return "There is no device " + deviceNumber + ": " + DevicesFound(deviceCount);
+}
+
+std::string NoDeviceNamedMessage(const std::string& device, int deviceCount) {
+  return "No device has the path or serial number '" + device + "': " + DevicesFound(deviceCount);
+}
+
+std::string SeveralDevicesNamedMessage(const std::string& device, const std::vector<int>& deviceNumbers) {
+  return "'" + device + "' names more than one device (" + JoinedNumbers(deviceNumbers) +
+         "); give the device path instead.";
 }
 
 std::string AccessDeniedMessage(int deviceNumber) {
@@ -26,8 +79,7 @@ std::string CommunicationFailedMessage() {
 }
 
 std::string NoSuchPedalMessage(int pedalNumber, int pedalCount) {
-  return "There is no pedal " + std::to_string(pedalNumber) + ": the device has " + std::to_string(pedalCount) +
-         (pedalCount == 1 ? " pedal." : " pedals.");
+  return "There is no pedal " + std::to_string(pedalNumber) + ": the device has " + PedalCount(pedalCount) + ".";
 }
 
 std::string ModeNotWritableMessage(const std::string& path, int outputMode) {
@@ -53,5 +105,47 @@ std::string FactoryResetDoneMessage() { return "The factory settings are restore
 std::string FactoryResetFailedMessage() { return "The factory settings could not be restored."; }
 
 std::string OutputFailedMessage() { return "tredlixctl: the output could not be written."; }
+
+std::string PedalLabel(int pedalIndex, int pedalCount) {
+  return "pedal " + std::to_string(pedalIndex + 1) + " (" + GetPedalName(pedalIndex, pedalCount) + ")";
+}
+
+std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int outputMode,
+                                      const std::vector<ByteDifference>& differences) {
+  std::string text = "The device holds something else than was written to " + PedalLabel(pedalIndex, pedalCount) +
+                     " in output mode " + std::to_string(outputMode) + ": ";
+  for (std::size_t i = 0; i < differences.size(); ++i) {
+    if (i > 0) text += "; ";
+    text += DifferenceText(differences[i]);
+  }
+  return text + ".";
+}
+
+std::string FileExistsMessage(const std::string& path) {
+  return path + ": the file is already there; add --force to replace it.";
+}
+
+std::string NothingWrittenMessage() { return "Nothing was written."; }
+
+std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths) {
+  std::string text = "More than one file is for pedal " + std::to_string(pedalNumber) + ":";
+  for (const std::string& path : paths) text += " " + path;
+  return text;
+}
+
+std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder) {
+  std::string label = PedalLabel(pedalIndex, pedalCount);
+  label[0] = 'P';
+  return label + " has no file in " + folder + ".";
+}
+
+std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount) {
+  return path + ": the file is for pedal " + std::to_string(pedalNumber) + ", but the device has " +
+         PedalCount(pedalCount) + ".";
+}
+
+std::string RestoreIncompleteMessage() {
+  return "Nothing was written: add --partial to write the pedals that have a file all the same.";
+}
 
 }  // namespace tredlix::cli

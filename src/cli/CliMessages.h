@@ -1,13 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "model/RecordComparison.h"
 
 namespace tredlix::cli {
 
 // The tool's own texts; the device and settings file layers give the others.
 std::string NoDeviceFoundMessage();
 std::string EnumerationFailedMessage();
-std::string NoSuchDeviceMessage(int deviceNumber, int deviceCount);
+std::string NoSuchDeviceMessage(const std::string& deviceNumber, int deviceCount);
+std::string NoDeviceNamedMessage(const std::string& device, int deviceCount);
+std::string SeveralDevicesNamedMessage(const std::string& device, const std::vector<int>& deviceNumbers);
 std::string AccessDeniedMessage(int deviceNumber);
 std::string NoUsableVersionMessage(int deviceNumber);
 std::string CommunicationFailedMessage();
@@ -20,5 +25,15 @@ std::string FactoryResetCancelledMessage();
 std::string FactoryResetDoneMessage();
 std::string FactoryResetFailedMessage();
 std::string OutputFailedMessage();
+// "pedal 2 (左ペダル)"
+std::string PedalLabel(int pedalIndex, int pedalCount);
+std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int outputMode,
+                                      const std::vector<ByteDifference>& differences);
+std::string FileExistsMessage(const std::string& path);
+std::string NothingWrittenMessage();
+std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths);
+std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder);
+std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount);
+std::string RestoreIncompleteMessage();
 
 }  // namespace tredlix::cli

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
 
@@ -12,6 +14,15 @@ std::optional<int> PositiveNumber(std::string_view text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
   return value;
 }
+
+constexpr std::array<FlagOption, 5> Flags{{
+    {OptionYes, "-y", "--yes", "do not ask for confirmation", &CommandLine::Yes},
+    {OptionForce, "", "--force", "replace files that are already there", &CommandLine::Force},
+    {OptionPartial, "", "--partial", "write the pedals that have a file even when others have none",
+     &CommandLine::Partial},
+    {OptionNoVerify, "", "--no-verify", "do not read the written pedals back to check them", &CommandLine::NoVerify},
+    {OptionJson, "", "--json", "print one JSON document instead of text", &CommandLine::Json},
+}};
 
 CommandLineParse Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
 
@@ -49,15 +60,18 @@ class CommandArguments {
       line_.Help = true;
       return {};
     }
-    if (entry_.TakesYes && (argument == "-y" || argument == "--yes")) {
-      line_.Yes = true;
+    const auto flag = std::find_if(Flags.begin(), Flags.end(), [&](const FlagOption& f) {
+      return entry_.Takes(f.Option) && (argument == f.Long || (!f.Short.empty() && argument == f.Short));
+    });
+    if (flag != Flags.end()) {
+      line_.*(flag->Field) = true;
       return {};
     }
-    if (entry_.TakesDevice && (argument == "-d" || argument == "--device")) {
-      if (++i == arguments.size()) return "option '" + std::string(argument) + "' needs a device number";
+    if (entry_.Takes(OptionDevice) && (argument == "-d" || argument == "--device")) {
+      if (++i == arguments.size()) return "option '" + std::string(argument) + "' needs a device";
       return TakeDevice(arguments[i]);
     }
-    if (entry_.TakesDevice && argument.starts_with("--device=")) return TakeDevice(argument.substr(9));
+    if (entry_.Takes(OptionDevice) && argument.starts_with("--device=")) return TakeDevice(argument.substr(9));
     return "unknown option '" + std::string(argument) + "' for '" + std::string(entry_.Name) + "'";
   }
 
@@ -69,9 +83,8 @@ class CommandArguments {
 
  private:
   std::string TakeDevice(std::string_view text) {
-    const auto number = PositiveNumber(text);
-    if (!number) return "device number must be 1 or more, not '" + std::string(text) + "'";
-    line_.Device = *number;
+    if (text.empty()) return "the device must be a number, a device path or a serial number, not empty";
+    line_.Device = text;
     return {};
   }
 
@@ -84,7 +97,7 @@ class CommandArguments {
       if (!pedal) return "pedal number must be 1 or more, not '" + std::string(operand) + "'";
       line_.Pedal = *pedal;
     } else {
-      line_.File = operand;
+      line_.Path = operand;
     }
     return {};
   }
@@ -96,6 +109,8 @@ class CommandArguments {
 };
 
 }  // namespace
+
+std::span<const FlagOption> FlagOptions() { return Flags; }
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
   std::size_t next = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/CommandTable.h"
@@ -12,11 +14,26 @@ struct CommandLine {
   std::optional<CommandKind> Command;  // none with --help or --version alone
   bool Help = false;
   bool Version = false;
-  int Device = 1;                      // 1-based, in discovery order
-  int Pedal = 0;                       // 1-based; save and load only
-  std::string File;
+  std::string Device = "1";  // a number in discovery order, a device path or a serial number
+  int Pedal = 0;             // 1-based; save and load only
+  std::string Path;          // the FILE or DIR operand
   bool Yes = false;
+  bool Force = false;
+  bool Partial = false;
+  bool NoVerify = false;
+  bool Json = false;
 };
+
+// An option that only switches something on.
+struct FlagOption {
+  CommandOption Option;
+  std::string_view Short;  // empty when there is none
+  std::string_view Long;
+  std::string_view Meaning;
+  bool CommandLine::*Field;
+};
+
+std::span<const FlagOption> FlagOptions();
 
 struct CommandLineParse {
   std::optional<CommandLine> Line;

@@ -6,23 +6,37 @@
 namespace tredlix::cli {
 namespace {
 
-constexpr std::array<CommandEntry, 8> Table{{
-    {CommandKind::List, "list", "", 0, false, false, "list the connected foot pedals",
-     "Prints one line per device found: its number, firmware version and pedal count."},
-    {CommandKind::Show, "show", "", 0, true, false, "show the setting of every pedal of a device",
+constexpr std::array<CommandEntry, 10> Table{{
+    {CommandKind::List, "list", "", 0, OptionJson, "list the connected foot pedals",
+     "Prints a header, then one line per device found: its number, firmware version, pedal count,\n"
+     "device path and USB serial number (\"-\" when the device reports none)."},
+    {CommandKind::Show, "show", "", 0, OptionDevice | OptionJson, "show the setting of every pedal of a device",
      "Prints each pedal's number and name, followed by the description of its setting."},
-    {CommandKind::Describe, "describe", "FILE", 1, false, false, "describe the setting in a settings file",
+    {CommandKind::Describe, "describe", "FILE", 1, OptionJson, "describe the setting in a settings file",
      "Prints the description of the setting held in FILE. No device is needed."},
-    {CommandKind::Save, "save", "PEDAL FILE", 2, true, false, "save a pedal's setting to a settings file",
+    {CommandKind::Save, "save", "PEDAL FILE", 2, OptionDevice, "save a pedal's setting to a settings file",
      "Reads pedal PEDAL (counted from 1) from the device and saves its setting as FILE."},
-    {CommandKind::Load, "load", "PEDAL FILE", 2, true, false, "write a settings file to a pedal",
-     "Reads FILE, writes its setting to pedal PEDAL (counted from 1) and prints the new description."},
-    {CommandKind::Reset, "reset", "", 0, true, true, "restore the factory settings of a device",
-     "Asks for confirmation on a terminal; elsewhere --yes is required."},
-    {CommandKind::Watch, "watch", "", 0, true, false, "print the pressed pedals as they change",
+    {CommandKind::Load, "load", "PEDAL FILE", 2, OptionDevice | OptionNoVerify, "write a settings file to a pedal",
+     "Reads FILE, writes its setting to pedal PEDAL (counted from 1), reads the pedal back to check\n"
+     "it and prints the new description."},
+    {CommandKind::Reset, "reset", "", 0, OptionDevice | OptionYes | OptionNoVerify,
+     "restore the factory settings of a device",
+     "Asks for confirmation on a terminal; elsewhere --yes is required. Every pedal is read back\n"
+     "afterwards to check it."},
+    {CommandKind::Backup, "backup", "DIR", 1, OptionDevice | OptionForce, "save every pedal of a device into a folder",
+     "Reads every pedal and saves each as a settings file in DIR, which is created if missing.\n"
+     "The files are named after the pedal, as in 1-中央ペダル.zvk. An existing file stops the\n"
+     "command before anything is written, unless --force is given."},
+    {CommandKind::Restore, "restore", "DIR", 1, OptionDevice | OptionPartial | OptionNoVerify,
+     "write a folder made by backup back to a device",
+     "Reads every settings file in DIR named as backup names them, then writes each to its pedal\n"
+     "and reads the pedal back to check it. Nothing is written when a file is rejected, when a\n"
+     "pedal of the device has no file or when a file is for a pedal the device lacks; with\n"
+     "--partial the pedals that have a file are written all the same."},
+    {CommandKind::Watch, "watch", "", 0, OptionDevice, "print the pressed pedals as they change",
      "Polls the device every 10 ms and prints the names of the pressed pedals whenever they change, "
      "until interrupted."},
-    {CommandKind::UdevRule, "udev-rule", "", 0, false, false, "print the udev rule for access to the device",
+    {CommandKind::UdevRule, "udev-rule", "", 0, 0, "print the udev rule for access to the device",
      "Prints the Linux udev rule that lets the logged-in user open the foot pedal."},
 }};
 

@@ -6,12 +6,14 @@
 namespace tredlix::cli {
 
 // One function per command; each returns the exit status.
-int RunList(CliEnvironment& env);
+int RunList(CliEnvironment& env, const CommandLine& line);
 int RunShow(CliEnvironment& env, const CommandLine& line);
 int RunDescribe(CliEnvironment& env, const CommandLine& line);
 int RunSave(CliEnvironment& env, const CommandLine& line);
 int RunLoad(CliEnvironment& env, const CommandLine& line);
 int RunReset(CliEnvironment& env, const CommandLine& line);
+int RunBackup(CliEnvironment& env, const CommandLine& line);
+int RunRestore(CliEnvironment& env, const CommandLine& line);
 int RunWatch(CliEnvironment& env, const CommandLine& line);
 int RunUdevRule(CliEnvironment& env);
 

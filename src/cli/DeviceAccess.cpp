@@ -11,12 +11,26 @@
 namespace tredlix::cli {
 namespace {
 
-int SelectDevice(CliEnvironment& env, DeviceSession& session, int deviceNumber) {
-  ProcessState& state = session.State();
-  if (deviceNumber > state.NumberOfTredlixes) {
-    env.Err << NoSuchDeviceMessage(deviceNumber, state.NumberOfTredlixes) << '\n';
-    return ExitDeviceFailure;
+// The one device the text names, or 0 after saying why there is none.
+int NamedDevice(CliEnvironment& env, const DeviceSession& session, const std::string& selector) {
+  const std::vector<int> named = DevicesNamedBy(selector, session.Identities());
+  if (named.size() == 1) return named.front();
+  const std::string shown = EscapeControlCharacters(selector);
+  const int count = session.State().NumberOfTredlixes;
+  if (named.size() > 1) {
+    env.Err << SeveralDevicesNamedMessage(shown, named) << '\n';
+  } else if (IsDeviceNumber(selector)) {
+    env.Err << NoSuchDeviceMessage(shown, count) << '\n';
+  } else {
+    env.Err << NoDeviceNamedMessage(shown, count) << '\n';
   }
+  return 0;
+}
+
+int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::string& selector) {
+  ProcessState& state = session.State();
+  const int deviceNumber = NamedDevice(env, session, selector);
+  if (deviceNumber == 0) return ExitDeviceFailure;
   if (session.AccessDenied(deviceNumber)) {
     env.Err << AccessDeniedMessage(deviceNumber) << '\n';
     return ExitDeviceFailure;
@@ -60,10 +74,10 @@ FoundDevices FindDevices(CliEnvironment& env) {
   return {std::move(session), ExitSuccess};
 }
 
-FoundDevices FindAndSelectDevice(CliEnvironment& env, int deviceNumber) {
+FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::string& device) {
   FoundDevices found = FindDevices(env);
   if (!found.Session) return found;
-  const int status = SelectDevice(env, *found.Session, deviceNumber);
+  const int status = SelectDevice(env, *found.Session, device);
   if (status != ExitSuccess) return {nullptr, status};
   return found;
 }

@@ -16,9 +16,9 @@ struct FoundDevices {
 // Opens the backend and runs discovery; says on Err why when no device is there.
 FoundDevices FindDevices(CliEnvironment& env);
 
-// Finds the devices and makes device `deviceNumber` the selected one if it can be worked
-// with; otherwise says why on Err and gives no session.
-FoundDevices FindAndSelectDevice(CliEnvironment& env, int deviceNumber);
+// Finds the devices and makes the one that `device` names (see DevicesNamedBy) the selected
+// one if it can be worked with; otherwise says why on Err and gives no session.
+FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::string& device);
 
 // ExitSuccess when the selected device has this pedal (counted from 1); otherwise
 // says so on Err and gives the usage status.

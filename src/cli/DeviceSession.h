@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
+#include "cli/DeviceSelector.h"
 #include "device/DeviceBackend.h"
 #include "device/DeviceLink.h"
 #include "device/ExchangeFailureHandler.h"
@@ -22,6 +24,9 @@ class DeviceSession final : private ExchangeFailureHandler {
   const ProcessState& State() const { return state_; }
   DeviceCommands& Commands() { return link_.Commands(); }
   bool AccessDenied(int slot) const { return link_.Table().AccessDenied(slot); }
+  DeviceIdentity Identity(int slot) const;
+  // Slot k + 1 is entry k.
+  std::vector<DeviceIdentity> Identities() const;
   // An exchange with the slot failed since the session began (discovery included).
   bool ExchangeFailed(int slot) const { return failedSlots_.contains(slot); }
 

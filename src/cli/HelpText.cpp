@@ -1,24 +1,25 @@
 #include "cli/HelpText.h"
 
-#include <cstdio>
+#include <string_view>
 
+#include "cli/CommandLine.h"
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix::cli {
 namespace {
 
-std::string UsageLine(const CommandEntry& entry) {
-  std::string line = "Usage: tredlixctl " + std::string(entry.Name);
-  if (!entry.Operands.empty()) line += " " + std::string(entry.Operands);
-  if (entry.TakesDevice) line += " [-d N]";
-  if (entry.TakesYes) line += " [--yes]";
-  return line + "\n";
+// Appends rather than concatenates: gcc 12 warns falsely about "literal" + std::string at -O2.
+void AppendPadded(std::string& text, std::string_view item, std::size_t width) {
+  text += item;
+  if (item.size() < width) text.append(width - item.size(), ' ');
 }
 
-std::string OptionLine(const char* option, const char* meaning) {
-  char line[160];
-  std::snprintf(line, sizeof line, "  %-15s %s\n", option, meaning);
-  return line;
+void AppendOptionLine(std::string& text, std::string_view option, std::string_view meaning) {
+  text += "  ";
+  AppendPadded(text, option, 20);
+  text += ' ';
+  text += meaning;
+  text += '\n';
 }
 
 }  // namespace
@@ -30,17 +31,19 @@ std::string ToolHelp() {
       "\n"
       "Commands:\n";
   for (const CommandEntry& entry : Commands()) {
-    char line[160];
-    std::snprintf(line, sizeof line, "  %-10s %s\n", std::string(entry.Name).c_str(), std::string(entry.Summary).c_str());
-    text += line;
+    text += "  ";
+    AppendPadded(text, entry.Name, 10);
+    text += ' ';
+    text += entry.Summary;
+    text += '\n';
   }
   text +=
       "\n"
       "Run 'tredlixctl COMMAND --help' for the arguments of a command.\n"
       "\n"
-      "Exit status: 0 success; 1 no device, an unsupported device, a failed USB exchange or\n"
-      "output that could not be written; 2 wrong usage; 3 a settings file that was rejected,\n"
-      "could not be read or not saved.\n"
+      "Exit status: 0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
+      "that reads back otherwise than it was written, or output that could not be written;\n"
+      "2 wrong usage; 3 a settings file that was rejected, could not be read or not saved.\n"
       "\n"
       "Environment:\n"
       "  TREDLIX_SIMULATOR=FILE  work with the simulated devices described in FILE\n"
@@ -49,14 +52,43 @@ std::string ToolHelp() {
 }
 
 std::string CommandHelp(const CommandEntry& entry) {
-  std::string text = UsageLine(entry) + std::string(entry.Details) + "\n\nOptions:\n";
-  if (entry.TakesDevice) text += OptionLine("-d, --device N", "the device, numbered as 'tredlixctl list' shows (default 1)");
-  if (entry.TakesYes) text += OptionLine("-y, --yes", "do not ask for confirmation");
-  text += OptionLine("-h, --help", "show this help");
+  std::string text = "Usage: tredlixctl ";
+  text += entry.Name;
+  if (!entry.Operands.empty()) {
+    text += ' ';
+    text += entry.Operands;
+  }
+  if (entry.Takes(OptionDevice)) text += " [-d DEVICE]";
+  for (const FlagOption& flag : FlagOptions()) {
+    if (!entry.Takes(flag.Option)) continue;
+    text += " [";
+    text += flag.Long;
+    text += ']';
+  }
+  text += '\n';
+  text += entry.Details;
+  text += "\n\nOptions:\n";
+  if (entry.Takes(OptionDevice)) {
+    AppendOptionLine(text, "-d, --device DEVICE",
+                     "the device: its number as 'tredlixctl list' shows it (default 1), its path or its serial number");
+  }
+  for (const FlagOption& flag : FlagOptions()) {
+    if (!entry.Takes(flag.Option)) continue;
+    std::string option(flag.Short.empty() ? "  " : flag.Short);
+    option += flag.Short.empty() ? "  " : ", ";
+    option += flag.Long;
+    AppendOptionLine(text, option, flag.Meaning);
+  }
+  AppendOptionLine(text, "-h, --help", "show this help");
   return text;
 }
 
-std::string VersionText() { return "tredlixctl " + std::string(build::ProgramVersion) + "\n"; }
+std::string VersionText() {
+  std::string text = "tredlixctl ";
+  text += build::ProgramVersion;
+  text += '\n';
+  return text;
+}
 
 std::string UsageHint() { return "Try 'tredlixctl --help'.\n"; }
 

@@ -1,23 +1,24 @@
-#include <cstddef>
+#include <vector>
 
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
+#include "cli/DeviceFacts.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonOutput.h"
 #include "cli/TerminalText.h"
-#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 
-int RunList(CliEnvironment& env) {
+int RunList(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindDevices(env);
   if (!found.Session) return found.Status;
-  DeviceSession& session = *found.Session;
-  const ProcessState& state = session.State();
+  const DeviceSession& session = *found.Session;
 
   int status = ExitSuccess;
   bool communicationErrorShown = false;
-  for (int slot = 1; slot <= state.NumberOfTredlixes; ++slot) {
+  std::vector<DeviceFacts> devices;
+  for (int slot = 1; slot <= session.State().NumberOfTredlixes; ++slot) {
     if (session.AccessDenied(slot)) {
       env.Err << AccessDeniedMessage(slot) << '\n';
       status = ExitDeviceFailure;
@@ -26,9 +27,15 @@ int RunList(CliEnvironment& env) {
       communicationErrorShown = true;
       status = ExitDeviceFailure;
     } else {
-      env.Out << DeviceLine(slot, FirmwareVersion(state, slot), state.NumberOfPedals[static_cast<std::size_t>(slot)])
-              << '\n';
+      devices.push_back(FactsOf(session, slot));
     }
+  }
+  if (line.Json) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const DeviceFacts& device : devices) list.push_back(DeviceJson(device));
+    WriteJson(env.Out, {{"devices", list}});
+  } else if (!devices.empty()) {
+    env.Out << DeviceTable(devices);
   }
   return status;
 }

@@ -5,6 +5,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/SettingsFileInput.h"
 #include "cli/TerminalText.h"
+#include "cli/WriteVerification.h"
 #include "model/NormalizeSetting.h"
 #include "model/PedalDescription.h"
 
@@ -13,7 +14,7 @@ namespace tredlix::cli {
 int RunLoad(CliEnvironment& env, const CommandLine& line) {
   // The file is checked and brought into the form the advanced dialog would confirm
   // before any device is touched.
-  auto pedal = ReadSettingsFileInto(env, line.File);
+  auto pedal = ReadSettingsFileInto(env, line.Path);
   if (!pedal) return ExitFileFailure;
   // Succeeds: the input has refused the modes it could not bring into range.
   NormalizeAsConfirmed(*pedal);
@@ -31,6 +32,7 @@ int RunLoad(CliEnvironment& env, const CommandLine& line) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
+  if (!line.NoVerify && VerifyPedal(env, session, pedalIndex, *pedal) != VerifyOutcome::Same) return ExitDeviceFailure;
   WriteLines(env.Out, PedalContents(*pedal));
   return ExitSuccess;
 }

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <string>
 
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
+#include "cli/WriteVerification.h"
 
 namespace tredlix::cli {
 namespace {
@@ -13,6 +15,24 @@ bool Confirmed(CliEnvironment& env, int deviceNumber) {
   std::string answer;
   std::getline(env.In, answer);
   return answer == "y" || answer == "Y" || answer == "yes" || answer == "YES" || answer == "Yes";
+}
+
+// The records hold what the reset wrote; reading back replaces them, so they are kept aside first.
+bool AllPedalsReadBackAsReset(CliEnvironment& env, DeviceSession& session) {
+  const auto written = session.State().Pedals;
+  bool same = true;
+  for (int pedal = 0; pedal < std::min(session.State().SelectedNumberOfPedals(), MaxPedals); ++pedal) {
+    switch (VerifyPedal(env, session, pedal, written[static_cast<std::size_t>(pedal)])) {
+      case VerifyOutcome::Same:
+        break;
+      case VerifyOutcome::Different:
+        same = false;
+        break;
+      case VerifyOutcome::ExchangeFailed:
+        return false;
+    }
+  }
+  return same;
 }
 
 }  // namespace
@@ -26,7 +46,7 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
 
-  if (!line.Yes && !Confirmed(env, line.Device)) {
+  if (!line.Yes && !Confirmed(env, session.State().SelectedTredlix)) {
     env.Err << FactoryResetCancelledMessage() << '\n';
     return ExitSuccess;
   }
@@ -34,6 +54,10 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
   // The reset rewrites each pedal's record; bytes it does not set go back as the device holds them.
   if (session.Commands().ReadAllPedals({}) || session.Commands().FactoryReset({})) {
     ReportCommunicationError(env);
+    env.Err << FactoryResetFailedMessage() << '\n';
+    return ExitDeviceFailure;
+  }
+  if (!line.NoVerify && !AllPedalsReadBackAsReset(env, session)) {
     env.Err << FactoryResetFailedMessage() << '\n';
     return ExitDeviceFailure;
   }

@@ -19,9 +19,9 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  const std::error_code error = SavePedalSettings(line.File, session.State(), line.Pedal - 1, env.LocalTime());
+  const std::error_code error = SavePedalSettings(line.Path, session.State(), line.Pedal - 1, env.LocalTime());
   if (error) {
-    env.Err << FileErrorMessage(EscapeControlCharacters(line.File), error.message()) << '\n';
+    env.Err << FileErrorMessage(EscapeControlCharacters(line.Path), error.message()) << '\n';
     return ExitFileFailure;
   }
   return ExitSuccess;

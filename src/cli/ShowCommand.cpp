@@ -3,7 +3,9 @@
 
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
+#include "cli/DeviceFacts.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonOutput.h"
 #include "cli/TerminalText.h"
 #include "model/PedalDescription.h"
 
@@ -17,15 +19,27 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
   const ProcessState& state = session.State();
   const int pedalCount = state.SelectedNumberOfPedals();
   std::ostringstream text;
+  nlohmann::json pedals = nlohmann::json::array();
   const bool failed = session.Commands().ReadAllPedals([&](int pedal) {
-    text << PedalHeading(pedal, pedalCount) << '\n';
-    WriteLines(text, PedalContents(state.Pedals[static_cast<std::size_t>(pedal)]), "  ");
+    const PedalSetting& setting = state.Pedals[static_cast<std::size_t>(pedal)];
+    if (line.Json) {
+      nlohmann::json object = {{"number", pedal + 1}, {"name", GetPedalName(pedal, pedalCount)}};
+      object.update(PedalJson(setting));
+      pedals.push_back(std::move(object));
+    } else {
+      text << PedalHeading(pedal, pedalCount) << '\n';
+      WriteLines(text, PedalContents(setting), "  ");
+    }
   });
   if (failed) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  env.Out << text.str();
+  if (line.Json) {
+    WriteJson(env.Out, {{"device", DeviceJson(FactsOf(session, state.SelectedTredlix))}, {"pedals", pedals}});
+  } else {
+    env.Out << text.str();
+  }
   return ExitSuccess;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cli/DeviceFacts.h"
 
 namespace tredlix::cli {
 
@@ -13,14 +16,18 @@ namespace tredlix::cli {
 // that nothing can move the cursor, change colours or retitle the window.
 std::string EscapeControlCharacters(std::string_view text);
 
+// A path as EscapeControlCharacters shows it.
+std::string ShownPath(const std::filesystem::path& path);
+
 // The lines of a "\r\n"-joined text; a final line break adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Each line of a "\r\n"-joined text on a line of its own, with the given indent.
 void WriteLines(std::ostream& out, std::string_view text, std::string_view indent = "");
 
-// "1 2.3.2 3": device number, firmware version, pedal count.
-std::string DeviceLine(int deviceNumber, std::string_view firmwareVersion, int pedalCount);
+// A header, then per device its number, firmware version, pedal count, path and serial number
+// ("-" for none) in aligned columns; path and serial number with control characters escaped.
+std::string DeviceTable(const std::vector<DeviceFacts>& devices);
 
 // "1 中央ペダル": a pedal's number counted from 1, and its name.
 std::string PedalHeading(int pedalIndex, int pedalCount);

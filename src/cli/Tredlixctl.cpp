@@ -13,7 +13,7 @@ namespace {
 int RunCommand(CliEnvironment& env, const CommandLine& line) {
   switch (*line.Command) {
     case CommandKind::List:
-      return RunList(env);
+      return RunList(env, line);
     case CommandKind::Show:
       return RunShow(env, line);
     case CommandKind::Describe:
@@ -24,6 +24,10 @@ int RunCommand(CliEnvironment& env, const CommandLine& line) {
       return RunLoad(env, line);
     case CommandKind::Reset:
       return RunReset(env, line);
+    case CommandKind::Backup:
+      return RunBackup(env, line);
+    case CommandKind::Restore:
+      return RunRestore(env, line);
     case CommandKind::Watch:
       return RunWatch(env, line);
     case CommandKind::UdevRule:

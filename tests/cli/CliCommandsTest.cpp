@@ -258,7 +258,9 @@ TEST_F(CliCommandsTest, DeviceWithoutPermissionPointsToTheUdevRule) {
       "Run 'tredlixctl udev-rule' for the udev rule that gives the logged-in user access.\n";
 
   EXPECT_EQ(Run({"list"}), ExitDeviceFailure);
-  EXPECT_EQ(out_.str(), "1 2.3.2 3\n");
+  EXPECT_EQ(out_.str(),
+            "DEVICE  VERSION  PEDALS  PATH         SERIAL\n"
+            "1       2.3.2    3       simulator:1  -\n");
   EXPECT_EQ(err_.str(), denied);
 
   EXPECT_EQ(Run({"show", "-d", "2"}), ExitDeviceFailure);

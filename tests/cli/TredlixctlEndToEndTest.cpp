@@ -38,7 +38,11 @@ TEST_F(TredlixctlTest, ListGivesNumberVersionAndPedalCountPerDevice) {
   SetDevices(R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");
   const ProgramResult result = Run({"list"});
   EXPECT_EQ(result.ExitCode, 0);
-  EXPECT_EQ(result.Out, "1 2.3.2 3\n2 2.1.0 5\n3 1.0.4 2\n");
+  EXPECT_EQ(result.Out,
+            "DEVICE  VERSION  PEDALS  PATH         SERIAL\n"
+            "1       2.3.2    3       simulator:1  -\n"
+            "2       2.1.0    5       simulator:2  -\n"
+            "3       1.0.4    2       simulator:3  -\n");
   EXPECT_EQ(result.Err, "");
 }
 
@@ -162,7 +166,7 @@ TEST_F(TredlixctlTest, RejectedFilesEndWithTheirMessage) {
 
 TEST_F(TredlixctlTest, WrongUsageEndsWithStatusTwo) {
   const std::vector<std::vector<std::string>> commands = {
-      {}, {"frobnicate"}, {"save", "1"}, {"show", "-d", "x"}, {"list", "extra"}, {"load", "0", "a.zvk"}};
+      {}, {"frobnicate"}, {"save", "1"}, {"show", "-d", ""}, {"list", "extra"}, {"load", "0", "a.zvk"}};
   for (const auto& command : commands) {
     const ProgramResult result = Run(command);
     EXPECT_EQ(result.ExitCode, 2) << ::testing::PrintToString(command);
@@ -179,7 +183,8 @@ TEST_F(TredlixctlTest, HelpAndVersion) {
 
   const ProgramResult help = Run({"--help"});
   EXPECT_EQ(help.ExitCode, 0);
-  for (const char* command : {"list", "show", "describe", "save", "load", "reset", "watch", "udev-rule"}) {
+  for (const char* command :
+       {"list", "show", "describe", "save", "load", "reset", "backup", "restore", "watch", "udev-rule"}) {
     EXPECT_NE(help.Out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
     const ProgramResult commandHelp = Run({command, "--help"});
     EXPECT_EQ(commandHelp.ExitCode, 0) << command;

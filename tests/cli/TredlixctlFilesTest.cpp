@@ -26,6 +26,10 @@ using testing::ProgramResult;
 using testing::ReadWholeFile;
 using testing::TredlixctlTest;
 
+constexpr const char* OneDeviceListed =
+    "DEVICE  VERSION  PEDALS  PATH         SERIAL\n"
+    "1       2.3.2    3       simulator:1  -\n";
+
 PedalSetting RightClick() {
   PedalSetting pedal;
   pedal.OutputMode = ModeClick;
@@ -100,7 +104,7 @@ TEST_F(TredlixctlTest, SimulatorStateFilesThatAreNotSmallRegularFilesAreRefusedU
   std::ofstream(stateFile_, std::ios::binary) << atTheLimit;
   const ProgramResult result = Run({"list"});
   EXPECT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_EQ(result.Out, "1 2.3.2 3\n");
+  EXPECT_EQ(result.Out, OneDeviceListed);
 }
 
 // Every entry of the folder but the state file.
@@ -290,7 +294,7 @@ TEST_F(TredlixctlTest, TheDebugLogIsWrittenOnlyAsARegularFileOfItsOwn) {
     c.make(log);
     const ProgramResult result = Run({"list"}, {{"TREDLIX_DEBUG_LOG", "1"}});
     EXPECT_EQ(result.ExitCode, 0) << c.name << " " << result.Err;
-    EXPECT_EQ(result.Out, "1 2.3.2 3\n") << c.name;
+    EXPECT_EQ(result.Out, OneDeviceListed) << c.name;
     c.check(folder_);
   }
 }

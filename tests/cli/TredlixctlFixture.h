@@ -9,6 +9,7 @@
 
 #include "ProgramRun.h"
 #include "TestFiles.h"
+#include "device/SimulatorStateFile.h"
 
 namespace tredlix::cli::testing {
 
@@ -27,6 +28,16 @@ class TredlixctlTest : public ::testing::Test {
 
   void SetDevices(const std::string& devices) {
     std::ofstream(stateFile_) << R"({"devices": )" << devices << "}";
+  }
+
+  void SetDevices(const std::vector<SimulatedDeviceState>& devices) {
+    ASSERT_EQ(SaveSimulatorState(stateFile_, devices), "");
+  }
+
+  std::vector<SimulatedDeviceState> Devices() const {
+    const SimulatorStateLoad load = LoadSimulatorState(stateFile_);
+    EXPECT_TRUE(load.Devices) << load.Error;
+    return load.Devices.value_or(std::vector<SimulatedDeviceState>{});
   }
 
   // TREDLIX_SIMULATOR names the state file unless the environment given names another.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/DeviceFacts.h"
+#include "model/PedalSetting.h"
+
+namespace tredlix::cli {
+
+// {"number", "firmwareVersion", "pedals", "path", "serialNumber" (null when none)}
+nlohmann::json DeviceJson(const DeviceFacts& device);
+
+// {"mode", "commonData" (hexadecimal), "additionalData" (mode 9 only), "description" (lines)}
+nlohmann::json PedalJson(const PedalSetting& pedal);
+
+// Indented, then a line break. Text that is not UTF-8 (a file name, a device path) has its
+// bad bytes replaced, so that the document always parses.
+void WriteJson(std::ostream& out, const nlohmann::json& document);
+
+}  // namespace tredlix::cli

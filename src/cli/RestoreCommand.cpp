@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/BackupFolder.h"
+#include "cli/CliMessages.h"
+#include "cli/Commands.h"
+#include "cli/DeviceAccess.h"
+#include "cli/ExitStatus.h"
+#include "cli/SettingsFileInput.h"
+#include "cli/TerminalText.h"
+#include "cli/WriteVerification.h"
+#include "model/NormalizeSetting.h"
+#include "model/PedalDescription.h"
+
+namespace tredlix::cli {
+namespace {
+
+struct FolderSetting {
+  std::filesystem::path File;
+  PedalSetting Setting;
+};
+
+// The setting of every backup file in the folder, by pedal number, each brought into range as the
+// advanced dialog would confirm it; nothing, after saying why, when any file is rejected.
+std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, const std::filesystem::path& folder) {
+  const BackupFolderListing listing = ListBackupFolder(folder);
+  if (listing.Error) {
+    env.Err << FileErrorMessage(ShownPath(folder), listing.Error.message()) << '\n';
+    return std::nullopt;
+  }
+  std::map<int, FolderSetting> settings;
+  bool rejected = false;
+  for (const auto& [pedal, files] : listing.FilesByPedal) {
+    if (files.size() > 1) {
+      std::vector<std::string> shown;
+      for (const std::filesystem::path& file : files) shown.push_back(ShownPath(file));
+      env.Err << SeveralFilesForPedalMessage(pedal, shown) << '\n';
+      rejected = true;
+      continue;
+    }
+    auto setting = ReadSettingsFileInto(env, files.front().string());
+    if (!setting) {
+      rejected = true;
+      continue;
+    }
+    // Succeeds: the input has refused the modes it could not bring into range.
+    NormalizeAsConfirmed(*setting);
+    settings.emplace(pedal, FolderSetting{files.front(), *setting});
+  }
+  if (rejected) return std::nullopt;
+  return settings;
+}
+
+// Says which pedals have no file and which files are for pedals the device lacks; true when all match.
+bool FolderFitsDevice(CliEnvironment& env, const std::map<int, FolderSetting>& settings,
+                      const std::filesystem::path& folder, int pedalCount) {
+  bool fits = true;
+  for (int pedal = 0; pedal < pedalCount; ++pedal) {
+    if (settings.contains(pedal + 1)) continue;
+    env.Err << NoFileForPedalMessage(pedal, pedalCount, ShownPath(folder)) << '\n';
+    fits = false;
+  }
+  for (const auto& [pedal, setting] : settings) {
+    if (pedal <= pedalCount) continue;
+    env.Err << FileForMissingPedalMessage(ShownPath(setting.File), pedal, pedalCount) << '\n';
+    fits = false;
+  }
+  return fits;
+}
+
+}  // namespace
+
+int RunRestore(CliEnvironment& env, const CommandLine& line) {
+  const std::filesystem::path folder = line.Path;
+  const auto settings = ReadFolder(env, folder);
+  if (!settings) {
+    env.Err << NothingWrittenMessage() << '\n';
+    return ExitFileFailure;
+  }
+
+  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  if (!found.Session) return found.Status;
+  DeviceSession& session = *found.Session;
+  ProcessState& state = session.State();
+  const int pedalCount = std::min(state.SelectedNumberOfPedals(), MaxPedals);
+  if (!FolderFitsDevice(env, *settings, folder, pedalCount) && !line.Partial) {
+    env.Err << RestoreIncompleteMessage() << '\n';
+    return ExitFileFailure;
+  }
+
+  int status = ExitSuccess;
+  for (const auto& [pedalNumber, setting] : *settings) {
+    if (pedalNumber > pedalCount) continue;
+    const int pedal = pedalNumber - 1;
+    state.SelectedPedalNo = pedal;
+    state.Pedals[static_cast<std::size_t>(pedal)] = setting.Setting;
+    if (session.Commands().WritePedal(pedal)) {
+      ReportCommunicationError(env);
+      return ExitDeviceFailure;
+    }
+    if (!line.NoVerify) {
+      const VerifyOutcome outcome = VerifyPedal(env, session, pedal, setting.Setting);
+      if (outcome == VerifyOutcome::ExchangeFailed) return ExitDeviceFailure;
+      if (outcome == VerifyOutcome::Different) {
+        status = ExitDeviceFailure;
+        continue;
+      }
+    }
+    env.Out << PedalHeading(pedal, pedalCount) << '\n';
+    WriteLines(env.Out, PedalContents(setting.Setting), "  ");
+  }
+  return status;
+}
+
+}  // namespace tredlix::cli
