@@ -1,18 +1,22 @@
-// The main window's cost offscreen, each figure beside a bare Qt baseline in the same run:
-// constructing and showing formMain against a bare QMainWindow of the same size, and the
-// CPU that ten seconds of pressed-pedal polling take against ten seconds of a bare 10 ms
-// QTimer loop.
+// The main window's cost offscreen, each figure beside a plain Qt reference in the same run:
+// constructing and showing formMain against the same window built plainly from a Qt Designer
+// form (PlainMainWindow.ui: the same controls, places, fonts, texts and menus in the start
+// state, none of our classes behind them), and the CPU that ten seconds of pressed-pedal
+// polling take against ten seconds of a bare 10 ms QTimer loop.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTimer>
 #include <ctime>
+#include <map>
 #include <memory>
 
+#include "PlainMainWindow.h"
 #include "SilentPrompts.h"
-#include "app/MainWindowLayout.h"
 #include "app/formMain.h"
 #include "device/DeviceBackend.h"
 #include "device/SimulatorBus.h"
@@ -97,14 +101,93 @@ void MeasureConstructAndShow(benchmark::State& state, const MakeWindow& make) {
   }
 }
 
-void BM_BareMainWindowConstructAndShow(benchmark::State& state) {
-  MeasureConstructAndShow(state, [] {
-    auto window = std::make_unique<QMainWindow>();
-    window->setFixedSize(LayoutForPedalCount(0).OuterWidth, design::OuterHeight);
-    return window;
-  });
+// Named controls and menu items as they show: kind, place, state, font and text. A submenu is
+// found by its menu action's name in formMain and by the menu's own in the form.
+std::map<QString, QString> ShownControls(const QMainWindow& window) {
+  std::map<QString, QString> shown;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")) ||
+        qobject_cast<const QMenu*>(widget) != nullptr) {
+      continue;
+    }
+    const QVariant text =
+        widget->property(widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit") ? "plainText" : "text");
+    shown[widget->objectName()] = QStringLiteral("%1 %2,%3 %4x%5 visible=%6 enabled=%7 %8 %9pt base=%10 '%11'")
+                                      .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                      .arg(widget->x())
+                                      .arg(widget->y())
+                                      .arg(widget->width())
+                                      .arg(widget->height())
+                                      .arg(widget->isVisibleTo(&window))
+                                      .arg(widget->isEnabled())
+                                      .arg(widget->font().family())
+                                      .arg(widget->font().pointSizeF())
+                                      .arg(widget->palette().color(QPalette::Base).name())
+                                      .arg(text.toString());
+  }
+  for (const QAction* action : window.findChildren<QAction*>()) {
+    const QString name = action->menu() != nullptr && action->objectName().isEmpty() ? action->menu()->objectName()
+                                                                                     : action->objectName();
+    if (name.isEmpty()) {
+      continue;
+    }
+    shown[name] = QStringLiteral("QAction visible=%1 enabled=%2 checkable=%3 '%4'")
+                      .arg(action->isVisible())
+                      .arg(action->isEnabled())
+                      .arg(action->isCheckable())
+                      .arg(action->text());
+  }
+  shown[window.objectName()] = QStringLiteral("%1 %2x%3 fixed=%4 %5 %6pt")
+                                   .arg(window.windowTitle())
+                                   .arg(window.width())
+                                   .arg(window.height())
+                                   .arg(window.minimumSize() == window.maximumSize())
+                                   .arg(window.font().family())
+                                   .arg(window.font().pointSizeF());
+  return shown;
 }
-BENCHMARK(BM_BareMainWindowConstructAndShow)->Unit(benchmark::kMicrosecond);
+
+// Empty when the form still shows what formMain shows at start.
+QString FirstDifference(const std::map<QString, QString>& main, const std::map<QString, QString>& plain) {
+  for (const auto& [name, shown] : main) {
+    const auto found = plain.find(name);
+    if (found == plain.end()) {
+      return name + QStringLiteral(" is missing from the form");
+    }
+    if (found->second != shown) {
+      return name + QStringLiteral(": formMain ") + shown + QStringLiteral(", form ") + found->second;
+    }
+  }
+  for (const auto& [name, shown] : plain) {
+    if (!main.contains(name) && name != QLatin1String("centralwidget")) {
+      return name + QStringLiteral(" is only in the form");
+    }
+  }
+  return {};
+}
+
+// Both windows shown, side by side, once for the whole run.
+QString PlainFormDifference() {
+  SimulatorBus bus({});
+  SilentPrompts prompts;
+  ProcessState processState;
+  formMain main(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
+  main.show();
+  const auto plain = MakePlainMainWindow();
+  plain->show();
+  QCoreApplication::processEvents();
+  return FirstDifference(ShownControls(main), ShownControls(*plain));
+}
+
+void BM_PlainMainWindowConstructAndShow(benchmark::State& state) {
+  static const QString difference = PlainFormDifference();
+  if (!difference.isEmpty()) {
+    state.SkipWithError(difference.toStdString().c_str());
+    return;
+  }
+  MeasureConstructAndShow(state, [] { return MakePlainMainWindow(); });
+}
+BENCHMARK(BM_PlainMainWindowConstructAndShow)->Unit(benchmark::kMicrosecond);
 
 void BM_FormMainConstructAndShow(benchmark::State& state) {
   SimulatorBus bus({});

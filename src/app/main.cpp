@@ -8,6 +8,7 @@
 #include "model/ProcessState.h"
 #include "ui/DesignFont.h"
 #include "ui/QtUiPrompts.h"
+#include "ui/QuitAfterFirstPaint.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   tredlix::ProcessState state;
   tredlix::formMain window(state, prompts, log, std::move(backend.Backend));
   prompts.SetParent(&window);
+  tredlix::QuitAfterFirstPaintWhenAsked(window);
   window.show();
   application.exec();
   return 0;
