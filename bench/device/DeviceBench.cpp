@@ -2,6 +2,9 @@
 // hidapi library standing in for the hardware (the 10 ms pedal poll needs it to be negligible).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include "FakeHidapi.h"
 #include "device/CommandExchange.h"
 #include "device/DeviceCommands.h"
@@ -86,6 +89,23 @@ void BM_HidapiCommunicate(benchmark::State& state) {
 }
 // Real time: the workers' share of the work is not on the benchmark thread's CPU clock.
 BENCHMARK(BM_HidapiCommunicate)->UseRealTime();
+
+// An exchange on its own, as the pedal poll makes one every 10 ms: the workers have gone to sleep
+// and each hand-off wakes one.
+void BM_HidapiCommunicateAlone(benchmark::State& state) {
+  HidapiLink hidapi;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    state.ResumeTiming();
+    if (hidapi.link.exchange.Communicate(CommandReadPedalState, true)) {
+      state.SkipWithError("exchange failed");
+      break;
+    }
+  }
+  PerExchange(state, 1);
+}
+BENCHMARK(BM_HidapiCommunicateAlone)->UseRealTime()->Iterations(500);
 
 void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
   SimulatedDeviceState device;

@@ -6,6 +6,16 @@ namespace tredlix {
 namespace {
 
 constexpr std::chrono::microseconds SpinLimit{20};
+// Jobs closer together than this belong to one run.
+constexpr std::chrono::microseconds RunGap{200};
+
+template <typename Condition>
+void SpinWhile(const Condition& condition, std::chrono::microseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (condition() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::yield();
+  }
+}
 
 }  // namespace
 
@@ -22,8 +32,19 @@ IoWorker::~IoWorker() {
 
 void IoWorker::Run() {
   std::unique_lock lock(mutex_);
+  bool inRun = false;
   for (;;) {
+    // Exchanges come in runs (a device's pedals are read one after another): within a run the
+    // next job is queued within microseconds and is taken without the round trip through a
+    // sleep. A lone job, such as the 10 ms pedal poll, costs no spinning.
+    const auto idleSince = std::chrono::steady_clock::now();
+    if (inRun) {
+      lock.unlock();
+      SpinWhile([this] { return phase_ != Phase::Queued; }, SpinLimit);
+      lock.lock();
+    }
     changed_.wait(lock, [this] { return stopping_ || phase_ == Phase::Queued; });
+    inRun = std::chrono::steady_clock::now() - idleSince < RunGap;
     if (stopping_) {
       return;
     }
@@ -63,10 +84,7 @@ bool IoWorker::Start(Job job) {
 std::optional<IoCompletion> IoWorker::WaitFor(std::chrono::milliseconds timeout) {
   // A device that answers at once does so within microseconds: waiting for that without sleeping
   // saves the caller the scheduler's round trip through a sleep and a wake-up.
-  const auto spinEnd = std::chrono::steady_clock::now() + std::min<std::chrono::microseconds>(timeout, SpinLimit);
-  while (phase_ != Phase::Done && std::chrono::steady_clock::now() < spinEnd) {
-    std::this_thread::yield();
-  }
+  SpinWhile([this] { return phase_ != Phase::Done; }, std::min<std::chrono::microseconds>(timeout, SpinLimit));
   std::unique_lock lock(mutex_);
   if (!changed_.wait_for(lock, timeout, [this] { return phase_ == Phase::Done; })) {
     return std::nullopt;
