@@ -31,16 +31,8 @@ PedalSetting Confirmed(std::uint8_t mode, std::vector<std::uint8_t> common) {
 }
 
 PedalSetting ThreeOutputs() {
-  MultipleSimultaneousOutputSetting value;
-  value.OnTime = 30;
-  value.IntervalTime = 20;
-  value.NumberOfOutput = 3;
-  value.KeyData[0] = {0x01, 0x06};      // Ctrl+C
-  value.KeyData[1] = {0x00, 0x28};      // Enter
-  value.KeyData[2] = {0x00, 232, 233};  // a left click
-  value.NumberOfKeys[2] = 2;
   PedalSetting pedal;
-  EncodeMultipleSimultaneousOutputSetting(pedal, value);
+  EncodeMultipleSimultaneousOutputSetting(pedal, DefaultMultipleSimultaneousOutputSetting());
   return pedal;
 }
 
