@@ -43,7 +43,8 @@ std::string ToolHelp() {
       "\n"
       "Exit status: 0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
       "that reads back otherwise than it was written, or output that could not be written;\n"
-      "2 wrong usage; 3 a settings file that was rejected, could not be read or not saved.\n"
+      "2 wrong usage; 3 a settings file or backup folder that was rejected, could not be read or\n"
+      "not saved.\n"
       "\n"
       "Environment:\n"
       "  TREDLIX_SIMULATOR=FILE  work with the simulated devices described in FILE\n"
@@ -70,7 +71,7 @@ std::string CommandHelp(const CommandEntry& entry) {
   text += "\n\nOptions:\n";
   if (entry.Takes(OptionDevice)) {
     AppendOptionLine(text, "-d, --device DEVICE",
-                     "the device: its number as 'tredlixctl list' shows it (default 1), its path or its serial number");
+                     "the device by number (default 1), path or serial number, as 'list' shows them");
   }
   for (const FlagOption& flag : FlagOptions()) {
     if (!entry.Takes(flag.Option)) continue;
