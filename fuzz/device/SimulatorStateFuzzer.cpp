@@ -56,8 +56,8 @@ HidReport WriteRequest(std::string_view text) {
   return request;
 }
 
-void Exchange(HidTransport& transport, int device, const HidReport& request) {
-  const OpenResult write = transport.Open(SimulatorBus::DevicePath(device), OpenAccess::Write);
+void Exchange(HidTransport& transport, const std::string& path, const HidReport& request) {
+  const OpenResult write = transport.Open(path, OpenAccess::Write);
   Require(write.ErrorCode == ErrorSuccess);
   if (transport.StartWrite(write.Handle, request) == ErrorIoPending) transport.Wait(0);
   transport.Close(write.Handle);
@@ -86,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(static_cast<int>(listing.Interfaces.size()) == inMemory.DeviceCount());
   const HidReport request = WriteRequest(text);
   for (int device = 0; device < std::min(inMemory.DeviceCount(), DevicesWritten); ++device) {
-    Exchange(opened.Backend->Transport(), device, request);
-    Exchange(inMemory, device, request);
+    const std::string& path = listing.Interfaces[static_cast<std::size_t>(device)].Path;
+    Require(path == SimulatorBus::PathOf(parsed.Devices->at(static_cast<std::size_t>(device)), device));
+    Exchange(opened.Backend->Transport(), path, request);
+    Exchange(inMemory, path, request);
   }
   const SimulatorStateLoad saved = LoadSimulatorState(file);
   Require(saved.Devices && *saved.Devices == inMemory.States());
