@@ -1,8 +1,9 @@
 #include "cli/CliMessages.h"
 
-#include <cstdio>
+#include <span>
 
 #include "model/PedalDescription.h"
+#include "settingsfile/HexDigits.h"
 
 namespace tredlix::cli {
 
@@ -13,12 +14,6 @@ std::string DevicesFound(int deviceCount) {
 }
 
 std::string PedalCount(int pedalCount) { return std::to_string(pedalCount) + (pedalCount == 1 ? " pedal" : " pedals"); }
-
-std::string HexByte(std::uint8_t byte) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", byte);
-  return text;
-}
 
 std::string DifferenceText(const ByteDifference& difference) {
   std::string where;
@@ -33,7 +28,8 @@ std::string DifferenceText(const ByteDifference& difference) {
       where = "additional data byte " + std::to_string(difference.Index);
       break;
   }
-  return where + " written " + HexByte(difference.Written) + ", read " + HexByte(difference.Read);
+  return where + " written " + UpperHex(std::span(&difference.Written, 1)) + ", read " +
+         UpperHex(std::span(&difference.Read, 1));
 }
 
 std::string JoinedNumbers(const std::vector<int>& numbers) {
@@ -112,7 +108,7 @@ std::string PedalLabel(int pedalIndex, int pedalCount) {
 
 std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int outputMode,
                                       const std::vector<ByteDifference>& differences) {
-  std::string text = "The device holds something else than was written to " + PedalLabel(pedalIndex, pedalCount) +
+  std::string text = "The device holds something other than what was written to " + PedalLabel(pedalIndex, pedalCount) +
                      " in output mode " + std::to_string(outputMode) + ": ";
   for (std::size_t i = 0; i < differences.size(); ++i) {
     if (i > 0) text += "; ";
@@ -122,7 +118,7 @@ std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int output
 }
 
 std::string FileExistsMessage(const std::string& path) {
-  return path + ": the file is already there; add --force to replace it.";
+  return path + ": a backup file is already there; add --force to replace it.";
 }
 
 std::string NothingWrittenMessage() { return "Nothing was written."; }

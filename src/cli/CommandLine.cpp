@@ -17,7 +17,7 @@ std::optional<int> PositiveNumber(std::string_view text) {
 
 constexpr std::array<FlagOption, 5> Flags{{
     {OptionYes, "-y", "--yes", "do not ask for confirmation", &CommandLine::Yes},
-    {OptionForce, "", "--force", "replace files that are already there", &CommandLine::Force},
+    {OptionForce, "", "--force", "replace the files of an earlier backup", &CommandLine::Force},
     {OptionPartial, "", "--partial", "write the pedals that have a file even when others have none",
      &CommandLine::Partial},
     {OptionNoVerify, "", "--no-verify", "do not read the written pedals back to check them", &CommandLine::NoVerify},

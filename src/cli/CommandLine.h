@@ -14,9 +14,9 @@ struct CommandLine {
   std::optional<CommandKind> Command;  // none with --help or --version alone
   bool Help = false;
   bool Version = false;
-  std::string Device = "1";  // a number in discovery order, a device path or a serial number
-  int Pedal = 0;             // 1-based; save and load only
-  std::string Path;          // the FILE or DIR operand
+  std::optional<std::string> Device;  // a number in discovery order, a path or a serial number; none: the first
+  int Pedal = 0;                      // 1-based; save and load only
+  std::string Path;                   // the FILE or DIR operand
   bool Yes = false;
   bool Force = false;
   bool Partial = false;

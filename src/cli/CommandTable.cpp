@@ -25,8 +25,8 @@ constexpr std::array<CommandEntry, 10> Table{{
      "afterwards to check it."},
     {CommandKind::Backup, "backup", "DIR", 1, OptionDevice | OptionForce, "save every pedal of a device into a folder",
      "Reads every pedal and saves each as a settings file in DIR, which is created if missing.\n"
-     "The files are named after the pedal, as in 1-中央ペダル.zvk. An existing file stops the\n"
-     "command before anything is written, unless --force is given."},
+     "The files are named after the pedal, as in 1-中央ペダル.zvk. The files of an earlier\n"
+     "backup stop the command before anything is written; --force replaces them all."},
     {CommandKind::Restore, "restore", "DIR", 1, OptionDevice | OptionPartial | OptionNoVerify,
      "write a folder made by backup back to a device",
      "Reads every settings file in DIR named as backup names them, then writes each to its pedal\n"

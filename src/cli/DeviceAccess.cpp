@@ -12,7 +12,10 @@ namespace tredlix::cli {
 namespace {
 
 // The one device the text names, or 0 after saying why there is none.
-int NamedDevice(CliEnvironment& env, const DeviceSession& session, const std::string& selector) {
+int NamedDevice(CliEnvironment& env, const DeviceSession& session, const std::optional<std::string>& device) {
+  // Discovery has found at least one device.
+  if (!device) return 1;
+  const std::string& selector = *device;
   const std::vector<int> named = DevicesNamedBy(selector, session.Identities());
   if (named.size() == 1) return named.front();
   const std::string shown = EscapeControlCharacters(selector);
@@ -27,9 +30,9 @@ int NamedDevice(CliEnvironment& env, const DeviceSession& session, const std::st
   return 0;
 }
 
-int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::string& selector) {
+int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optional<std::string>& device) {
   ProcessState& state = session.State();
-  const int deviceNumber = NamedDevice(env, session, selector);
+  const int deviceNumber = NamedDevice(env, session, device);
   if (deviceNumber == 0) return ExitDeviceFailure;
   if (session.AccessDenied(deviceNumber)) {
     env.Err << AccessDeniedMessage(deviceNumber) << '\n';
@@ -74,7 +77,7 @@ FoundDevices FindDevices(CliEnvironment& env) {
   return {std::move(session), ExitSuccess};
 }
 
-FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::string& device) {
+FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::optional<std::string>& device) {
   FoundDevices found = FindDevices(env);
   if (!found.Session) return found;
   const int status = SelectDevice(env, *found.Session, device);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/CliEnvironment.h"
@@ -18,7 +19,7 @@ FoundDevices FindDevices(CliEnvironment& env);
 
 // Finds the devices and makes the one that `device` names (see DevicesNamedBy) the selected
 // one if it can be worked with; otherwise says why on Err and gives no session.
-FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::string& device);
+FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::optional<std::string>& device);
 
 // ExitSuccess when the selected device has this pedal (counted from 1); otherwise
 // says so on Err and gives the usage status.

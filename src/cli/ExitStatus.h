@@ -3,8 +3,10 @@
 namespace tredlix::cli {
 
 inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitDeviceFailure = 1;  // no device, a refused device, a failed exchange or output lost
+// No device, a refused device, a failed exchange, a pedal that reads back otherwise, or output lost.
+inline constexpr int ExitDeviceFailure = 1;
 inline constexpr int ExitUsage = 2;
-inline constexpr int ExitFileFailure = 3;    // a settings file rejected, unreadable or not saved
+// A settings file rejected, unreadable or not saved; a backup folder in the way or not restorable.
+inline constexpr int ExitFileFailure = 3;
 
 }  // namespace tredlix::cli

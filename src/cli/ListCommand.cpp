@@ -4,9 +4,9 @@
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/DeviceFacts.h"
+#include "cli/DeviceTableText.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonOutput.h"
-#include "cli/TerminalText.h"
 
 namespace tredlix::cli {
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "cli/CliMessages.h"
@@ -21,7 +20,7 @@ bool Confirmed(CliEnvironment& env, int deviceNumber) {
 bool AllPedalsReadBackAsReset(CliEnvironment& env, DeviceSession& session) {
   const auto written = session.State().Pedals;
   bool same = true;
-  for (int pedal = 0; pedal < std::min(session.State().SelectedNumberOfPedals(), MaxPedals); ++pedal) {
+  for (int pedal = 0; pedal < session.State().SelectedNumberOfPedals(); ++pedal) {
     switch (VerifyPedal(env, session, pedal, written[static_cast<std::size_t>(pedal)])) {
       case VerifyOutcome::Same:
         break;

@@ -1,7 +1,6 @@
-#include <algorithm>
-#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "cli/SettingsFileInput.h"
 #include "cli/TerminalText.h"
 #include "cli/WriteVerification.h"
-#include "model/NormalizeSetting.h"
 #include "model/PedalDescription.h"
 
 namespace tredlix::cli {
@@ -24,8 +22,8 @@ struct FolderSetting {
   PedalSetting Setting;
 };
 
-// The setting of every backup file in the folder, by pedal number, each brought into range as the
-// advanced dialog would confirm it; nothing, after saying why, when any file is rejected.
+// The setting of every backup file in the folder, by pedal number, as a pedal is sent it;
+// nothing, after saying why, when any file is rejected.
 std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, const std::filesystem::path& folder) {
   const BackupFolderListing listing = ListBackupFolder(folder);
   if (listing.Error) {
@@ -42,13 +40,11 @@ std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, cons
       rejected = true;
       continue;
     }
-    auto setting = ReadSettingsFileInto(env, files.front().string());
+    const auto setting = ReadSettingToWrite(env, files.front().string());
     if (!setting) {
       rejected = true;
       continue;
     }
-    // Succeeds: the input has refused the modes it could not bring into range.
-    NormalizeAsConfirmed(*setting);
     settings.emplace(pedal, FolderSetting{files.front(), *setting});
   }
   if (rejected) return std::nullopt;
@@ -85,33 +81,32 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  ProcessState& state = session.State();
-  const int pedalCount = std::min(state.SelectedNumberOfPedals(), MaxPedals);
+  const int pedalCount = session.State().SelectedNumberOfPedals();
   if (!FolderFitsDevice(env, *settings, folder, pedalCount) && !line.Partial) {
     env.Err << RestoreIncompleteMessage() << '\n';
     return ExitFileFailure;
   }
+  if (settings->empty() || settings->begin()->first > pedalCount) {
+    env.Err << NothingWrittenMessage() << '\n';
+    return ExitFileFailure;
+  }
 
+  // A pedal that reads back otherwise does not keep the others from being restored.
   int status = ExitSuccess;
   for (const auto& [pedalNumber, setting] : *settings) {
-    if (pedalNumber > pedalCount) continue;
+    if (pedalNumber > pedalCount) break;
     const int pedal = pedalNumber - 1;
-    state.SelectedPedalNo = pedal;
-    state.Pedals[static_cast<std::size_t>(pedal)] = setting.Setting;
-    if (session.Commands().WritePedal(pedal)) {
-      ReportCommunicationError(env);
-      return ExitDeviceFailure;
-    }
-    if (!line.NoVerify) {
-      const VerifyOutcome outcome = VerifyPedal(env, session, pedal, setting.Setting);
-      if (outcome == VerifyOutcome::ExchangeFailed) return ExitDeviceFailure;
-      if (outcome == VerifyOutcome::Different) {
+    switch (WritePedal(env, session, pedal, setting.Setting, !line.NoVerify)) {
+      case VerifyOutcome::ExchangeFailed:
+        return ExitDeviceFailure;
+      case VerifyOutcome::Different:
         status = ExitDeviceFailure;
-        continue;
-      }
+        break;
+      case VerifyOutcome::Same:
+        env.Out << PedalHeading(pedal, pedalCount) << '\n';
+        WriteLines(env.Out, PedalContents(setting.Setting), "  ");
+        break;
     }
-    env.Out << PedalHeading(pedal, pedalCount) << '\n';
-    WriteLines(env.Out, PedalContents(setting.Setting), "  ");
   }
   return status;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/TerminalText.h"
+#include "model/NormalizeSetting.h"
 #include "model/PedalSetting.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
@@ -29,6 +30,13 @@ std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std:
   }
   PedalSetting pedal;
   ApplySettingsFile(read.Contents, pedal);
+  return pedal;
+}
+
+std::optional<PedalSetting> ReadSettingToWrite(CliEnvironment& env, const std::string& path) {
+  auto pedal = ReadSettingsFileInto(env, path);
+  // Succeeds: the input has refused the modes it could not bring into range.
+  if (pedal) NormalizeAsConfirmed(*pedal);
   return pedal;
 }
 

@@ -12,4 +12,7 @@ namespace tredlix::cli {
 // on Err, when the file is rejected, cannot be read or holds an output mode no pedal takes.
 std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std::string& path);
 
+// As above, brought into the form the advanced dialog would confirm: what a pedal is sent.
+std::optional<PedalSetting> ReadSettingToWrite(CliEnvironment& env, const std::string& path);
+
 }  // namespace tredlix::cli

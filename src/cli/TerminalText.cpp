@@ -1,7 +1,6 @@
 #include "cli/TerminalText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 #include "model/PedalDescription.h"
@@ -51,33 +50,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 void WriteLines(std::ostream& out, std::string_view text, std::string_view indent) {
   for (const std::string& line : SplitLines(text)) out << indent << line << '\n';
-}
-
-std::string DeviceTable(const std::vector<DeviceFacts>& devices) {
-  using Row = std::array<std::string, 5>;
-  std::vector<Row> rows{{"DEVICE", "VERSION", "PEDALS", "PATH", "SERIAL"}};
-  for (const DeviceFacts& device : devices) {
-    const std::string& serial = device.Identity.SerialNumber;
-    rows.push_back({std::to_string(device.Number), device.FirmwareVersion, std::to_string(device.Pedals),
-                    EscapeControlCharacters(device.Identity.Path),
-                    serial.empty() ? std::string("-") : EscapeControlCharacters(serial)});
-  }
-  std::array<std::size_t, 5> widths{};
-  for (const Row& row : rows) {
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-      widths[column] = std::max(widths[column], row[column].size());
-    }
-  }
-  std::string table;
-  for (const Row& row : rows) {
-    for (std::size_t column = 0; column + 1 < widths.size(); ++column) {
-      table += row[column];
-      table.append(widths[column] - row[column].size() + 2, ' ');
-    }
-    table += row.back();
-    table += '\n';
-  }
-  return table;
 }
 
 std::string PedalHeading(int pedalIndex, int pedalCount) {

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/DeviceFacts.h"
-
 namespace tredlix::cli {
 
 // Text from outside (a file name, a key in a file, an argument) as it may be echoed to a
@@ -24,10 +22,6 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Each line of a "\r\n"-joined text on a line of its own, with the given indent.
 void WriteLines(std::ostream& out, std::string_view text, std::string_view indent = "");
-
-// A header, then per device its number, firmware version, pedal count, path and serial number
-// ("-" for none) in aligned columns; path and serial number with control characters escaped.
-std::string DeviceTable(const std::vector<DeviceFacts>& devices);
 
 // "1 中央ペダル": a pedal's number counted from 1, and its name.
 std::string PedalHeading(int pedalIndex, int pedalCount);

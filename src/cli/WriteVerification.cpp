@@ -21,4 +21,16 @@ VerifyOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedal
   return VerifyOutcome::Different;
 }
 
+VerifyOutcome WritePedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& setting,
+                         bool verify) {
+  ProcessState& state = session.State();
+  state.SelectedPedalNo = pedalIndex;
+  state.Pedals.at(static_cast<std::size_t>(pedalIndex)) = setting;
+  if (session.Commands().WritePedal(pedalIndex)) {
+    ReportCommunicationError(env);
+    return VerifyOutcome::ExchangeFailed;
+  }
+  return verify ? VerifyPedal(env, session, pedalIndex, setting) : VerifyOutcome::Same;
+}
+
 }  // namespace tredlix::cli

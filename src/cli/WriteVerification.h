@@ -12,4 +12,8 @@ enum class VerifyOutcome { Same, Different, ExchangeFailed };
 // difference or a failed exchange is told on Err.
 VerifyOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& written);
 
+// Puts the setting into the pedal's record and writes it, then, when asked, verifies it as above.
+VerifyOutcome WritePedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& setting,
+                         bool verify);
+
 }  // namespace tredlix::cli

@@ -14,7 +14,7 @@ struct AcceptedCase {
   std::optional<CommandKind> command = std::nullopt;
   bool help = false;
   bool version = false;
-  std::string device = "1";
+  std::optional<std::string> device = std::nullopt;
   int pedal = 0;
   std::string path = "";
   bool yes = false;
@@ -42,7 +42,7 @@ TEST(ParseCommandLineTest, AcceptedCommandLines) {
       {.arguments = {"reset"}, .command = CommandKind::Reset},
       {.arguments = {"reset", "--yes", "-d", "2"}, .command = CommandKind::Reset, .device = "2", .yes = true},
       {.arguments = {"reset", "-y"}, .command = CommandKind::Reset, .yes = true},
-      {.arguments = {"watch", "-d", "1"}, .command = CommandKind::Watch},
+      {.arguments = {"watch", "-d", "1"}, .command = CommandKind::Watch, .device = "1"},
       {.arguments = {"show", "-d", "/dev/hidraw3"}, .command = CommandKind::Show, .device = "/dev/hidraw3"},
       {.arguments = {"show", "--device=SN 0042", "--json"}, .command = CommandKind::Show, .device = "SN 0042",
        .json = true},

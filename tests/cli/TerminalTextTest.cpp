@@ -56,14 +56,6 @@ TEST(PressedPedalNamesTest, NamesOfTheSetBitsOfExistingPedals) {
   }
 }
 
-TEST(DeviceTableTest, ColumnsLineUpUnderTheHeader) {
-  EXPECT_EQ(DeviceTable({{1, "2.3.2", 3, {"simulator:1", ""}}, {12, "10.255.0", 5, {"/dev/hidraw12", "A\x1b[0m"}}}),
-            "DEVICE  VERSION   PEDALS  PATH           SERIAL\n"
-            "1       2.3.2     3       simulator:1    -\n"
-            "12      10.255.0  5       /dev/hidraw12  A\\x1B[0m\n");
-  EXPECT_EQ(DeviceTable({}), "DEVICE  VERSION  PEDALS  PATH  SERIAL\n");
-}
-
 TEST(PedalHeadingTest, NumberAndName) {
   EXPECT_EQ(PedalHeading(0, 2), "1 右ペダル");
   EXPECT_EQ(PedalHeading(3, 5), "4 左端ペダル");

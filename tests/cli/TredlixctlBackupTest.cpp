@@ -2,7 +2,9 @@
 // devices apart and printing JSON, against simulated devices kept in a state file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -124,7 +126,8 @@ TEST_F(BackupTest, FilesAlreadyThereAreReplacedOnlyWithForce) {
   EXPECT_EQ(refused.Out, "");
   std::string expected;
   for (const std::size_t i : {0, 2, 3, 4}) {
-    expected += (backup_ / FivePedalFiles[i]).string() + ": the file is already there; add --force to replace it.\n";
+    expected +=
+        (backup_ / FivePedalFiles[i]).string() + ": a backup file is already there; add --force to replace it.\n";
   }
   EXPECT_EQ(refused.Err, expected + "Nothing was written.\n");
   EXPECT_EQ(ReadWholeFile(backup_ / FivePedalFiles[0]), firstSaved);
@@ -137,6 +140,48 @@ TEST_F(BackupTest, FilesAlreadyThereAreReplacedOnlyWithForce) {
   const SettingsFileReadResult replaced = ReadSettingsFile(backup_ / FivePedalFiles[3]);
   EXPECT_EQ(replaced.Contents.OutputMode, ModeKeyOutput);
   EXPECT_EQ(replaced.Contents.CommonData[1], 80);
+}
+
+// The earlier backup came from a device with another pedal count, so its names differ from this
+// one's; a restore would take both.
+TEST_F(BackupTest, AnEarlierBackupOfOtherNamesIsReplacedWhole) {
+  ASSERT_EQ(Backup().ExitCode, 0);
+  SimulatedDeviceState three;
+  three.Pedals = 3;
+  SetDevices({three});
+
+  const ProgramResult refused = Backup();
+  EXPECT_EQ(refused.ExitCode, 3);
+  std::string expected;
+  for (const std::string& name : FivePedalFiles) {
+    expected += (backup_ / name).string() + ": a backup file is already there; add --force to replace it.\n";
+  }
+  EXPECT_EQ(refused.Err, expected + "Nothing was written.\n");
+
+  std::ofstream(backup_ / "notes.txt") << "kept";
+  const std::vector<std::string> threePedalFiles = {"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"};
+  const ProgramResult forced = Backup({"--force"});
+  EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
+  EXPECT_EQ(forced.Out, Listing(threePedalFiles));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(backup_)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk", "notes.txt"}));
+  EXPECT_EQ(Restore().ExitCode, 0);
+}
+
+TEST_F(BackupTest, ARestoreThatWouldWriteNothingFails) {
+  fs::create_directory(backup_);
+  const ProgramResult restore = Restore({"--partial"});
+  EXPECT_EQ(restore.ExitCode, 3);
+  EXPECT_EQ(restore.Out, "");
+  std::string expected;
+  int pedal = 0;
+  for (const char* name : {"中央ペダル", "左ペダル", "右ペダル", "左端ペダル", "右端ペダル"}) {
+    expected += "Pedal " + std::to_string(++pedal) + " (" + name + ") has no file in " + backup_.string() + ".\n";
+  }
+  EXPECT_EQ(restore.Err, expected + "Nothing was written.\n");
+  EXPECT_EQ(Devices()[0], FivePedals());
 }
 
 // A backup of five pedals and a device of three: pedals 4 and 5 have nowhere to go.
@@ -201,7 +246,7 @@ TEST_F(VerificationTest, LoadTellsTheBytesThePedalHoldsOtherwise) {
   EXPECT_EQ(load.ExitCode, 1);
   EXPECT_EQ(load.Out, "");
   EXPECT_EQ(load.Err,
-            "The device holds something else than was written to pedal 2 (左ペダル) in output mode 0: "
+            "The device holds something other than what was written to pedal 2 (左ペダル) in output mode 0: "
             "common data byte 1 written 04, read 05.\n");
   EXPECT_EQ(Run({"load", "1", file_.string()}).ExitCode, 0);
 
@@ -216,7 +261,7 @@ TEST_F(VerificationTest, ResetAndRestoreCheckEveryPedal) {
   EXPECT_EQ(reset.ExitCode, 1);
   EXPECT_EQ(reset.Out, "");
   EXPECT_EQ(reset.Err,
-            "The device holds something else than was written to pedal 2 (左ペダル) in output mode 0: "
+            "The device holds something other than what was written to pedal 2 (左ペダル) in output mode 0: "
             "common data byte 1 written 28, read 29.\n"
             "The factory settings could not be restored.\n");
   EXPECT_EQ(Run({"reset", "--yes", "--no-verify"}).ExitCode, 0);
@@ -226,7 +271,7 @@ TEST_F(VerificationTest, ResetAndRestoreCheckEveryPedal) {
   const ProgramResult restore = Run({"restore", backup.string()});
   EXPECT_EQ(restore.ExitCode, 1);
   EXPECT_EQ(restore.Err,
-            "The device holds something else than was written to pedal 2 (左ペダル) in output mode 0: "
+            "The device holds something other than what was written to pedal 2 (左ペダル) in output mode 0: "
             "common data byte 1 written 29, read 28.\n");
   // The other pedals are written and shown all the same.
   EXPECT_EQ(restore.Out.substr(0, restore.Out.find('\n')), "1 中央ペダル");
@@ -270,6 +315,13 @@ TEST_F(TredlixctlTest, IdenticalDevicesAreAddressedByPathOrSerialNumber) {
   EXPECT_EQ(ambiguous.ExitCode, 1);
   EXPECT_EQ(ambiguous.Out, "");
   EXPECT_EQ(ambiguous.Err, "'A0001' names more than one device (1, 2); give the device path instead.\n");
+
+  // Without -d the first device is meant, whatever another one calls itself.
+  SetDevices({first, Identified("/dev/hidraw5", "1", 0x05)});
+  EXPECT_EQ(Run({"show", "-d", "1"}).ExitCode, 1);
+  const ProgramResult unnamed = Run({"show"});
+  EXPECT_EQ(unnamed.ExitCode, 0) << unnamed.Err;
+  EXPECT_NE(unnamed.Out.find("[キー] a"), std::string::npos);
 }
 
 TEST_F(TredlixctlTest, JsonCarriesTheFactsOfTheText) {

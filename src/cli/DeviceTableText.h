@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/DeviceFacts.h"
+
+namespace tredlix::cli {
+
+// A header, then per device its number, firmware version, pedal count, path and serial number
+// ("-" for none) in aligned columns; path and serial number with control characters escaped.
+std::string DeviceTable(const std::vector<DeviceFacts>& devices);
+
+}  // namespace tredlix::cli
