@@ -32,11 +32,15 @@ void CheckKeys(const json& object, const std::string& where, const std::set<std:
   }
 }
 
-std::uint8_t ByteField(const json& value, const std::string& where) {
-  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > 255) {
-    Problem(where, "expected a whole number from 0 to 255");
+int WholeNumberField(const json& value, const std::string& where, int lowest, int highest) {
+  if (!value.is_number_integer() || value.get<std::int64_t>() < lowest || value.get<std::int64_t>() > highest) {
+    Problem(where, "expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
   }
-  return static_cast<std::uint8_t>(value.get<std::uint64_t>());
+  return static_cast<int>(value.get<std::int64_t>());
+}
+
+std::uint8_t ByteField(const json& value, const std::string& where) {
+  return static_cast<std::uint8_t>(WholeNumberField(value, where, 0, 255));
 }
 
 int HexDigit(char c) {
@@ -101,13 +105,6 @@ std::string TextField(const json& value, const std::string& where) {
     Problem(where, "expected a text of at most " + std::to_string(TextFieldLimit) + " bytes");
   }
   return value.get<std::string>();
-}
-
-int WholeNumberField(const json& value, const std::string& where, int lowest, int highest) {
-  if (!value.is_number_integer() || value.get<std::int64_t>() < lowest || value.get<std::int64_t>() > highest) {
-    Problem(where, "expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
-  }
-  return static_cast<int>(value.get<std::int64_t>());
 }
 
 ChangedByteFault ChangedByteField(const json& value, const std::string& where) {
