@@ -1,8 +1,8 @@
 #include "cli/BackupFolder.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "cli/NumberText.h"
 #include "model/PedalDescription.h"
 
 namespace tredlix::cli {
@@ -38,11 +38,8 @@ std::optional<int> PedalNumberOfFileName(const std::filesystem::path& fileName) 
   const std::string name = ToUtf8(fileName);
   if (!EndsWithExtension(name)) return std::nullopt;
   const std::size_t dash = name.find('-');
-  if (dash == std::string::npos || dash == 0) return std::nullopt;
-  int number = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, number);
-  if (error != std::errc() || end != name.data() + dash || number < 1) return std::nullopt;
-  return number;
+  if (dash == std::string::npos) return std::nullopt;
+  return PositiveNumber(std::string_view(name).substr(0, dash));
 }
 
 BackupFolderListing ListBackupFolder(const std::filesystem::path& folder) {

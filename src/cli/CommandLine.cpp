@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
+
+#include "cli/NumberText.h"
 
 namespace tredlix::cli {
 namespace {
-
-std::optional<int> PositiveNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
-  return value;
-}
 
 constexpr std::array<FlagOption, 5> Flags{{
     {OptionYes, "-y", "--yes", "do not ask for confirmation", &CommandLine::Yes},
