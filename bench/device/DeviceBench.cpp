@@ -68,7 +68,7 @@ void PerExchange(benchmark::State& state, int exchangesPerIteration) {
 template <typename AnyLink>
 void Communicate(benchmark::State& state, AnyLink& any) {
   for (auto _ : state) {
-    if (any.link.exchange.Communicate(CommandReadPedalState, true)) {
+    if (any.link.exchange.Communicate(CommandReadPedalState) == ExchangeResult::Failed) {
       state.SkipWithError("exchange failed");
       break;
     }
@@ -98,7 +98,7 @@ void BM_HidapiCommunicateAlone(benchmark::State& state) {
     state.PauseTiming();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     state.ResumeTiming();
-    if (hidapi.link.exchange.Communicate(CommandReadPedalState, true)) {
+    if (hidapi.link.exchange.Communicate(CommandReadPedalState) == ExchangeResult::Failed) {
       state.SkipWithError("exchange failed");
       break;
     }
@@ -115,7 +115,7 @@ void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
   }
   SimulatedLink simulated{device};
   for (auto _ : state) {
-    if (simulated.link.commands.ReadAllPedals({})) {
+    if (simulated.link.commands.ReadAllPedals({}) == ExchangeResult::Failed) {
       state.SkipWithError("read failed");
       break;
     }

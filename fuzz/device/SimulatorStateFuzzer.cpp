@@ -58,8 +58,10 @@ HidReport WriteRequest(std::string_view text) {
 
 void Exchange(HidTransport& transport, const std::string& path, const HidReport& request) {
   const OpenResult write = transport.Open(path, OpenAccess::Write);
-  Require(write.ErrorCode == ErrorSuccess);
-  if (transport.StartWrite(write.Handle, request) == ErrorIoPending) transport.Wait(0);
+  Require(write.ErrorCode == 0);
+  if (transport.StartWrite(write.Handle, request).Status == IoStatus::Pending) {
+    static_cast<void>(transport.Wait(0));
+  }
   transport.Close(write.Handle);
 }
 

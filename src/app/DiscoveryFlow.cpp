@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "app/MainWindowParts.h"
+#include "app/MainWindowTexts.h"
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
 #include "device/DeviceLink.h"
-#include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 
 namespace tredlix {
@@ -17,12 +17,13 @@ void Present(MainWindowParts& parts, const DiscoveryResult& result) {
   QListWidget& list = parts.View.DeviceList();
   list.clear();
   if (result.Outcome == DiscoveryOutcome::NoDevice) {
-    ShowWarning(parts.Prompts, ToQString(result.MessageText));
+    ShowWarning(parts.Prompts, texts::NoDevice());
     return;
   }
-  parts.View.SetMessage(ToQString(result.MessageText));
-  for (const auto& entry : result.ListEntries) {
-    list.addItem(ToQString(entry));
+  const auto deviceCount = static_cast<int>(result.PedalCounts.size());
+  parts.View.SetMessage(texts::DevicesFound(deviceCount));
+  for (int slot = 1; slot <= deviceCount; ++slot) {
+    list.addItem(texts::DeviceListEntry(slot, result.PedalCounts[static_cast<std::size_t>(slot - 1)]));
   }
   if (result.Outcome == DiscoveryOutcome::OneDevice) {
     // Selecting the entry runs the selection flow, which reads the device at once.

@@ -20,9 +20,9 @@ void RestoreFactorySettings(MainWindowParts& parts) {
   parts.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
   parts.Poll.SetTimerIsProhibited(true);
 
-  const bool failed =
+  const ExchangeResult reset =
       parts.Link.Commands().FactoryReset([&parts](int) { WritePedalContents(parts.View, parts.State); });
-  if (failed) {
+  if (reset == ExchangeResult::Failed) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
     ShowWarning(parts.Prompts, texts::FactoryResetFailed());
   } else {

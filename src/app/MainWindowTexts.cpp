@@ -43,6 +43,30 @@ QString FindButton() { return QStringLiteral("フットスイッチを見つけ�
 QString PedalNamePlaceholder() { return QStringLiteral("ペダル名称"); }
 QString MissingPedal() { return QStringLiteral("-----"); }
 
+QString NoDevice() {
+  return QStringLiteral(
+      "フットスイッチが見つかりません。1つ以上のゾルベクフットスイッチを接続して下さい。\r\n"
+      "なお、フットスイッチメニューにある機能体験モードを使えば、フットスイッチを接続せずに機能を体験することができます。");
+}
+
+QString DeviceListEntry(int slot, int pedalCount) {
+  return QStringLiteral("フットスイッチ No.%1 （ペダル数 %2）").arg(slot).arg(pedalCount);
+}
+
+QString DevicesFound(int deviceCount) {
+  const QString count = QStringLiteral("接続されたフットスイッチの数 : %1").arg(deviceCount);
+  if (deviceCount == 1) {
+    return count;
+  }
+  return count + QStringLiteral("\r\n右のリストから中から一つ選択して下さい。\r\n"
+                                "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。");
+}
+
+QString CommunicationError() {
+  return QStringLiteral(
+      "USB通信エラーが発生しました。\r\nフットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。");
+}
+
 QString StartGuidance() { return ConnectGuidance(QStringLiteral("アプリ")); }
 QString TryOutOffGuidance() { return ConnectGuidance(QStringLiteral("プログラム")); }
 

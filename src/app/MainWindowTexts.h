@@ -11,6 +11,14 @@ QString FindButton();
 QString PedalNamePlaceholder();  // a label before a device is chosen
 QString MissingPedal();          // a column of a pedal the device lacks
 
+// Discovery's outcome: no device (a message box), a device list entry, the count found.
+QString NoDevice();
+QString DeviceListEntry(int slot, int pedalCount);
+QString DevicesFound(int deviceCount);
+
+// Whenever an exchange with the device fails.
+QString CommunicationError();
+
 QString StartGuidance();     // after load
 QString TryOutOffGuidance();  // after leaving try-out mode, and after a refused single device
 QString TryOutGuidance();

@@ -1,5 +1,7 @@
 #include "app/PedalStatePoll.h"
 
+#include <optional>
+
 #include "app/MainWindowView.h"
 #include "app/WindowReset.h"
 #include "device/DeviceCommands.h"
@@ -7,23 +9,23 @@
 namespace tredlix {
 
 PedalStatePoll::PedalStatePoll(QObject& owner, MainWindowView& view, DeviceCommands& commands)
-    : view_(view), commands_(commands), timerCheckPedal_(&owner) {
-  timerCheckPedal_.setObjectName(QStringLiteral("timerCheckPedal"));
-  timerCheckPedal_.setInterval(IntervalMs);
+    : view_(view), commands_(commands), timer_(&owner) {
+  timer_.setObjectName(QStringLiteral("timerCheckPedal"));
+  timer_.setInterval(IntervalMs);
 }
 
 void PedalStatePoll::Tick() {
-  if (TimerIsProhibited_) {
+  if (timerIsProhibited_) {
     return;
   }
   // Off while our own exchange runs, so that no tick starts inside it.
   Stop();
-  std::uint8_t pressed = 0;
-  if (commands_.ReadPedalState(pressed)) {
+  const std::optional<std::uint8_t> pressed = commands_.ReadPressedPedals();
+  if (!pressed) {
     ResetWindowAfterFailure(view_, *this);
     return;
   }
-  view_.ShowPressedPedals(pressed);
+  view_.ShowPressedPedals(*pressed);
   Start();
 }
 

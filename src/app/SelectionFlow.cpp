@@ -66,11 +66,11 @@ void SelectDevice(MainWindowParts& parts) {
   parts.View.ShowPedalTexts(numberOfPedals);
   parts.View.SetMessage(texts::SelectedDeviceGuidance(state.NumberOfTredlixes == 1, numberOfPedals));
 
-  const bool failed = parts.Link.Commands().ReadAllPedals([&parts](int pedal) {
+  const ExchangeResult read = parts.Link.Commands().ReadAllPedals([&parts](int pedal) {
     WritePedalContents(parts.View, parts.State);
     parts.View.Column(pedal).SetEnabled(true);
   });
-  if (failed) {
+  if (read == ExchangeResult::Failed) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
     return;
   }

@@ -32,7 +32,7 @@ void RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog) {
 
 void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterWrite) {
   parts.Poll.SetTimerIsProhibited(true);
-  if (parts.Link.Commands().WritePedal(pedalNo)) {
+  if (parts.Link.Commands().WritePedal(pedalNo) == ExchangeResult::Failed) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
   } else {
     if (describeAfterWrite) {

@@ -7,6 +7,7 @@
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
 #include "device/DeviceLink.h"
+#include "model/FactorySettings.h"
 
 namespace tredlix {
 namespace {
@@ -29,7 +30,7 @@ void SwitchTryOutOn(MainWindowParts& parts) {
   state.SelectedTredlix = TryOutSlot;
   state.NumberOfPedals.at(TryOutSlot) = TryOutPedals;
   for (int pedal = 0; pedal < TryOutPedals; ++pedal) {
-    ApplyInitialSetting(pedal, state.Pedals.at(static_cast<std::size_t>(pedal)));
+    ApplyFactorySetting(pedal, state.Pedals.at(static_cast<std::size_t>(pedal)));
   }
 
   view.FindButton().setEnabled(false);

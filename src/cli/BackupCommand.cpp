@@ -36,7 +36,7 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  if (session.Commands().ReadAllPedals({})) {
+  if (session.Commands().ReadAllPedals({}) == ExchangeResult::Failed) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }

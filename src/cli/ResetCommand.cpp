@@ -51,7 +51,8 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
   }
   env.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
   // The reset rewrites each pedal's record; bytes it does not set go back as the device holds them.
-  if (session.Commands().ReadAllPedals({}) || session.Commands().FactoryReset({})) {
+  if (session.Commands().ReadAllPedals({}) == ExchangeResult::Failed ||
+      session.Commands().FactoryReset({}) == ExchangeResult::Failed) {
     ReportCommunicationError(env);
     env.Err << FactoryResetFailedMessage() << '\n';
     return ExitDeviceFailure;

@@ -15,7 +15,7 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
   DeviceSession& session = *found.Session;
   if (const int status = CheckPedalNumber(env, session, line.Pedal); status != ExitSuccess) return status;
 
-  if (session.Commands().ReadAllPedals({})) {
+  if (session.Commands().ReadAllPedals({}) == ExchangeResult::Failed) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }

@@ -20,7 +20,7 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
   const int pedalCount = state.SelectedNumberOfPedals();
   std::ostringstream text;
   nlohmann::json pedals = nlohmann::json::array();
-  const bool failed = session.Commands().ReadAllPedals([&](int pedal) {
+  const ExchangeResult read = session.Commands().ReadAllPedals([&](int pedal) {
     const PedalSetting& setting = state.Pedals[static_cast<std::size_t>(pedal)];
     if (line.Json) {
       nlohmann::json object = {{"number", pedal + 1}, {"name", GetPedalName(pedal, pedalCount)}};
@@ -31,7 +31,7 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
       WriteLines(text, PedalContents(setting), "  ");
     }
   });
-  if (failed) {
+  if (read == ExchangeResult::Failed) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }

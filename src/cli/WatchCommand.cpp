@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "cli/Commands.h"
@@ -19,12 +20,12 @@ int RunWatch(CliEnvironment& env, const CommandLine& line) {
   const auto existing = static_cast<std::uint8_t>((1u << std::min(pedalCount, MaxPedals)) - 1);
   std::uint8_t shown = 0;
   while (env.KeepWatching()) {
-    std::uint8_t pressed = 0;
-    if (session.Commands().ReadPedalState(pressed)) {
+    const std::optional<std::uint8_t> read = session.Commands().ReadPressedPedals();
+    if (!read) {
       ReportCommunicationError(env);
       return ExitDeviceFailure;
     }
-    pressed &= existing;
+    const auto pressed = static_cast<std::uint8_t>(*read & existing);
     if (pressed != shown) {
       env.Out << PressedPedalNames(pressed, pedalCount) << std::endl;
       if (!env.Out) break;  // nobody sees the changes any more

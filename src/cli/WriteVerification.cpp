@@ -9,7 +9,7 @@
 namespace tredlix::cli {
 
 VerifyOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& written) {
-  if (session.Commands().ReadPedal(pedalIndex)) {
+  if (session.Commands().ReadPedal(pedalIndex) == ExchangeResult::Failed) {
     ReportCommunicationError(env);
     return VerifyOutcome::ExchangeFailed;
   }
@@ -26,7 +26,7 @@ VerifyOutcome WritePedal(CliEnvironment& env, DeviceSession& session, int pedalI
   ProcessState& state = session.State();
   state.SelectedPedalNo = pedalIndex;
   state.Pedals.at(static_cast<std::size_t>(pedalIndex)) = setting;
-  if (session.Commands().WritePedal(pedalIndex)) {
+  if (session.Commands().WritePedal(pedalIndex) == ExchangeResult::Failed) {
     ReportCommunicationError(env);
     return VerifyOutcome::ExchangeFailed;
   }

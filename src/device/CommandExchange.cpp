@@ -8,63 +8,64 @@ CommandExchange::CommandExchange(HidTransport& transport, const DeviceTable& tab
                                  const DebugLog& log, ExchangeFailureHandler& failureHandler)
     : transport_(transport), table_(table), state_(state), log_(log), failureHandler_(failureHandler) {}
 
-bool CommandExchange::Communicate(std::int32_t CommunicationCommand, bool MessageOn) {
-  if (TryingFunctions_) {
-    return false;
+ExchangeResult CommandExchange::Communicate(std::int32_t command) {
+  if (tryingFunctions_) {
+    return ExchangeResult::Ok;
   }
-  OutputPacketBuffer_[0] = 0;
-  OutputPacketBuffer_[CommandByte] = static_cast<std::uint8_t>(CommunicationCommand & 0xFF);
+  outputPacketBuffer_[0] = 0;
+  outputPacketBuffer_[CommandByte] = static_cast<std::uint8_t>(command & 0xFF);
 
   const DeviceHandle writeHandle = table_.WriteHandle(state_.SelectedTredlix);
-  if (HalfFailed(transport_.StartWrite(writeHandle, OutputPacketBuffer_), writeHandle, "WriteFile", CommunicationCommand)) {
-    return Fail(MessageOn);
+  if (FinishHalf(transport_.StartWrite(writeHandle, outputPacketBuffer_), writeHandle, "WriteFile", command) ==
+      ExchangeResult::Failed) {
+    return Fail();
   }
-  InputPacketBuffer_[0] = 0;
+  inputPacketBuffer_[0] = 0;
   const DeviceHandle readHandle = table_.ReadHandle(state_.SelectedTredlix);
-  if (HalfFailed(transport_.StartRead(readHandle, InputPacketBuffer_), readHandle, "ReadFile", CommunicationCommand)) {
-    return Fail(MessageOn);
+  if (FinishHalf(transport_.StartRead(readHandle, inputPacketBuffer_), readHandle, "ReadFile", command) ==
+      ExchangeResult::Failed) {
+    return Fail();
   }
-  DumpReply(CommunicationCommand);
-  return false;
+  DumpReply(command);
+  return ExchangeResult::Ok;
 }
 
-bool CommandExchange::HalfFailed(std::uint32_t startError, DeviceHandle handle, std::string_view call,
-                                 std::int32_t CommunicationCommand) {
-  const auto where = [&] { return std::string(call) + "(...) for Command " + std::to_string(CommunicationCommand); };
-  if (startError != ErrorSuccess && startError != ErrorIoPending) {
-    log_.WriteLog("Error at " + where() + " / ErrorStatus = " + std::to_string(startError));
-    return true;
+ExchangeResult CommandExchange::FinishHalf(IoStart started, DeviceHandle handle, std::string_view call,
+                                           std::int32_t command) {
+  // The log names the calls and results of the system the tool was first written for.
+  const auto where = [&] { return std::string(call) + "(...) for Command " + std::to_string(command); };
+  if (started.Status == IoStatus::Failed) {
+    log_.WriteLog("Error at " + where() + " / ErrorStatus = " + std::to_string(started.ErrorCode));
+    return ExchangeResult::Failed;
   }
-  const std::uint32_t waited = transport_.Wait(ExchangeHalfTimeoutMs);
-  if (waited == WaitObject0) {
-    return false;
+  const IoStatus waited = transport_.Wait(ExchangeHalfTimeoutMs);
+  if (waited == IoStatus::Done) {
+    return ExchangeResult::Ok;
   }
   transport_.CancelIo(handle);
-  log_.WriteLog((waited == WaitTimeout ? "WAIT_TIMEOUT at " : "Undefined Error at ") + where());
-  return true;
+  log_.WriteLog((waited == IoStatus::TimedOut ? "WAIT_TIMEOUT at " : "Undefined Error at ") + where());
+  return ExchangeResult::Failed;
 }
 
-bool CommandExchange::Fail(bool MessageOn) {
-  if (MessageOn) {
-    failureHandler_.ShowCommunicationError();
-  }
+ExchangeResult CommandExchange::Fail() {
+  failureHandler_.ShowCommunicationError();
   failureHandler_.CloseSettingForms();
-  return true;
+  return ExchangeResult::Failed;
 }
 
-void CommandExchange::DumpReply(std::int32_t CommunicationCommand) const {
+void CommandExchange::DumpReply(std::int32_t command) const {
   if (!log_.DebugLogNeeded()) {
     return;
   }
-  if (CommunicationCommand == CommandReadPedalState && InputPacketBuffer_[ReplyDataByte] == 0) {
+  if (command == CommandReadPedalState && inputPacketBuffer_[ReplyDataByte] == 0) {
     return;  // the 10 ms poll would flood the log with idle replies
   }
   std::string line = "DeviceReply = ";
-  line += std::to_string(InputPacketBuffer_[CommandByte]);
-  const std::size_t end = std::min<std::size_t>(ReplyDataByte + InputPacketBuffer_[ReplyCountByte], ReportSize);
+  line += std::to_string(inputPacketBuffer_[CommandByte]);
+  const std::size_t end = std::min<std::size_t>(ReplyDataByte + inputPacketBuffer_[ReplyCountByte], ReportSize);
   for (std::size_t i = ReplyCountByte; i < end; ++i) {
     line += ' ';
-    line += std::to_string(InputPacketBuffer_[i]);
+    line += std::to_string(inputPacketBuffer_[i]);
   }
   log_.WriteLog(line);
 }

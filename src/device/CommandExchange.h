@@ -13,6 +13,8 @@
 
 namespace tredlix {
 
+enum class [[nodiscard]] ExchangeResult { Ok, Failed };
+
 // The one device exchange: one output report with a command, one input report back,
 // with the selected slot's handles. Owns the two report buffers, which are never cleared.
 class CommandExchange {
@@ -20,32 +22,31 @@ class CommandExchange {
   CommandExchange(HidTransport& transport, const DeviceTable& table, const ProcessState& state,
                   const DebugLog& log, ExchangeFailureHandler& failureHandler);
 
-  // True when the exchange failed; the failure has then been logged and reported.
-  bool Communicate(std::int32_t CommunicationCommand, bool MessageOn);
+  // A failure has been logged and handed to the failure handler when this returns.
+  ExchangeResult Communicate(std::int32_t command);
 
-  HidReport& OutputPacketBuffer() { return OutputPacketBuffer_; }
-  const HidReport& OutputPacketBuffer() const { return OutputPacketBuffer_; }
-  const HidReport& InputPacketBuffer() const { return InputPacketBuffer_; }
+  HidReport& OutputPacketBuffer() { return outputPacketBuffer_; }
+  const HidReport& OutputPacketBuffer() const { return outputPacketBuffer_; }
+  const HidReport& InputPacketBuffer() const { return inputPacketBuffer_; }
 
   // Try-out mode: every exchange succeeds at once and touches nothing.
-  bool TryingFunctions() const { return TryingFunctions_; }
-  void SetTryingFunctions(bool on) { TryingFunctions_ = on; }
+  bool TryingFunctions() const { return tryingFunctions_; }
+  void SetTryingFunctions(bool on) { tryingFunctions_ = on; }
 
  private:
-  // Waits for a started half; true (logged, pending I/O cancelled) when it failed.
-  bool HalfFailed(std::uint32_t startError, DeviceHandle handle, std::string_view call,
-                  std::int32_t CommunicationCommand);
-  bool Fail(bool MessageOn);
-  void DumpReply(std::int32_t CommunicationCommand) const;
+  // Waits for a started half; a failure is logged and the pending I/O cancelled.
+  ExchangeResult FinishHalf(IoStart started, DeviceHandle handle, std::string_view call, std::int32_t command);
+  ExchangeResult Fail();
+  void DumpReply(std::int32_t command) const;
 
   HidTransport& transport_;
   const DeviceTable& table_;
   const ProcessState& state_;
   const DebugLog& log_;
   ExchangeFailureHandler& failureHandler_;
-  HidReport OutputPacketBuffer_{};
-  HidReport InputPacketBuffer_{};
-  bool TryingFunctions_ = false;
+  HidReport outputPacketBuffer_{};
+  HidReport inputPacketBuffer_{};
+  bool tryingFunctions_ = false;
 };
 
 }  // namespace tredlix

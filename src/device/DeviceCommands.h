@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "device/CommandExchange.h"
 #include "model/ProcessState.h"
 
 namespace tredlix {
 
-// The command sequences, all on ProcessState::SelectedTredlix. Each returns true
-// when an exchange failed; the sequence stops there and later pedals stay untouched.
+// The command sequences, all on ProcessState::SelectedTredlix. A sequence stops at the
+// first failed exchange; later pedals stay untouched.
 // Pedal indices run up to the slot's pedal count, never past the five records.
 class DeviceCommands {
  public:
@@ -22,23 +23,23 @@ class DeviceCommands {
 
   // Sets SelectedPedalNo to each pedal, reads it (with its additional data in mode 9),
   // then calls pedalRead(p). Only for a device the firmware gate has accepted.
-  bool ReadAllPedals(const PedalCallback& pedalRead);
+  ExchangeResult ReadAllPedals(const PedalCallback& pedalRead);
 
   // Reads pedal p into its record, with its additional data in mode 9.
-  bool ReadPedal(int pedalIndex);
+  ExchangeResult ReadPedal(int pedalIndex);
 
   // Sends the record of pedal p, and for mode 9 its five additional-data blocks.
-  bool WritePedal(int pedalIndex);
+  ExchangeResult WritePedal(int pedalIndex);
 
-  // Sets SelectedPedalNo to each pedal, puts its initial setting into the record,
+  // Sets SelectedPedalNo to each pedal, puts its factory setting into the record,
   // calls pedalReset(p), writes the setting; then sends CommandRestoreInitial.
-  bool FactoryReset(const PedalCallback& pedalReset);
+  ExchangeResult FactoryReset(const PedalCallback& pedalReset);
 
-  // Reply byte 3: bit i set while pedal i is pressed.
-  bool ReadPedalState(std::uint8_t& pressed);
+  // Bit i set while pedal i is pressed; nothing when the exchange failed.
+  [[nodiscard]] std::optional<std::uint8_t> ReadPressedPedals();
 
  private:
-  bool WritePedalSetting(int pedalIndex);
+  ExchangeResult WritePedalSetting(int pedalIndex);
   int PedalsOfSelectedDevice() const;
 
   CommandExchange& exchange_;

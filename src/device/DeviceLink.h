@@ -23,6 +23,7 @@ class DeviceLink {
   DiscoveryResult RunDiscovery();
 
   CommandExchange& Exchange() { return exchange_; }
+  const CommandExchange& Exchange() const { return exchange_; }
   DeviceCommands& Commands() { return commands_; }
   const DeviceTable& Table() const { return table_; }
 

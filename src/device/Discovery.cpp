@@ -7,13 +7,8 @@
 namespace tredlix {
 namespace {
 
-std::string ListEntry(int slot, const ProcessState& state) {
-  return "フットスイッチ No." + std::to_string(slot) + " （ペダル数 " +
-         std::to_string(state.NumberOfPedals.at(static_cast<std::size_t>(slot))) + "）";
-}
-
 void LogOpenFailure(const DebugLog& log, const char* table, int slot, const OpenResult& opened) {
-  if (opened.ErrorCode != ErrorSuccess) {
+  if (opened.ErrorCode != 0) {
     log.WriteLog(std::string("Error at ") + table + "[" + std::to_string(slot) +
                  "] = CreateFile(...). ErrorStatus = " + std::to_string(opened.ErrorCode));
   }
@@ -35,20 +30,11 @@ DiscoveryResult Present(const ProcessState& state) {
   DiscoveryResult result;
   const int count = state.NumberOfTredlixes;
   for (int slot = 1; slot <= count; ++slot) {
-    result.ListEntries.push_back(ListEntry(slot, state));
+    result.PedalCounts.push_back(state.NumberOfPedals.at(static_cast<std::size_t>(slot)));
   }
-  if (count == 0) {
-    result.Outcome = DiscoveryOutcome::NoDevice;
-    result.MessageText = NoDeviceMessage;
-  } else if (count == 1) {
-    result.Outcome = DiscoveryOutcome::OneDevice;
-    result.MessageText = "接続されたフットスイッチの数 : 1";
-  } else {
-    result.Outcome = DiscoveryOutcome::SeveralDevices;
-    result.MessageText = "接続されたフットスイッチの数 : " + std::to_string(count) + "\r\n" +
-                         "右のリストから中から一つ選択して下さい。\r\n" +
-                         "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。";
-  }
+  result.Outcome = count == 0   ? DiscoveryOutcome::NoDevice
+                   : count == 1 ? DiscoveryOutcome::OneDevice
+                                : DiscoveryOutcome::SeveralDevices;
   return result;
 }
 
@@ -74,17 +60,17 @@ DiscoveryResult RunDiscovery(HidEnumerator& enumerator, DeviceTable& table, Devi
     TakeDevice(entry, table, commands, state, log);
   }
 
-  switch (listing.EndingError) {
-    case ErrorNoMoreItems:
+  // The log names the call of the system the tool was first written for.
+  switch (listing.End) {
+    case EnumerationEnd::NoMoreItems:
       log.WriteLog("NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
       break;
-    case ErrorSuccess:
+    case EnumerationEnd::StoppedWithoutError:
       log.WriteLog("SetupDiEnumDeviceInterfacesUM(...) = false / ErrorStatus = 0");
       break;
-    default:
-      log.WriteLog("Error at SetupDiEnumDeviceInterfacesUM(...) / ErrorStatus = " +
-                   std::to_string(listing.EndingError));
-      return DiscoveryResult{DiscoveryOutcome::EnumerationError, {}, {}};
+    case EnumerationEnd::Failed:
+      log.WriteLog("Error at SetupDiEnumDeviceInterfacesUM(...) / ErrorStatus = " + std::to_string(listing.ErrorCode));
+      return DiscoveryResult{DiscoveryOutcome::EnumerationError, {}};
   }
   return Present(state);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "device/DeviceCommands.h"
@@ -13,21 +12,15 @@ namespace tredlix {
 
 enum class DiscoveryOutcome {
   EnumerationError,  // present nothing: the list keeps its entries and stays disabled
-  NoDevice,          // empty the list, show NoDeviceMessage as a warning
+  NoDevice,          // empty the list and say that no device was found
   OneDevice,         // one entry, select it at once (the selection flow reads the pedals)
   SeveralDevices,    // one entry per slot, enable the list, select nothing
 };
 
-struct DiscoveryResult {
+struct [[nodiscard]] DiscoveryResult {
   DiscoveryOutcome Outcome = DiscoveryOutcome::NoDevice;
-  std::vector<std::string> ListEntries;  // entry k stands for slot k + 1
-  // The message area text, or for NoDevice the message box text.
-  std::string MessageText;
+  std::vector<int> PedalCounts;  // of each device found; entry k stands for slot k + 1
 };
-
-inline constexpr std::string_view NoDeviceMessage =
-    "フットスイッチが見つかりません。1つ以上のゾルベクフットスイッチを接続して下さい。\r\n"
-    "なお、フットスイッチメニューにある機能体験モードを使えば、フットスイッチを接続せずに機能を体験することができます。";
 
 // Closes the handles of the previous run, takes every matching interface into slots
 // 1..127 in enumeration order, opens and queries each, and says what to present.

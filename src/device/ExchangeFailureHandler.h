@@ -6,7 +6,7 @@ namespace tredlix {
 class ExchangeFailureHandler {
  public:
   virtual ~ExchangeFailureHandler() = default;
-  // Shows CommunicationErrorMessage (only called when the caller asked for the message).
+  // Tells the user that the device did not answer.
   virtual void ShowCommunicationError() = 0;
   virtual void CloseSettingForms() = 0;
 };

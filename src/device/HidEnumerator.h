@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "device/DeviceProtocol.h"
+#include "device/HidTransport.h"
 
 namespace tredlix {
 
@@ -14,10 +14,17 @@ struct HidInterfaceEntry {
   std::string SerialNumber{};  // UTF-8; empty when the device reports none
 };
 
-struct HidEnumeration {
+// How a listing of the HID interfaces ended.
+enum class EnumerationEnd {
+  NoMoreItems,         // every interface was listed
+  StoppedWithoutError,  // the system stopped without saying why; what was listed counts
+  Failed,              // the listing is unusable
+};
+
+struct [[nodiscard]] HidEnumeration {
   std::vector<HidInterfaceEntry> Interfaces;  // in the order the system lists them
-  // Why the listing ended: 259 (no more items) or 0 are normal ends, anything else is an error.
-  std::uint32_t EndingError = ErrorNoMoreItems;
+  EnumerationEnd End = EnumerationEnd::NoMoreItems;
+  SystemErrorCode ErrorCode = 0;  // why a failed listing failed
 };
 
 class HidEnumerator {

@@ -15,7 +15,6 @@ HidEnumeration HidapiEnumerator::Enumerate() {
           {FormatHardwareId(entry.VendorId, entry.ProductId, entry.InterfaceNumber), entry.Path, entry.SerialNumber});
     }
   }
-  listing.EndingError = ErrorNoMoreItems;
   return listing;
 }
 

@@ -25,7 +25,7 @@ OpenResult HidapiTransport::Open(const std::string& path, OpenAccess access) {
   }
   const DeviceHandle handle = nextHandle_++;
   handles_.emplace(handle, Handle{path, access, std::move(opened.Device), std::make_unique<IoWorker>()});
-  return {handle, ErrorSuccess, false};
+  return {handle, 0, false};
 }
 
 void HidapiTransport::Close(DeviceHandle handle) {
@@ -40,13 +40,13 @@ HidapiTransport::Handle* HidapiTransport::Find(DeviceHandle handle) {
   return found == handles_.end() ? nullptr : &found->second;
 }
 
-std::uint32_t HidapiTransport::StartWrite(DeviceHandle handle, const HidReport& report) {
+IoStart HidapiTransport::StartWrite(DeviceHandle handle, const HidReport& report) {
   Handle* const entry = Find(handle);
   if (entry == nullptr || entry->Access != OpenAccess::Write) {
-    return EBADF;
+    return {IoStatus::Failed, EBADF};
   }
   if (!entry->Worker->Idle()) {
-    return EBUSY;  // an abandoned write has not come back from the kernel yet
+    return {IoStatus::Failed, EBUSY};  // an abandoned write has not come back from the kernel yet
   }
   DrainInput(entry->Path);
   HidApiDevice* const device = entry->Device.get();
@@ -59,16 +59,16 @@ std::uint32_t HidapiTransport::StartWrite(DeviceHandle handle, const HidReport& 
     return completion;
   });
   pending_ = Pending{handle, nullptr};
-  return ErrorIoPending;
+  return {IoStatus::Pending};
 }
 
-std::uint32_t HidapiTransport::StartRead(DeviceHandle handle, HidReport& report) {
+IoStart HidapiTransport::StartRead(DeviceHandle handle, HidReport& report) {
   Handle* const entry = Find(handle);
   if (entry == nullptr || entry->Access != OpenAccess::Read) {
-    return EBADF;
+    return {IoStatus::Failed, EBADF};
   }
   if (!entry->Worker->Idle()) {
-    return EBUSY;
+    return {IoStatus::Failed, EBUSY};
   }
   HidApiDevice* const device = entry->Device.get();
   entry->Worker->Start([device] {
@@ -81,39 +81,39 @@ std::uint32_t HidapiTransport::StartRead(DeviceHandle handle, HidReport& report)
     return completion;
   });
   pending_ = Pending{handle, &report};
-  return ErrorIoPending;
+  return {IoStatus::Pending};
 }
 
-std::uint32_t HidapiTransport::Wait(std::uint32_t milliseconds) {
+IoStatus HidapiTransport::Wait(std::uint32_t milliseconds) {
   if (!pending_) {
-    return WaitFailed;
+    return IoStatus::Failed;
   }
   Handle* const entry = Find(pending_->Handle);
   if (entry == nullptr) {
     pending_.reset();
-    return WaitFailed;
+    return IoStatus::Failed;
   }
   std::optional<IoCompletion> completion = entry->Worker->WaitFor(std::chrono::milliseconds(milliseconds));
   if (!completion) {
-    return WaitTimeout;  // still pending until cancelled
+    return IoStatus::TimedOut;  // still pending until cancelled
   }
   HidReport* const readInto = pending_->ReadInto;
   pending_.reset();
   if (completion->Result < 0) {
     LogFailure(*entry, readInto == nullptr ? "hid_write" : "hid_read_timeout", *completion);
-    return WaitFailed;
+    return IoStatus::Failed;
   }
   if (readInto == nullptr) {
-    return WaitObject0;
+    return IoStatus::Done;
   }
   if (completion->Result == 0) {
-    return WaitTimeout;
+    return IoStatus::TimedOut;
   }
   // hidapi hands over the payload without the report ID.
   const auto received = std::min<std::size_t>(static_cast<std::size_t>(completion->Result), PayloadSize);
   readInto->fill(0);
   std::copy_n(completion->Data.begin(), received, readInto->begin() + 1);
-  return WaitObject0;
+  return IoStatus::Done;
 }
 
 void HidapiTransport::CancelIo(DeviceHandle handle) {

@@ -23,9 +23,9 @@ class HidapiTransport final : public HidTransport {
 
   OpenResult Open(const std::string& path, OpenAccess access) override;
   void Close(DeviceHandle handle) override;
-  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override;
-  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override;
-  std::uint32_t Wait(std::uint32_t milliseconds) override;
+  IoStart StartWrite(DeviceHandle handle, const HidReport& report) override;
+  IoStart StartRead(DeviceHandle handle, HidReport& report) override;
+  IoStatus Wait(std::uint32_t milliseconds) override;
   void CancelIo(DeviceHandle handle) override;
 
  private:

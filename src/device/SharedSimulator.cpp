@@ -40,19 +40,19 @@ HidEnumeration SharedSimulator::Enumerate() {
   LockedFile file;
   if (const std::string error = LockAndRefresh(file); !error.empty()) {
     log_.WriteLog(error);
-    return {{}, ErrorDeviceNotFunctioning};
+    return {{}, EnumerationEnd::Failed, ErrorDeviceNotFunctioning};
   }
   return bus_.Enumerate();
 }
 
-std::uint32_t SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& report) {
+IoStart SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& report) {
   LockedFile file;
   if (const std::string error = LockAndRefresh(file); !error.empty()) {
     log_.WriteLog(error);
-    return ErrorDeviceNotFunctioning;
+    return {IoStatus::Failed, ErrorDeviceNotFunctioning};
   }
   const std::vector<SimulatedDeviceState> before = bus_.States();
-  const std::uint32_t started = bus_.StartWrite(handle, report);
+  const IoStart started = bus_.StartWrite(handle, report);
   const std::vector<SimulatedDeviceState> after = bus_.States();
   if (after == before) return started;
   // Read back at the next exchange: another program may change the new file as soon as it is
@@ -62,7 +62,7 @@ std::uint32_t SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& 
     // A change the device cannot keep is an exchange that failed, as on the USB.
     log_.WriteLog(error);
     bus_.CancelIo(handle);
-    return ErrorDeviceNotFunctioning;
+    return {IoStatus::Failed, ErrorDeviceNotFunctioning};
   }
   return started;
 }

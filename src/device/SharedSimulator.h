@@ -29,9 +29,9 @@ class SharedSimulator final : public HidEnumerator, public HidTransport {
   OpenResult Open(const std::string& path, OpenAccess access) override { return bus_.Open(path, access); }
   void Close(DeviceHandle handle) override { bus_.Close(handle); }
   // The command reaches the device here, so this is where the file is read and written.
-  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override;
-  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override { return bus_.StartRead(handle, report); }
-  std::uint32_t Wait(std::uint32_t milliseconds) override { return bus_.Wait(milliseconds); }
+  IoStart StartWrite(DeviceHandle handle, const HidReport& report) override;
+  IoStart StartRead(DeviceHandle handle, HidReport& report) override { return bus_.StartRead(handle, report); }
+  IoStatus Wait(std::uint32_t milliseconds) override { return bus_.Wait(milliseconds); }
   void CancelIo(DeviceHandle handle) override { bus_.CancelIo(handle); }
 
  private:

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "model/FactorySettings.h"
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix {
 PedalSetting FactoryPedalSetting(int pedalIndex) {
   PedalSetting setting;
-  ApplyInitialSetting(pedalIndex, setting);
+  ApplyFactorySetting(pedalIndex, setting);
   return setting;
 }
 

@@ -6,10 +6,11 @@
 namespace tredlix {
 namespace {
 
-constexpr std::uint32_t ErrorFileNotFound = 2;
-constexpr std::uint32_t ErrorAccessDenied = 5;
-constexpr std::uint32_t ErrorInvalidHandle = 6;
-constexpr std::uint32_t ErrorDeviceNotConnected = 1167;
+// The simulated devices fail as a Windows HID device would, with its system error codes.
+constexpr SystemErrorCode ErrorFileNotFound = 2;
+constexpr SystemErrorCode ErrorAccessDenied = 5;
+constexpr SystemErrorCode ErrorInvalidHandle = 6;
+constexpr SystemErrorCode ErrorDeviceNotConnected = 1167;
 constexpr int SimulatedInterface = 2;
 
 }  // namespace
@@ -29,7 +30,6 @@ HidEnumeration SimulatorBus::Enumerate() {
     listing.Interfaces.push_back({FormatHardwareId(build::VendorId, build::ProductId, SimulatedInterface),
                                   PathOf(state, i), state.SerialNumber});
   }
-  listing.EndingError = ErrorNoMoreItems;
   return listing;
 }
 
@@ -38,7 +38,7 @@ OpenResult SimulatorBus::Open(const std::string& path, OpenAccess access) {
     if (PathOf(Device(i).State(), i) == path) {
       const DeviceHandle handle = nextHandle_++;
       handles_.emplace(handle, OpenHandle{i, access});
-      return {handle, ErrorSuccess, false};
+      return {handle, 0, false};
     }
   }
   return {InvalidDeviceHandle, ErrorFileNotFound, false};
@@ -49,7 +49,7 @@ void SimulatorBus::Close(DeviceHandle handle) {
   handles_.erase(handle);
 }
 
-SimulatorBus::Member* SimulatorBus::MemberOf(DeviceHandle handle, OpenAccess access, std::uint32_t& error) {
+SimulatorBus::Member* SimulatorBus::MemberOf(DeviceHandle handle, OpenAccess access, SystemErrorCode& error) {
   const auto found = handles_.find(handle);
   if (found == handles_.end()) {
     error = ErrorInvalidHandle;
@@ -66,28 +66,33 @@ SimulatorBus::Member* SimulatorBus::MemberOf(DeviceHandle handle, OpenAccess acc
   return &devices_.at(static_cast<std::size_t>(found->second.DeviceIndex));
 }
 
-std::optional<std::uint32_t> SimulatorBus::FaultFor(const Member& member, ExchangeStage stage) const {
+const InjectedFault* SimulatorBus::FaultFor(const Member& member, ExchangeStage stage) const {
   for (const InjectedFault& fault : member.Faults) {
     if (fault.Stage == stage && member.Exchanges >= fault.FromExchange) {
-      return fault.Code;
+      return &fault;
     }
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-std::uint32_t SimulatorBus::StartWrite(DeviceHandle handle, const HidReport& report) {
-  std::uint32_t error = ErrorSuccess;
+std::optional<IoStatus> SimulatorBus::WaitFault(const Member& member, ExchangeStage stage) const {
+  const InjectedFault* fault = FaultFor(member, stage);
+  return fault == nullptr ? std::nullopt : std::optional<IoStatus>(fault->Outcome);
+}
+
+IoStart SimulatorBus::StartWrite(DeviceHandle handle, const HidReport& report) {
+  SystemErrorCode error = 0;
   Member* member = MemberOf(handle, OpenAccess::Write, error);
   if (member == nullptr) {
-    return error;
+    return {IoStatus::Failed, error};
   }
   member->Exchanges += 1;
-  if (const auto fault = FaultFor(*member, ExchangeStage::WriteStart)) {
-    return *fault;
+  if (const InjectedFault* fault = FaultFor(*member, ExchangeStage::WriteStart)) {
+    return {IoStatus::Failed, fault->ErrorCode};
   }
-  pending_ = Pending{handle, nullptr, FaultFor(*member, ExchangeStage::WriteWait)};
+  pending_ = Pending{handle, nullptr, WaitFault(*member, ExchangeStage::WriteWait)};
   if (pending_->FailWith) {
-    return ErrorIoPending;  // the report never reaches the device
+    return {IoStatus::Pending};  // the report never reaches the device
   }
   // Replies nobody read belong to earlier commands.
   member->Replies.clear();
@@ -95,40 +100,40 @@ std::uint32_t SimulatorBus::StartWrite(DeviceHandle handle, const HidReport& rep
   if (answer.Reply) {
     member->Replies.push_back(*answer.Reply);
   }
-  return ErrorIoPending;
+  return {IoStatus::Pending};
 }
 
-std::uint32_t SimulatorBus::StartRead(DeviceHandle handle, HidReport& report) {
-  std::uint32_t error = ErrorSuccess;
+IoStart SimulatorBus::StartRead(DeviceHandle handle, HidReport& report) {
+  SystemErrorCode error = 0;
   Member* member = MemberOf(handle, OpenAccess::Read, error);
   if (member == nullptr) {
-    return error;
+    return {IoStatus::Failed, error};
   }
-  if (const auto fault = FaultFor(*member, ExchangeStage::ReadStart)) {
-    return *fault;
+  if (const InjectedFault* fault = FaultFor(*member, ExchangeStage::ReadStart)) {
+    return {IoStatus::Failed, fault->ErrorCode};
   }
-  pending_ = Pending{handle, &report, FaultFor(*member, ExchangeStage::ReadWait)};
-  return ErrorIoPending;
+  pending_ = Pending{handle, &report, WaitFault(*member, ExchangeStage::ReadWait)};
+  return {IoStatus::Pending};
 }
 
-std::uint32_t SimulatorBus::Wait(std::uint32_t /*milliseconds*/) {
+IoStatus SimulatorBus::Wait(std::uint32_t /*milliseconds*/) {
   if (!pending_) {
-    return WaitFailed;
+    return IoStatus::Failed;
   }
   if (pending_->FailWith) {
     return *pending_->FailWith;  // stays pending until cancelled
   }
   if (pending_->ReadInto != nullptr) {
-    std::uint32_t error = ErrorSuccess;
+    SystemErrorCode error = 0;
     Member* member = MemberOf(pending_->Handle, OpenAccess::Read, error);
     if (member == nullptr || member->Replies.empty()) {
-      return WaitTimeout;  // nothing will come; no test waits for the real time-out
+      return IoStatus::TimedOut;  // nothing will come; no test waits for the real time-out
     }
     *pending_->ReadInto = member->Replies.front();
     member->Replies.pop_front();
   }
   pending_.reset();
-  return WaitObject0;
+  return IoStatus::Done;
 }
 
 void SimulatorBus::CancelIo(DeviceHandle handle) {

@@ -15,11 +15,11 @@ namespace tredlix {
 
 enum class ExchangeStage { WriteStart, WriteWait, ReadStart, ReadWait };
 
-// Start stages: Code is the error the start returns. Wait stages: Code is the wait
-// result (258 for a time-out, anything else for another failure); it returns at once.
+// A start stage fails with ErrorCode; a wait stage ends at once as Outcome (TimedOut or Failed).
 struct InjectedFault {
   ExchangeStage Stage = ExchangeStage::WriteStart;
-  std::uint32_t Code = 0;
+  IoStatus Outcome = IoStatus::Failed;
+  SystemErrorCode ErrorCode = 0;
   int FromExchange = 1;  // 1-based count of writes to the device; 1 means always
 };
 
@@ -37,9 +37,9 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
 
   OpenResult Open(const std::string& path, OpenAccess access) override;
   void Close(DeviceHandle handle) override;
-  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override;
-  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override;
-  std::uint32_t Wait(std::uint32_t milliseconds) override;
+  IoStart StartWrite(DeviceHandle handle, const HidReport& report) override;
+  IoStart StartRead(DeviceHandle handle, HidReport& report) override;
+  IoStatus Wait(std::uint32_t milliseconds) override;
   void CancelIo(DeviceHandle handle) override;
 
   void InjectFault(int deviceIndex, InjectedFault fault);
@@ -68,12 +68,13 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
   struct Pending {
     DeviceHandle Handle = InvalidDeviceHandle;
     HidReport* ReadInto = nullptr;            // null for a write
-    std::optional<std::uint32_t> FailWith;  // injected wait result
+    std::optional<IoStatus> FailWith;  // injected outcome of the wait
   };
 
-  std::optional<std::uint32_t> FaultFor(const Member& member, ExchangeStage stage) const;
+  const InjectedFault* FaultFor(const Member& member, ExchangeStage stage) const;
+  std::optional<IoStatus> WaitFault(const Member& member, ExchangeStage stage) const;
   // The device behind the handle, or the error a start on it returns.
-  Member* MemberOf(DeviceHandle handle, OpenAccess access, std::uint32_t& error);
+  Member* MemberOf(DeviceHandle handle, OpenAccess access, SystemErrorCode& error);
 
   std::vector<Member> devices_;
   std::map<DeviceHandle, OpenHandle> handles_;

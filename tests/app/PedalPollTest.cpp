@@ -26,29 +26,29 @@ class PedalPoll : public MainWindowFixture {
 
 TEST_F(PedalPoll, LightsUpThePressedPedalsAndRestoresTheOthers) {
   bus->Device(0).SetPressed(0x05);
-  window->timerCheckPedal_Tick();
+  window->PollPressedPedals();
   EXPECT_EQ(TakeSentCommands(), std::vector<int>{0x96});
   EXPECT_EQ(RedColumns(), (std::vector<bool>{true, false, true, false, false}));
   EXPECT_TRUE(Timer().isActive());
 
   // Bits 5 to 7 mean nothing.
   bus->Device(0).SetPressed(0xE0);
-  window->timerCheckPedal_Tick();
+  window->PollPressedPedals();
   EXPECT_EQ(RedColumns(), (std::vector<bool>(MaxPedals, false)));
   EXPECT_TRUE(Timer().isActive());
 
   bus->Device(0).SetPressed(0x18);
-  window->timerCheckPedal_Tick();
+  window->PollPressedPedals();
   EXPECT_EQ(RedColumns(), (std::vector<bool>{false, false, false, true, true}));
 }
 
 TEST_F(PedalPoll, FailedPollResetsTheWindowWithTheTimerOff) {
   bus->Device(0).SetPressed(0x01);
-  window->timerCheckPedal_Tick();
+  window->PollPressedPedals();
   ASSERT_TRUE(ColumnShowsRed(0));
-  bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
+  bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut});
   prompts.AnswerMessage();
-  window->timerCheckPedal_Tick();
+  window->PollPressedPedals();
 
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
   ExpectNoDevice();
@@ -67,7 +67,7 @@ TEST_F(PedalPoll, RunsOnTheTimerEveryTenMilliseconds) {
 
 TEST_F(PedalPoll, FindingTheDevicesAgainClearsTheColours) {
   bus->Device(0).SetPressed(0x04);
-  window->timerCheckPedal_Tick();
+  window->PollPressedPedals();
   ASSERT_TRUE(ColumnShowsRed(2));
   bus->Device(0).SetPressed(0);
   ClickFind();

@@ -70,8 +70,9 @@ TEST_P(SelectionLayout, LaysOutNamesAndReadsEveryPedal) {
       EXPECT_TRUE(Contents(pedal).isEnabled());
       EXPECT_TRUE(StandardButton(pedal).isEnabled());
       EXPECT_TRUE(AdvancedButton(pedal).isEnabled());
-      EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(device[0].Settings.at(pedal)));
-      EXPECT_EQ(state.Pedals.at(pedal), device[0].Settings.at(pedal));
+      const auto index = static_cast<std::size_t>(pedal);
+      EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(device[0].Settings.at(index)));
+      EXPECT_EQ(state.Pedals.at(index), device[0].Settings.at(index));
       EXPECT_EQ(write.text(), QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."));
       EXPECT_EQ(save.text(), name + QStringLiteral("の設定を(&") + k + QStringLiteral(")..."));
       EXPECT_TRUE(write.isEnabled());
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{5, 1146, 665, 240, FiveColumns, {"左端ペダル", "左ペダル", "中央ペダル", "右ペダル", "右端ペダル"},
                    QStringLiteral("設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、"
                                   "フットスイッチの出力を設定して下さい。\r\n")}),
-    [](const auto& info) { return std::to_string(info.param.pedals) + "Pedals"; });
+    [](const auto& testInfo) { return std::to_string(testInfo.param.pedals) + "Pedals"; });
 
 struct GateCase {
   const char* name;
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  expected::ConnectGuidance()},
         GateCase{"SixPedals", 2, 6, false, {QStringLiteral("このフットスイッチのペダル数 (6) には対応しておりません。")},
                  expected::ConnectGuidance()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using PedalReading = MainWindowFixture;
 
@@ -213,8 +214,7 @@ TEST_F(PedalReading, MultipleOutputPedalIsDescribedWithItsAdditionalData) {
 
 struct FaultCase {
   const char* name;
-  ExchangeStage stage;
-  std::uint32_t code;
+  InjectedFault fault;
 };
 
 class ReadFailure : public MainWindowFixture, public ::testing::WithParamInterface<FaultCase> {};
@@ -222,7 +222,9 @@ class ReadFailure : public MainWindowFixture, public ::testing::WithParamInterfa
 TEST_P(ReadFailure, ResetsTheWindowAndEmptiesTheList) {
   Open({DeviceWithPedals(3)});
   // Exchanges 1 and 2 belong to discovery, 3 reads pedal 0; pedal 1's read fails.
-  bus->InjectFault(0, {GetParam().stage, GetParam().code, 4});
+  InjectedFault fault = GetParam().fault;
+  fault.FromExchange = 4;
+  bus->InjectFault(0, fault);
   prompts.AnswerMessage();
   ClickFind();
 
@@ -237,13 +239,14 @@ TEST_P(ReadFailure, ResetsTheWindowAndEmptiesTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Halves, ReadFailure,
-                         ::testing::Values(FaultCase{"WriteStart", ExchangeStage::WriteStart, 5},
-                                           FaultCase{"WriteTimeOut", ExchangeStage::WriteWait, WaitTimeout},
-                                           FaultCase{"WriteWaitError", ExchangeStage::WriteWait, WaitFailed},
-                                           FaultCase{"ReadStart", ExchangeStage::ReadStart, 6},
-                                           FaultCase{"ReadTimeOut", ExchangeStage::ReadWait, WaitTimeout},
-                                           FaultCase{"ReadWaitError", ExchangeStage::ReadWait, WaitFailed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(
+                             FaultCase{"WriteStart", {.Stage = ExchangeStage::WriteStart, .ErrorCode = 5}},
+                             FaultCase{"WriteTimeOut", {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut}},
+                             FaultCase{"WriteWaitError", {.Stage = ExchangeStage::WriteWait}},
+                             FaultCase{"ReadStart", {.Stage = ExchangeStage::ReadStart, .ErrorCode = 6}},
+                             FaultCase{"ReadTimeOut", {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut}},
+                             FaultCase{"ReadWaitError", {.Stage = ExchangeStage::ReadWait}}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace tredlix::testing

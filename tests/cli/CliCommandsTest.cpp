@@ -241,11 +241,9 @@ class AccessDeniedBackend final : public DeviceBackend, private HidTransport {
     return bus_.Open(path, access);
   }
   void Close(DeviceHandle handle) override { bus_.Close(handle); }
-  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override {
-    return bus_.StartWrite(handle, report);
-  }
-  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override { return bus_.StartRead(handle, report); }
-  std::uint32_t Wait(std::uint32_t milliseconds) override { return bus_.Wait(milliseconds); }
+  IoStart StartWrite(DeviceHandle handle, const HidReport& report) override { return bus_.StartWrite(handle, report); }
+  IoStart StartRead(DeviceHandle handle, HidReport& report) override { return bus_.StartRead(handle, report); }
+  IoStatus Wait(std::uint32_t milliseconds) override { return bus_.Wait(milliseconds); }
   void CancelIo(DeviceHandle handle) override { bus_.CancelIo(handle); }
 
   SimulatorBus bus_;

@@ -37,21 +37,25 @@ class CommandExchangeTest : public ::testing::Test {
 
 struct FailureRow {
   const char* Name;
-  std::deque<std::uint32_t> WriteStart;
-  std::deque<std::uint32_t> ReadStart;
-  std::deque<std::uint32_t> Waits;
+  std::deque<IoStart> WriteStart;
+  std::deque<IoStart> ReadStart;
+  std::deque<IoStatus> Waits;
   const char* LogLine;
   std::optional<DeviceHandle> Cancelled;
   bool ReadStarted;
 };
 
 const FailureRow FailureRows[] = {
-    {"WriteStartError", {31}, {}, {}, "Error at WriteFile(...) for Command 149 / ErrorStatus = 31", std::nullopt, false},
-    {"WriteTimeout", {}, {}, {258}, "WAIT_TIMEOUT at WriteFile(...) for Command 149", 3, false},
-    {"WriteWaitFailed", {}, {}, {WaitFailed}, "Undefined Error at WriteFile(...) for Command 149", 3, false},
-    {"ReadStartError", {}, {6}, {}, "Error at ReadFile(...) for Command 149 / ErrorStatus = 6", std::nullopt, true},
-    {"ReadTimeout", {}, {}, {0, 258}, "WAIT_TIMEOUT at ReadFile(...) for Command 149", 4, true},
-    {"ReadWaitFailed", {}, {}, {0, 1}, "Undefined Error at ReadFile(...) for Command 149", 4, true},
+    {"WriteStartError", {{IoStatus::Failed, 31}}, {}, {}, "Error at WriteFile(...) for Command 149 / ErrorStatus = 31",
+     std::nullopt, false},
+    {"WriteTimeout", {}, {}, {IoStatus::TimedOut}, "WAIT_TIMEOUT at WriteFile(...) for Command 149", 3, false},
+    {"WriteWaitFailed", {}, {}, {IoStatus::Failed}, "Undefined Error at WriteFile(...) for Command 149", 3, false},
+    {"ReadStartError", {}, {{IoStatus::Failed, 6}}, {}, "Error at ReadFile(...) for Command 149 / ErrorStatus = 6",
+     std::nullopt, true},
+    {"ReadTimeout", {}, {}, {IoStatus::Done, IoStatus::TimedOut}, "WAIT_TIMEOUT at ReadFile(...) for Command 149", 4,
+     true},
+    {"ReadWaitFailed", {}, {}, {IoStatus::Done, IoStatus::Failed}, "Undefined Error at ReadFile(...) for Command 149",
+     4, true},
 };
 
 class CommunicateFailure : public CommandExchangeTest, public ::testing::WithParamInterface<FailureRow> {};
@@ -60,7 +64,7 @@ TEST_P(CommunicateFailure, LogsCancelsReportsAndKeepsThePreviousReply) {
   const FailureRow& row = GetParam();
   const HidReport previous = Report({0, 149, 14, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4});
   transport.Replies.push_back(previous);
-  ASSERT_FALSE(exchange.Communicate(CommandReadPedalSetting, true));
+  ASSERT_EQ(exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Ok);
   std::filesystem::remove(LogFile::Path);
   transport.Calls.clear();
   transport.WriteStartResults = row.WriteStart;
@@ -68,7 +72,7 @@ TEST_P(CommunicateFailure, LogsCancelsReportsAndKeepsThePreviousReply) {
   transport.WaitResults = row.Waits;
   transport.Replies.push_back(Report({0, 1, 1, 1}));  // must not be taken
 
-  EXPECT_TRUE(exchange.Communicate(CommandReadPedalSetting, true));
+  EXPECT_EQ(exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Failed);
 
   EXPECT_THAT(log.Lines(), ElementsAre(row.LogLine));
   std::vector<std::string> cancels;
@@ -89,14 +93,7 @@ TEST_P(CommunicateFailure, LogsCancelsReportsAndKeepsThePreviousReply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFailurePath, CommunicateFailure, ::testing::ValuesIn(FailureRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-TEST_F(CommandExchangeTest, FailureWithoutMessageStillClosesTheSettingForms) {
-  transport.WaitResults = {258};
-  EXPECT_TRUE(exchange.Communicate(CommandReadPedalState, false));
-  EXPECT_EQ(handler.Shown, 0);
-  EXPECT_EQ(handler.Closed, 1);
-}
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(CommandExchangeTest, SendsCommandLowByteAndLeavesArgumentBytesAsTheyWere) {
   for (std::size_t i = 0; i < ReportSize; ++i) {
@@ -105,7 +102,7 @@ TEST_F(CommandExchangeTest, SendsCommandLowByteAndLeavesArgumentBytesAsTheyWere)
   const HidReport reply = Report({0, 0x95, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
   transport.Replies.push_back(reply);
 
-  EXPECT_FALSE(exchange.Communicate(0x195, true));
+  EXPECT_EQ(exchange.Communicate(0x195), ExchangeResult::Ok);
 
   HidReport expected{};
   for (std::size_t i = 0; i < ReportSize; ++i) {
@@ -120,29 +117,29 @@ TEST_F(CommandExchangeTest, SendsCommandLowByteAndLeavesArgumentBytesAsTheyWere)
 }
 
 TEST_F(CommandExchangeTest, StartsThatCompleteAtOnceAreWaitedForLikePendingOnes) {
-  transport.WriteStartResults = {0};
-  transport.ReadStartResults = {0};
+  transport.WriteStartResults = {{IoStatus::Done}};
+  transport.ReadStartResults = {{IoStatus::Done}};
   transport.Replies.push_back(Report({0, 0x96, 1, 4}));
-  EXPECT_FALSE(exchange.Communicate(CommandReadPedalState, true));
+  EXPECT_EQ(exchange.Communicate(CommandReadPedalState), ExchangeResult::Ok);
   EXPECT_EQ(exchange.InputPacketBuffer()[3], 4);
   EXPECT_THAT(transport.Calls, ElementsAre("StartWrite 3", "Wait 3000", "StartRead 4", "Wait 3000"));
 }
 
 TEST_F(CommandExchangeTest, TryOutModeSucceedsWithoutTouchingAnything) {
   transport.Replies.push_back(Report({0, 0x90, 3, 2, 3, 2}));
-  ASSERT_FALSE(exchange.Communicate(CommandReadVersion, true));
+  ASSERT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Ok);
   exchange.OutputPacketBuffer()[5] = 77;
   const HidReport output = exchange.OutputPacketBuffer();
   const HidReport input = exchange.InputPacketBuffer();
   std::filesystem::remove(LogFile::Path);
   transport.Calls.clear();
-  transport.WriteStartResults = {31};
+  transport.WriteStartResults = {{IoStatus::Failed, 31}};
 
   exchange.SetTryingFunctions(true);
   for (const std::int32_t command : {CommandReadVersion, CommandReadNumberOfPedals, CommandRestoreInitial,
                                      CommandWritePedalSetting, CommandReadPedalSetting, CommandReadPedalState,
                                      CommandWriteAdditionalData, CommandReadAdditionalData}) {
-    EXPECT_FALSE(exchange.Communicate(command, true));
+    EXPECT_EQ(exchange.Communicate(command), ExchangeResult::Ok);
   }
 
   EXPECT_THAT(transport.Calls, IsEmpty());
@@ -177,7 +174,7 @@ class ReplyDump : public CommandExchangeTest, public ::testing::WithParamInterfa
 
 TEST_P(ReplyDump, WritesOneLineOrNone) {
   transport.Replies.push_back(GetParam().Reply);
-  ASSERT_FALSE(exchange.Communicate(GetParam().Command, true));
+  ASSERT_EQ(exchange.Communicate(GetParam().Command), ExchangeResult::Ok);
   if (GetParam().Line) {
     EXPECT_THAT(log.Lines(), ElementsAre(*GetParam().Line));
   } else {
@@ -186,7 +183,7 @@ TEST_P(ReplyDump, WritesOneLineOrNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ReplyDump, ::testing::ValuesIn(DumpRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(CommandExchangeLogOff, NothingIsWrittenWhenTheLogIsOff) {
   std::filesystem::remove(LogFile::Path);
@@ -197,9 +194,9 @@ TEST(CommandExchangeLogOff, NothingIsWrittenWhenTheLogIsOff) {
   const DebugLog off(false);
   CommandExchange exchange(transport, table, state, off, handler);
   transport.Replies.push_back(Report({0, 144, 3, 2, 3, 2}));
-  EXPECT_FALSE(exchange.Communicate(CommandReadVersion, true));
-  transport.WaitResults = {258};
-  EXPECT_TRUE(exchange.Communicate(CommandReadVersion, true));
+  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Ok);
+  transport.WaitResults = {IoStatus::TimedOut};
+  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
   EXPECT_FALSE(std::filesystem::exists(LogFile::Path));
 }
 

@@ -77,10 +77,10 @@ TEST_P(ReadAllPedals, CostsOneExchangePerPedalAndSixInMultipleOutput) {
   std::vector<int> described;
   std::vector<int> selected;
 
-  EXPECT_FALSE(rig.commands.ReadAllPedals([&](int p) {
+  EXPECT_EQ(rig.commands.ReadAllPedals([&](int p) {
     described.push_back(p);
     selected.push_back(rig.state.SelectedPedalNo);
-  }));
+  }), ExchangeResult::Ok);
 
   EXPECT_EQ(rig.transport.Written.size(), GetParam().Exchanges);
   const std::size_t read = std::min<std::size_t>(GetParam().Modes.size(), MaxPedals);
@@ -101,13 +101,13 @@ TEST_P(ReadAllPedals, CostsOneExchangePerPedalAndSixInMultipleOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ReadAllPedals, ::testing::ValuesIn(ReadRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(DeviceCommands, ReadsAMultipleOutputPedalWithItsFiveBlocks) {
   SimulatedRig rig({DeviceWithModes({ModeKeyOutput, ModeMultipleOutput})});
   rig.SelectFirst();
   rig.state.Pedals[0].AdditionalData.fill(0x55);
-  ASSERT_FALSE(rig.commands.ReadAllPedals({}));
+  ASSERT_EQ(rig.commands.ReadAllPedals({}), ExchangeResult::Ok);
   EXPECT_THAT(rig.transport.Written,
               ElementsAre(Request(0x95, {0}), Request(0x95, {1}), Request(0x98, {1, 0}), Request(0x98, {1, 1}),
                           Request(0x98, {1, 2}), Request(0x98, {1, 3}), Request(0x98, {1, 4})));
@@ -127,7 +127,7 @@ TEST(DeviceCommands, TheLastBlockTakesElevenBytesAndIgnoresTheRestOfTheReply) {
   std::fill(last.begin() + 14, last.end(), 0xEE);
   rig.transport.Replies.push_back(last);
 
-  ASSERT_FALSE(rig.commands.ReadAllPedals({}));
+  ASSERT_EQ(rig.commands.ReadAllPedals({}), ExchangeResult::Ok);
 
   const auto& data = rig.state.Pedals[0].AdditionalData;
   EXPECT_EQ(data[51], 0);
@@ -143,7 +143,7 @@ TEST(DeviceCommands, WritesAMultipleOutputPedalWithStaleBytesBehindTheLastBlock)
   for (std::size_t i = 0; i < CommonDataSize; ++i) record.CommonData[i] = static_cast<std::uint8_t>(i + 1);
   for (std::size_t i = 0; i < AdditionalDataSize; ++i) record.AdditionalData[i] = static_cast<std::uint8_t>(i + 100);
 
-  ASSERT_FALSE(rig.commands.WritePedal(2));
+  ASSERT_EQ(rig.commands.WritePedal(2), ExchangeResult::Ok);
 
   std::vector<HidReport> expected{Request(0x94, {2, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})};
   for (std::uint8_t block = 0; block < 5; ++block) {
@@ -168,7 +168,7 @@ TEST(DeviceCommands, WritesAPlainPedalInOneExchange) {
   record.OutputMode = ModeDoubleClick;
   record.CommonData = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   record.AdditionalData.fill(7);
-  ASSERT_FALSE(rig.commands.WritePedal(1));
+  ASSERT_EQ(rig.commands.WritePedal(1), ExchangeResult::Ok);
   EXPECT_THAT(rig.transport.Written, ElementsAre(Request(0x94, {1, 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})));
   EXPECT_EQ(rig.bus.Device(0).State().Settings[1].CommonData, record.CommonData);
 }
@@ -182,10 +182,10 @@ TEST(DeviceCommands, FactoryResetWritesEachPedalThenRestores) {
   }
   std::vector<std::uint8_t> modesWhenDescribed;
 
-  ASSERT_FALSE(rig.commands.FactoryReset([&](int p) {
+  ASSERT_EQ(rig.commands.FactoryReset([&](int p) {
     EXPECT_EQ(rig.state.SelectedPedalNo, p);
     modesWhenDescribed.push_back(rig.state.Pedals[static_cast<std::size_t>(p)].OutputMode);
-  }));
+  }), ExchangeResult::Ok);
 
   EXPECT_THAT(modesWhenDescribed, ElementsAre(ModeClick, ModeKeyOutput));
   const HidReport leftClick = Request(0x94, {0, 1, 1, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33,
@@ -201,14 +201,12 @@ TEST(DeviceCommands, FactoryResetWritesEachPedalThenRestores) {
 }
 
 TEST(DeviceCommands, PedalStateIsReplyByteThree) {
-  for (const std::uint8_t pressed : {0x00, 0x05, 0xE0}) {
+  for (const std::uint8_t pressed : std::initializer_list<std::uint8_t>{0x00, 0x05, 0xE0}) {
     SimulatedDeviceState device;
     device.Pressed = pressed;
     SimulatedRig rig({device});
     rig.SelectFirst();
-    std::uint8_t reported = 0xAA;
-    EXPECT_FALSE(rig.commands.ReadPedalState(reported));
-    EXPECT_EQ(reported, pressed);
+    EXPECT_EQ(rig.commands.ReadPressedPedals(), pressed);
   }
 }
 
@@ -216,9 +214,8 @@ TEST(DeviceCommands, BytesACommandDoesNotNameKeepThePreviousRequest) {
   SimulatedRig rig({DeviceWithModes({0})});
   rig.SelectFirst();
   rig.state.Pedals[0].CommonData.fill(0x77);
-  ASSERT_FALSE(rig.commands.WritePedal(0));
-  std::uint8_t pressed = 0;
-  ASSERT_FALSE(rig.commands.ReadPedalState(pressed));
+  ASSERT_EQ(rig.commands.WritePedal(0), ExchangeResult::Ok);
+  ASSERT_TRUE(rig.commands.ReadPressedPedals());
   HidReport expected = rig.transport.Written.front();
   expected[1] = 0x96;
   EXPECT_EQ(rig.transport.Written.back(), expected);
@@ -235,7 +232,7 @@ class FailingSequence : public ::testing::Test {
   }
   // The write of the given exchange from now on (1 = the next one) fails.
   void FailFrom(int exchange) {
-    rig.bus.InjectFault(0, {ExchangeStage::WriteStart, 31, rig.bus.ExchangeCount(0) + exchange});
+    rig.bus.InjectFault(0, {.Stage = ExchangeStage::WriteStart, .ErrorCode = 31, .FromExchange = rig.bus.ExchangeCount(0) + exchange});
   }
   SimulatedRig rig;
   PedalSetting untouched;
@@ -244,7 +241,7 @@ class FailingSequence : public ::testing::Test {
 TEST_F(FailingSequence, ReadStopsAtTheFailureAndLeavesLaterPedalsUntouched) {
   FailFrom(4);  // the second block of pedal 1
   std::vector<int> described;
-  EXPECT_TRUE(rig.commands.ReadAllPedals([&](int p) { described.push_back(p); }));
+  EXPECT_EQ(rig.commands.ReadAllPedals([&](int p) { described.push_back(p); }), ExchangeResult::Failed);
   EXPECT_THAT(described, ElementsAre(0));
   EXPECT_EQ(rig.state.Pedals[0].CommonData, rig.bus.Device(0).State().Settings[0].CommonData);
   const PedalSetting& partly = rig.state.Pedals[1];
@@ -262,7 +259,7 @@ TEST_F(FailingSequence, AFailedBlockWriteLeavesTheDeviceWithTheNewSettingAndPart
   record.AdditionalData.fill(0x42);
   rig.state.Pedals[1] = record;
   FailFrom(4);  // block 2
-  EXPECT_TRUE(rig.commands.WritePedal(1));
+  EXPECT_EQ(rig.commands.WritePedal(1), ExchangeResult::Failed);
   const PedalSetting& stored = rig.bus.Device(0).State().Settings[1];
   EXPECT_EQ(stored.CommonData, record.CommonData);
   EXPECT_EQ(stored.AdditionalData[25], 0x42);
@@ -273,7 +270,7 @@ TEST_F(FailingSequence, AFailedBlockWriteLeavesTheDeviceWithTheNewSettingAndPart
 TEST_F(FailingSequence, AFailedResetWriteSendsNoRestore) {
   FailFrom(2);
   std::vector<int> described;
-  EXPECT_TRUE(rig.commands.FactoryReset([&](int p) { described.push_back(p); }));
+  EXPECT_EQ(rig.commands.FactoryReset([&](int p) { described.push_back(p); }), ExchangeResult::Failed);
   EXPECT_THAT(described, ElementsAre(0, 1));
   EXPECT_EQ(rig.bus.Device(0).State().Settings[0].OutputMode, ModeClick);
   EXPECT_EQ(rig.state.Pedals[2], untouched);
@@ -285,8 +282,8 @@ TEST(DeviceCommandsTryOut, SequencesSucceedWithoutADevice) {
   rig.state.SelectedTredlix = 1;
   rig.state.NumberOfPedals[1] = 3;
   rig.exchange.SetTryingFunctions(true);
-  EXPECT_FALSE(rig.commands.FactoryReset({}));
-  EXPECT_FALSE(rig.commands.WritePedal(2));
+  EXPECT_EQ(rig.commands.FactoryReset({}), ExchangeResult::Ok);
+  EXPECT_EQ(rig.commands.WritePedal(2), ExchangeResult::Ok);
   EXPECT_EQ(rig.state.Pedals[1].CommonData[1], 40);
   EXPECT_THAT(rig.transport.Written, IsEmpty());
 }

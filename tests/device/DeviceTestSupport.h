@@ -28,9 +28,9 @@ class RecordingFailureHandler final : public ExchangeFailureHandler {
 // Empty result queues mean success; a successful read wait delivers the next reply.
 class ScriptedTransport final : public HidTransport {
  public:
-  std::deque<std::uint32_t> WriteStartResults;
-  std::deque<std::uint32_t> ReadStartResults;
-  std::deque<std::uint32_t> WaitResults;
+  std::deque<IoStart> WriteStartResults;
+  std::deque<IoStart> ReadStartResults;
+  std::deque<IoStatus> WaitResults;
   std::deque<HidReport> Replies;
   std::map<std::string, OpenResult> OpenFailures;
 
@@ -46,21 +46,21 @@ class ScriptedTransport final : public HidTransport {
     return {nextHandle_++, 0, false};
   }
   void Close(DeviceHandle handle) override { Closed.push_back(handle); }
-  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override {
+  IoStart StartWrite(DeviceHandle handle, const HidReport& report) override {
     Calls.push_back("StartWrite " + std::to_string(handle));
     Written.push_back(report);
     readInto_ = nullptr;
-    return Next(WriteStartResults, 997);
+    return Next(WriteStartResults, IoStart{IoStatus::Pending});
   }
-  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override {
+  IoStart StartRead(DeviceHandle handle, HidReport& report) override {
     Calls.push_back("StartRead " + std::to_string(handle));
     readInto_ = &report;
-    return Next(ReadStartResults, 997);
+    return Next(ReadStartResults, IoStart{IoStatus::Pending});
   }
-  std::uint32_t Wait(std::uint32_t milliseconds) override {
+  IoStatus Wait(std::uint32_t milliseconds) override {
     Calls.push_back("Wait " + std::to_string(milliseconds));
-    const std::uint32_t result = Next(WaitResults, 0);
-    if (result == 0 && readInto_ != nullptr && !Replies.empty()) {
+    const IoStatus result = Next(WaitResults, IoStatus::Done);
+    if (result == IoStatus::Done && readInto_ != nullptr && !Replies.empty()) {
       *readInto_ = Replies.front();
       Replies.pop_front();
     }
@@ -69,11 +69,12 @@ class ScriptedTransport final : public HidTransport {
   void CancelIo(DeviceHandle handle) override { Calls.push_back("CancelIo " + std::to_string(handle)); }
 
  private:
-  static std::uint32_t Next(std::deque<std::uint32_t>& results, std::uint32_t otherwise) {
+  template <class Result>
+  static Result Next(std::deque<Result>& results, Result otherwise) {
     if (results.empty()) {
       return otherwise;
     }
-    const std::uint32_t result = results.front();
+    const Result result = results.front();
     results.pop_front();
     return result;
   }

@@ -64,7 +64,7 @@ TEST_P(MatchRule, TakesInterfaceTwoOfOurVendorAndProductOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Identifiers, MatchRule, ::testing::ValuesIn(MatchRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(HardwareId, IsUpperCaseHexadecimal) {
   EXPECT_EQ(FormatHardwareId(0x33f1, 0x0a02, 2), "HID\\VID_33F1&PID_0A02&MI_02");
@@ -80,7 +80,7 @@ TEST(Discovery, TakesTheMatchingInterfacesInEnumerationOrder) {
                                 {OurId, SimulatorBus::DevicePath(3), "A0042"},
                                 {FormatHardwareId(static_cast<std::uint16_t>(build::VendorId + 1), build::ProductId, 2),
                                  SimulatorBus::DevicePath(4)}},
-                               ErrorNoMoreItems});
+                               EnumerationEnd::NoMoreItems});
   const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.log.Log);
   EXPECT_EQ(result.Outcome, DiscoveryOutcome::SeveralDevices);
   EXPECT_EQ(rig.state.NumberOfTredlixes, 2);
@@ -95,19 +95,13 @@ struct PresentRow {
   const char* Name;
   std::vector<std::uint8_t> Pedals;
   DiscoveryOutcome Outcome;
-  std::vector<std::string> Entries;
-  std::string Message;
+  std::vector<int> PedalCounts;
 };
 
 const PresentRow PresentRows[] = {
-    {"NoDevice", {}, DiscoveryOutcome::NoDevice, {}, std::string(NoDeviceMessage)},
-    {"OneDevice", {4}, DiscoveryOutcome::OneDevice, {"フットスイッチ No.1 （ペダル数 4）"}, "接続されたフットスイッチの数 : 1"},
-    {"ThreeDevices",
-     {1, 3, 5},
-     DiscoveryOutcome::SeveralDevices,
-     {"フットスイッチ No.1 （ペダル数 1）", "フットスイッチ No.2 （ペダル数 3）", "フットスイッチ No.3 （ペダル数 5）"},
-     "接続されたフットスイッチの数 : 3\r\n右のリストから中から一つ選択して下さい。\r\n"
-     "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。"},
+    {"NoDevice", {}, DiscoveryOutcome::NoDevice, {}},
+    {"OneDevice", {4}, DiscoveryOutcome::OneDevice, {4}},
+    {"ThreeDevices", {1, 3, 5}, DiscoveryOutcome::SeveralDevices, {1, 3, 5}},
 };
 
 class Presenting : public ::testing::TestWithParam<PresentRow> {};
@@ -126,27 +120,27 @@ TEST_P(Presenting, SaysWhatTheWindowShows) {
   const DiscoveryResult result = rig.Discover();
 
   EXPECT_EQ(result.Outcome, GetParam().Outcome);
-  EXPECT_THAT(result.ListEntries, ElementsAreArray(GetParam().Entries));
-  EXPECT_EQ(result.MessageText, GetParam().Message);
+  EXPECT_EQ(result.PedalCounts, GetParam().PedalCounts);
   const int count = static_cast<int>(devices.size());
   EXPECT_EQ(rig.state.NumberOfTredlixes, count);
   if (count > 0) {
+    const auto last = static_cast<std::size_t>(count);
     EXPECT_EQ(rig.state.SelectedTredlix, count);  // the last slot, until the user selects
-    EXPECT_EQ(rig.state.VersionNumberMajor[count], 2);
-    EXPECT_EQ(rig.state.VersionNumberMinor[count], 3);
-    EXPECT_EQ(rig.state.VersionNumberRevision[count], devices.back().Pedals);
+    EXPECT_EQ(rig.state.VersionNumberMajor[last], 2);
+    EXPECT_EQ(rig.state.VersionNumberMinor[last], 3);
+    EXPECT_EQ(rig.state.VersionNumberRevision[last], devices.back().Pedals);
   }
   EXPECT_EQ(rig.handler.Shown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceCounts, Presenting, ::testing::ValuesIn(PresentRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(Discovery, LogsEachInterfaceAndEachReply) {
   SimulatedDeviceState device;
   device.Pedals = 4;
   SimulatedRig rig({device});
-  rig.Discover();
+  static_cast<void>(rig.Discover());
   EXPECT_THAT(rig.log.Lines(), ElementsAre("DeviceIDFromRegistry = " + OurId, "DeviceReply = 144 3 2 3 2",
                                            "DeviceReply = 145 1 4", "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"));
   EXPECT_THAT(rig.transport.Written, ElementsAre(testing::Report({0, 0x90}), testing::Report({0, 0x91})));
@@ -154,15 +148,18 @@ TEST(Discovery, LogsEachInterfaceAndEachReply) {
 
 struct EndingRow {
   const char* Name;
-  std::uint32_t Ending;
+  EnumerationEnd End;
+  SystemErrorCode ErrorCode;
   std::string LogLine;
   DiscoveryOutcome Outcome;
 };
 
 const EndingRow EndingRows[] = {
-    {"NoMoreItems", ErrorNoMoreItems, "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)", DiscoveryOutcome::OneDevice},
-    {"Zero", 0, "SetupDiEnumDeviceInterfacesUM(...) = false / ErrorStatus = 0", DiscoveryOutcome::OneDevice},
-    {"Error", 1359, "Error at SetupDiEnumDeviceInterfacesUM(...) / ErrorStatus = 1359",
+    {"NoMoreItems", EnumerationEnd::NoMoreItems, 0, "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)",
+     DiscoveryOutcome::OneDevice},
+    {"Zero", EnumerationEnd::StoppedWithoutError, 0, "SetupDiEnumDeviceInterfacesUM(...) = false / ErrorStatus = 0",
+     DiscoveryOutcome::OneDevice},
+    {"Error", EnumerationEnd::Failed, 1359, "Error at SetupDiEnumDeviceInterfacesUM(...) / ErrorStatus = 1359",
      DiscoveryOutcome::EnumerationError},
 };
 
@@ -170,26 +167,25 @@ class EnumerationEnding : public ::testing::TestWithParam<EndingRow> {};
 
 TEST_P(EnumerationEnding, DecidesWhetherAnythingIsPresented) {
   SimulatedRig rig({SimulatedDeviceState{}});
-  ListedEnumerator enumerator({{{OurId, SimulatorBus::DevicePath(0)}}, GetParam().Ending});
+  ListedEnumerator enumerator({{{OurId, SimulatorBus::DevicePath(0)}}, GetParam().End, GetParam().ErrorCode});
   const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.log.Log);
   EXPECT_EQ(result.Outcome, GetParam().Outcome);
   EXPECT_EQ(rig.log.Lines().back(), GetParam().LogLine);
   EXPECT_EQ(rig.state.NumberOfTredlixes, 1);  // opened and queried before the listing ended
   if (GetParam().Outcome == DiscoveryOutcome::EnumerationError) {
-    EXPECT_THAT(result.ListEntries, IsEmpty());
-    EXPECT_THAT(result.MessageText, IsEmpty());
+    EXPECT_THAT(result.PedalCounts, IsEmpty());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EnumerationEnding, ::testing::ValuesIn(EndingRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(Discovery, ADeviceThatCannotBeOpenedIsStillListedWithNoFigures) {
   SimulatedRig rig({});
-  ListedEnumerator enumerator({{{OurId, "/dev/hidraw9"}}, ErrorNoMoreItems});
+  ListedEnumerator enumerator({{{OurId, "/dev/hidraw9"}}, EnumerationEnd::NoMoreItems});
   const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.log.Log);
   EXPECT_EQ(result.Outcome, DiscoveryOutcome::OneDevice);
-  EXPECT_THAT(result.ListEntries, ElementsAre("フットスイッチ No.1 （ペダル数 0）"));
+  EXPECT_THAT(result.PedalCounts, ElementsAre(0));
   EXPECT_THAT(rig.log.Lines(),
               ElementsAre("DeviceIDFromRegistry = " + OurId, "Error at WriteHandle[1] = CreateFile(...). ErrorStatus = 2",
                           "Error at ReadHandle[1] = CreateFile(...). ErrorStatus = 2",
@@ -213,7 +209,7 @@ TEST(Discovery, ADeadDeviceDoesNotInheritTheFiguresOfTheOneBeforeIt) {
   EXPECT_EQ(rig.state.VersionNumberMinor[2], 0);
   EXPECT_EQ(rig.state.VersionNumberRevision[2], 0);
   EXPECT_EQ(rig.state.NumberOfPedals[2], 0);
-  EXPECT_EQ(result.ListEntries.at(1), "フットスイッチ No.2 （ペダル数 0）");
+  EXPECT_EQ(result.PedalCounts.at(1), 0);
   EXPECT_EQ(CheckDevice(rig.state.VersionNumberMajor[2], rig.state.NumberOfPedals[2]).Acceptance,
             DeviceAcceptance::RefusedGeneration0);
 }
@@ -223,8 +219,8 @@ TEST(Discovery, StopsTakingDevicesAtTheLastSlot) {
   const DiscoveryResult result = rig.Discover();
   EXPECT_EQ(rig.state.NumberOfTredlixes, HighestDeviceSlot);
   EXPECT_EQ(rig.state.SelectedTredlix, HighestDeviceSlot);
-  EXPECT_EQ(result.ListEntries.size(), static_cast<std::size_t>(HighestDeviceSlot));
-  EXPECT_EQ(result.ListEntries.back(), "フットスイッチ No.127 （ペダル数 3）");
+  EXPECT_EQ(result.PedalCounts.size(), static_cast<std::size_t>(HighestDeviceSlot));
+  EXPECT_EQ(result.PedalCounts.back(), 3);
   EXPECT_THAT(rig.log.Lines(), Contains("All 127 device slots are taken; " + SimulatorBus::DevicePath(129) +
                                         " is left out"));
   EXPECT_EQ(rig.bus.OpenHandleCount(), 2 * HighestDeviceSlot);
@@ -240,8 +236,8 @@ TEST(Discovery, ClosesTheHandlesOfTheRunBeforeAndAtTheEnd) {
     DeviceTable table(bus);
     CommandExchange exchange(bus, table, state, off, handler);
     DeviceCommands commands(exchange, state);
-    RunDiscovery(bus, table, commands, state, off);
-    RunDiscovery(bus, table, commands, state, off);
+    static_cast<void>(RunDiscovery(bus, table, commands, state, off));
+    static_cast<void>(RunDiscovery(bus, table, commands, state, off));
     EXPECT_EQ(bus.OpenHandleCount(), 6);
   }
   EXPECT_EQ(bus.OpenHandleCount(), 0);
@@ -251,9 +247,9 @@ TEST(Discovery, TellsARefusedPermissionApartFromOtherFailures) {
   testing::ScriptedRig rig;
   rig.transport.OpenFailures["/dev/hidraw3"] = {InvalidDeviceHandle, 13, true};
   rig.transport.OpenFailures["/dev/hidraw5"] = {InvalidDeviceHandle, 2, false};
-  rig.transport.WaitResults.assign(8, WaitTimeout);
-  ListedEnumerator enumerator({{{OurId, "/dev/hidraw3"}, {OurId, "/dev/hidraw5"}}, ErrorNoMoreItems});
-  RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.off);
+  rig.transport.WaitResults.assign(8, IoStatus::TimedOut);
+  ListedEnumerator enumerator({{{OurId, "/dev/hidraw3"}, {OurId, "/dev/hidraw5"}}, EnumerationEnd::NoMoreItems});
+  static_cast<void>(RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.off));
   EXPECT_TRUE(rig.table.AccessDenied(1));
   EXPECT_FALSE(rig.table.AccessDenied(2));
 }

@@ -30,7 +30,7 @@ TEST(HidapiEnumerator, ListsEachPathOnceWithItsHardwareIdentifier) {
                 {"/dev/hidraw2", 0x33f1, 0x0a02, 1}};
   HidapiEnumerator enumerator(api);
   const HidEnumeration listing = enumerator.Enumerate();
-  EXPECT_EQ(listing.EndingError, ErrorNoMoreItems);
+  EXPECT_EQ(listing.End, EnumerationEnd::NoMoreItems);
   ASSERT_EQ(listing.Interfaces.size(), 3u);
   EXPECT_EQ(listing.Interfaces[0].Path, "/dev/hidraw4");
   EXPECT_EQ(listing.Interfaces[0].HardwareId, "HID\\VID_33F1&PID_0A02&MI_02");
@@ -63,7 +63,7 @@ class HidapiTransportTest : public ::testing::Test {
 
 TEST_F(HidapiTransportTest, SendsReportIdZeroAndPutsThePayloadBehindIt) {
   exchange.OutputPacketBuffer()[16] = 0x66;
-  ASSERT_FALSE(exchange.Communicate(CommandReadVersion, true));
+  ASSERT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Ok);
   ASSERT_EQ(node.Written.size(), 1u);
   EXPECT_EQ(node.Written[0].size(), ReportSize);
   EXPECT_EQ(node.Written[0][0], 0);
@@ -78,22 +78,22 @@ TEST_F(HidapiTransportTest, ReportsLeftInTheQueueAreDroppedBeforeTheNextCommand)
     node.Deliver(Payload{0x95, 14, 9});
     node.Deliver(Payload{0x96, 1, 1});
   }
-  ASSERT_FALSE(exchange.Communicate(CommandReadNumberOfPedals, true));
+  ASSERT_EQ(exchange.Communicate(CommandReadNumberOfPedals), ExchangeResult::Ok);
   EXPECT_EQ(exchange.InputPacketBuffer()[1], 0x91);
 }
 
 TEST_F(HidapiTransportTest, ADeviceThatStaysSilentTimesOut) {
   node.Answer = nullptr;
-  EXPECT_TRUE(exchange.Communicate(CommandReadPedalSetting, true));
+  EXPECT_EQ(exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Failed);
   EXPECT_THAT(log.Lines(), ElementsAre("WAIT_TIMEOUT at ReadFile(...) for Command 149"));
 }
 
 TEST_F(HidapiTransportTest, FailedCallsAreLoggedWithHidapisText) {
   node.WriteErrno = EPIPE;
-  EXPECT_TRUE(exchange.Communicate(CommandReadVersion, true));
+  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
   node.WriteErrno = 0;
   node.ReadErrno = EIO;
-  EXPECT_TRUE(exchange.Communicate(CommandReadVersion, true));
+  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
   EXPECT_THAT(log.Lines(), ElementsAre("hid_write on /dev/hidraw7 failed: Broken pipe / errno = 32",
                                        "Undefined Error at WriteFile(...) for Command 144",
                                        "hid_read_timeout on /dev/hidraw7 failed: I/O error / errno = 5",
@@ -104,28 +104,33 @@ TEST_F(HidapiTransportTest, AWriteHeldByTheKernelIsAbandonedAndItsHandleWaitsFor
   const DeviceHandle write = table.WriteHandle(1);
   const HidReport first = testing::Report({0, 0x96});
   node.HoldWrites = true;
-  ASSERT_EQ(transport.StartWrite(write, first), ErrorIoPending);
+  ASSERT_EQ(transport.StartWrite(write, first).Status, IoStatus::Pending);
   node.AwaitWriteEntered();
-  EXPECT_EQ(transport.Wait(0), WaitTimeout);
+  EXPECT_EQ(transport.Wait(0), IoStatus::TimedOut);
   transport.CancelIo(write);
-  EXPECT_EQ(transport.StartWrite(write, first), static_cast<std::uint32_t>(EBUSY));
+  const IoStart refused = transport.StartWrite(write, first);
+  EXPECT_EQ(refused.Status, IoStatus::Failed);
+  EXPECT_EQ(refused.ErrorCode, static_cast<SystemErrorCode>(EBUSY));
 
   node.Release();
-  std::uint32_t started = EBUSY;
-  while ((started = transport.StartWrite(write, testing::Report({0, 0x91}))) == EBUSY) {
+  IoStart started = refused;
+  while ((started = transport.StartWrite(write, testing::Report({0, 0x91}))).Status == IoStatus::Failed) {
     std::this_thread::yield();
   }
-  EXPECT_EQ(started, ErrorIoPending);
-  EXPECT_EQ(transport.Wait(ExchangeHalfTimeoutMs), WaitObject0);
+  EXPECT_EQ(started.Status, IoStatus::Pending);
+  EXPECT_EQ(transport.Wait(ExchangeHalfTimeoutMs), IoStatus::Done);
   ASSERT_EQ(node.Written.size(), 2u);
   EXPECT_EQ(node.Written[1][1], 0x91);
 }
 
 TEST_F(HidapiTransportTest, HandlesServeOnlyTheirOwnHalf) {
   HidReport report{};
-  EXPECT_EQ(transport.StartWrite(table.ReadHandle(1), report), static_cast<std::uint32_t>(EBADF));
-  EXPECT_EQ(transport.StartRead(table.WriteHandle(1), report), static_cast<std::uint32_t>(EBADF));
-  EXPECT_EQ(transport.StartWrite(InvalidDeviceHandle, report), static_cast<std::uint32_t>(EBADF));
+  for (const IoStart started : {transport.StartWrite(table.ReadHandle(1), report),
+                                transport.StartRead(table.WriteHandle(1), report),
+                                transport.StartWrite(InvalidDeviceHandle, report)}) {
+    EXPECT_EQ(started.Status, IoStatus::Failed);
+    EXPECT_EQ(started.ErrorCode, static_cast<SystemErrorCode>(EBADF));
+  }
 }
 
 TEST_F(HidapiTransportTest, ARefusedPermissionIsToldApart) {

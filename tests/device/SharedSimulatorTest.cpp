@@ -23,10 +23,10 @@ struct Program {
     DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
     EXPECT_TRUE(opened.Backend) << opened.Error;
     link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
-    link->RunDiscovery();
+    static_cast<void>(link->RunDiscovery());
     state.SelectedTredlix = 1;
   }
-  bool Write(int pedal, const PedalSetting& setting) {
+  ExchangeResult Write(int pedal, const PedalSetting& setting) {
     state.Pedals.at(static_cast<std::size_t>(pedal)) = setting;
     return link->Commands().WritePedal(pedal);
   }
@@ -60,17 +60,17 @@ void EditFile(const fs::path& file, const std::function<void(std::vector<Simulat
 }
 
 const SharingRow SharingRows[] = {
-    {"ReadSeesTheOthersWrite", [](const fs::path& file) { ASSERT_FALSE(Program(file).Write(1, Wheel())); },
+    {"ReadSeesTheOthersWrite", [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
      [](Program& window, const fs::path&) {
-       ASSERT_FALSE(window.link->Commands().ReadAllPedals({}));
+       ASSERT_EQ(window.link->Commands().ReadAllPedals({}), ExchangeResult::Ok);
        EXPECT_EQ(window.state.Pedals[1], Wheel());
      }},
-    {"WriteKeepsTheOthersWrite", [](const fs::path& file) { ASSERT_FALSE(Program(file).Write(1, Wheel())); },
+    {"WriteKeepsTheOthersWrite", [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
      [](Program& window, const fs::path& file) {
        PedalSetting rightClick;
        rightClick.OutputMode = ModeClick;
        rightClick.CommonData[0] = 2;
-       ASSERT_FALSE(window.Write(0, rightClick));
+       ASSERT_EQ(window.Write(0, rightClick), ExchangeResult::Ok);
        const SimulatorStateLoad saved = LoadSimulatorState(file);
        ASSERT_TRUE(saved.Devices) << saved.Error;
        EXPECT_EQ(saved.Devices->at(0).Settings[0], rightClick);
@@ -79,31 +79,28 @@ const SharingRow SharingRows[] = {
     {"PressedPedalsEditedByHandAreSeen",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices[0].Pressed = 5; }); },
      [](Program& window, const fs::path&) {
-       std::uint8_t pressed = 0;
-       ASSERT_FALSE(window.link->Commands().ReadPedalState(pressed));
-       EXPECT_EQ(pressed, 5);
+       EXPECT_EQ(window.link->Commands().ReadPressedPedals(), 5);
      }},
     {"ADeviceTakenOutOfTheFileIsGone", [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.clear(); }); },
      [](Program& window, const fs::path&) {
-       std::uint8_t pressed = 0;
-       EXPECT_TRUE(window.link->Commands().ReadPedalState(pressed));
+       EXPECT_EQ(window.link->Commands().ReadPressedPedals(), std::nullopt);
        EXPECT_EQ(window.handler.Shown, 1);
      }},
     {"AChangeTheFileCannotKeepFailsLikeTheUsb", [](const fs::path&) {},
      [](Program& window, const fs::path&) {
        {
          const testing::FileSizeLimit full(64);
-         EXPECT_TRUE(window.Write(1, Wheel()));
+         EXPECT_EQ(window.Write(1, Wheel()), ExchangeResult::Failed);
        }
        EXPECT_EQ(window.handler.Shown, 1);
        EXPECT_EQ(window.handler.Closed, 1);
-       ASSERT_FALSE(window.link->Commands().ReadAllPedals({}));
+       ASSERT_EQ(window.link->Commands().ReadAllPedals({}), ExchangeResult::Ok);
        EXPECT_EQ(window.state.Pedals[1], FactoryPedalSetting(1));
      }},
     {"ADeviceAddedToTheFileIsFound",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.emplace_back(); }); },
      [](Program& window, const fs::path&) {
-       window.link->RunDiscovery();
+       EXPECT_EQ(window.link->RunDiscovery().Outcome, DiscoveryOutcome::SeveralDevices);
        EXPECT_EQ(window.state.NumberOfTredlixes, 2);
      }},
 };
@@ -123,7 +120,7 @@ TEST_P(SharedStateFile, EachExchangeWorksOnTheFilesCurrentState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SharedStateFile, ::testing::ValuesIn(SharingRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace tredlix

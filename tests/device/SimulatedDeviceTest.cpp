@@ -53,7 +53,7 @@ TEST_P(SimulatedDeviceAnswer, RepliesAsTheFirmwareDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SimulatedDeviceAnswer, ::testing::ValuesIn(AnswerRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(SimulatedDevice, StoresWhatIsWrittenAndReadsItBackBlockByBlock) {
   SimulatedDevice device;

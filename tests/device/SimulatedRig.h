@@ -20,7 +20,7 @@ struct SimulatedRig {
 
   // Finds the devices and selects the first one, with the records and request log fresh.
   void SelectFirst() {
-    Discover();
+    static_cast<void>(Discover());
     state.SelectedTredlix = 1;
     transport.Written.clear();
     std::filesystem::remove(LogFile::Path);

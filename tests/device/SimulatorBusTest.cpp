@@ -16,7 +16,7 @@ using testing::SimulatedRig;
 TEST(SimulatorBus, EveryDeviceEnumeratesAsInterfaceTwoOfThisBuildsDevice) {
   SimulatorBus bus({{}, {}, {}});
   const HidEnumeration listing = bus.Enumerate();
-  EXPECT_EQ(listing.EndingError, ErrorNoMoreItems);
+  EXPECT_EQ(listing.End, EnumerationEnd::NoMoreItems);
   ASSERT_EQ(listing.Interfaces.size(), 3u);
   const std::string id = FormatHardwareId(build::VendorId, build::ProductId, 2);
   EXPECT_EQ(listing.Interfaces[0].HardwareId, id);
@@ -42,7 +42,7 @@ TEST(SimulatorBus, ADeviceMayHaveAPathAndSerialNumberOfItsOwn) {
   ASSERT_NE(opened.Handle, InvalidDeviceHandle);
   HidReport report{};
   report[CommandByte] = static_cast<std::uint8_t>(CommandWritePedalSetting);
-  EXPECT_EQ(bus.StartWrite(opened.Handle, report), ErrorIoPending);
+  EXPECT_EQ(bus.StartWrite(opened.Handle, report).Status, IoStatus::Pending);
   EXPECT_EQ(bus.ExchangeCount(1), 1);
 }
 
@@ -52,9 +52,13 @@ TEST(SimulatorBus, UnknownPathsAndHandlesFailLikeTheSystemDoes) {
   EXPECT_EQ(missing.Handle, InvalidDeviceHandle);
   EXPECT_EQ(missing.ErrorCode, 2u);
   HidReport report{};
-  EXPECT_EQ(bus.StartWrite(InvalidDeviceHandle, report), 6u);
+  const IoStart invalid = bus.StartWrite(InvalidDeviceHandle, report);
+  EXPECT_EQ(invalid.Status, IoStatus::Failed);
+  EXPECT_EQ(invalid.ErrorCode, 6u);
   const OpenResult read = bus.Open(SimulatorBus::DevicePath(0), OpenAccess::Read);
-  EXPECT_EQ(bus.StartWrite(read.Handle, report), 5u);
+  const IoStart wrongHalf = bus.StartWrite(read.Handle, report);
+  EXPECT_EQ(wrongHalf.Status, IoStatus::Failed);
+  EXPECT_EQ(wrongHalf.ErrorCode, 5u);
   bus.Close(read.Handle);
   EXPECT_EQ(bus.OpenHandleCount(), 0);
 }
@@ -62,22 +66,25 @@ TEST(SimulatorBus, UnknownPathsAndHandlesFailLikeTheSystemDoes) {
 struct FaultRow {
   const char* Name;
   InjectedFault Fault;
-  std::vector<bool> Failed;  // per exchange
+  std::vector<ExchangeResult> Results;  // per exchange
   std::string LogLine;       // of the first failure
 };
 
+constexpr ExchangeResult Ok = ExchangeResult::Ok;
+constexpr ExchangeResult Failed = ExchangeResult::Failed;
+
 const FaultRow FaultRows[] = {
-    {"WriteStartFromTheSecond", {ExchangeStage::WriteStart, 31, 2}, {false, true, true},
+    {"WriteStartFromTheSecond", {.Stage = ExchangeStage::WriteStart, .ErrorCode = 31, .FromExchange = 2}, {Ok, Failed, Failed},
      "Error at WriteFile(...) for Command 150 / ErrorStatus = 31"},
-    {"WriteTimeoutAlways", {ExchangeStage::WriteWait, WaitTimeout, 1}, {true, true, true},
+    {"WriteTimeoutAlways", {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut}, {Failed, Failed, Failed},
      "WAIT_TIMEOUT at WriteFile(...) for Command 150"},
-    {"WriteWaitFailure", {ExchangeStage::WriteWait, WaitFailed, 3}, {false, false, true},
+    {"WriteWaitFailure", {.Stage = ExchangeStage::WriteWait, .FromExchange = 3}, {Ok, Ok, Failed},
      "Undefined Error at WriteFile(...) for Command 150"},
-    {"ReadStart", {ExchangeStage::ReadStart, 1167, 2}, {false, true, true},
+    {"ReadStart", {.Stage = ExchangeStage::ReadStart, .ErrorCode = 1167, .FromExchange = 2}, {Ok, Failed, Failed},
      "Error at ReadFile(...) for Command 150 / ErrorStatus = 1167"},
-    {"ReadTimeout", {ExchangeStage::ReadWait, WaitTimeout, 1}, {true, true, true},
+    {"ReadTimeout", {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut}, {Failed, Failed, Failed},
      "WAIT_TIMEOUT at ReadFile(...) for Command 150"},
-    {"ReadWaitFailure", {ExchangeStage::ReadWait, 1, 2}, {false, true, true},
+    {"ReadWaitFailure", {.Stage = ExchangeStage::ReadWait, .FromExchange = 2}, {Ok, Failed, Failed},
      "Undefined Error at ReadFile(...) for Command 150"},
 };
 
@@ -88,18 +95,18 @@ TEST_P(SimulatorFault, HitsTheExchangesFromTheGivenOneOn) {
   rig.table.Open(1, SimulatorBus::DevicePath(0));
   rig.state.SelectedTredlix = 1;
   rig.bus.InjectFault(0, GetParam().Fault);
-  std::vector<bool> failed;
+  std::vector<ExchangeResult> results;
   for (int i = 0; i < 3; ++i) {
-    failed.push_back(rig.exchange.Communicate(CommandReadPedalState, true));
+    results.push_back(rig.exchange.Communicate(CommandReadPedalState));
   }
-  EXPECT_EQ(failed, GetParam().Failed);
+  EXPECT_EQ(results, GetParam().Results);
   ASSERT_FALSE(rig.log.Lines().empty());
   EXPECT_EQ(rig.log.Lines().front(), GetParam().LogLine);
   EXPECT_EQ(rig.bus.ExchangeCount(0), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SimulatorFault, ::testing::ValuesIn(FaultRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace tredlix
@@ -122,25 +129,25 @@ TEST_F(SimulatorExchange, AnUnresponsiveDeviceTimesOutOnTheReadAtOnce) {
   testing::SimulatedRig deadRig({dead});
   deadRig.table.Open(1, SimulatorBus::DevicePath(0));
   deadRig.state.SelectedTredlix = 1;
-  EXPECT_TRUE(deadRig.exchange.Communicate(CommandReadPedalSetting, true));
+  EXPECT_EQ(deadRig.exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Failed);
   EXPECT_THAT(deadRig.log.Lines(), ElementsAre("WAIT_TIMEOUT at ReadFile(...) for Command 149"));
   EXPECT_EQ(deadRig.handler.Shown, 1);
 }
 
 TEST_F(SimulatorExchange, AReplyLeftUnreadIsNeverTakenForTheNextCommand) {
-  rig.bus.InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
-  ASSERT_TRUE(rig.exchange.Communicate(CommandReadVersion, true));
+  rig.bus.InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut});
+  ASSERT_EQ(rig.exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
   rig.bus.ClearFaults();
-  ASSERT_FALSE(rig.exchange.Communicate(CommandReadNumberOfPedals, true));
+  ASSERT_EQ(rig.exchange.Communicate(CommandReadNumberOfPedals), ExchangeResult::Ok);
   EXPECT_EQ(rig.exchange.InputPacketBuffer()[1], CommandReadNumberOfPedals);
   EXPECT_EQ(rig.exchange.InputPacketBuffer()[3], 3);
 }
 
 TEST_F(SimulatorExchange, AWriteThatTimedOutNeverReachedTheDevice) {
-  rig.bus.InjectFault(0, {ExchangeStage::WriteWait, WaitTimeout, 1});
+  rig.bus.InjectFault(0, {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut});
   rig.exchange.OutputPacketBuffer()[2] = 0;
   rig.exchange.OutputPacketBuffer()[3] = ModePointerMove;
-  EXPECT_TRUE(rig.exchange.Communicate(CommandWritePedalSetting, true));
+  EXPECT_EQ(rig.exchange.Communicate(CommandWritePedalSetting), ExchangeResult::Failed);
   EXPECT_EQ(rig.bus.Device(0).State().Settings[0], FactoryPedalSetting(0));
 }
 

@@ -1,3 +1,4 @@
+#include "ScratchFiles.h"
 #include "device/SimulatorStateFile.h"
 
 #include <gmock/gmock.h>
@@ -132,7 +133,7 @@ TEST_P(MalformedState, IsRefusedWithWhereAndWhat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 // Every change is written back: the longest state a file may hold must stay readable.
 TEST(SimulatorStateFile, TheLargestStateWrittenStaysWithinTheReadLimit) {
@@ -169,18 +170,11 @@ TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
 // A state file in the test's working folder, and a device link over it.
 class StateFileRun : public ::testing::Test {
  protected:
-  static std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void Write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
   // One run of the tool: open the backend, find the devices, select the first.
   std::unique_ptr<DeviceLink> Run(DeviceBackendResult opened) {
     EXPECT_TRUE(opened.Backend) << opened.Error;
     auto link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
-    link->RunDiscovery();
+    static_cast<void>(link->RunDiscovery());
     state.SelectedTredlix = 1;
     return link;
   }
@@ -197,7 +191,7 @@ class StateFileRun : public ::testing::Test {
 };
 
 TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
-  Write(file, R"({"devices": [{"pedals": 3}]})");
+  testing::WriteWholeFile(file, R"({"devices": [{"pedals": 3}]})");
   PedalSetting written;
   written.OutputMode = ModeMultipleOutput;
   written.CommonData.fill(0x21);
@@ -207,12 +201,12 @@ TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
   {
     auto link = Run(OpenSimulatorBackend(file, DebugLog()));
     state.Pedals[1] = written;
-    ASSERT_FALSE(link->Commands().WritePedal(1));
+    ASSERT_EQ(link->Commands().WritePedal(1), ExchangeResult::Ok);
   }
   state = ProcessState{};
   {
     auto link = Run(OpenSimulatorBackend(file, DebugLog()));
-    ASSERT_FALSE(link->Commands().ReadAllPedals({}));
+    ASSERT_EQ(link->Commands().ReadAllPedals({}), ExchangeResult::Ok);
   }
   EXPECT_EQ(state.Pedals[1], written);
   EXPECT_EQ(state.Pedals[0], FactoryPedalSetting(0));
@@ -220,7 +214,7 @@ TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
 }
 
 TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
-  Write(file, R"({"devices": [{"pedals": 2, "settings": [{"mode": 6}]}]})");
+  testing::WriteWholeFile(file, R"({"devices": [{"pedals": 2, "settings": [{"mode": 6}]}]})");
   ::setenv(SimulatorVariable, file.c_str(), 1);
   DeviceBackendResult opened = OpenDeviceBackend(DebugLog());
   ::unsetenv(SimulatorVariable);
@@ -228,7 +222,7 @@ TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
     auto link = Run(std::move(opened));
     EXPECT_EQ(state.NumberOfTredlixes, 1);
     EXPECT_EQ(state.NumberOfPedals[1], 2);
-    ASSERT_FALSE(link->Commands().FactoryReset({}));
+    ASSERT_EQ(link->Commands().FactoryReset({}), ExchangeResult::Ok);
   }
   const SimulatorStateLoad after = LoadSimulatorState(file);
   ASSERT_TRUE(after.Devices) << after.Error;
@@ -237,12 +231,12 @@ TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
 
 TEST_F(StateFileRun, AMalformedFileIsAClearErrorAndStaysAsItWas) {
   const std::string text = R"({"devices": [{"pedals": "five"}]})";
-  Write(file, text);
+  testing::WriteWholeFile(file, text);
   const DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
   EXPECT_FALSE(opened.Backend);
   EXPECT_THAT(opened.Error, HasSubstr(file.string()));
   EXPECT_THAT(opened.Error, HasSubstr("devices[0].pedals"));
-  EXPECT_EQ(Read(file), text);
+  EXPECT_EQ(testing::ReadWholeFile(file), text);
 }
 
 struct UnusableFileRow {
@@ -260,7 +254,7 @@ TEST_F(StateFileRun, AFileThatCannotBeUsedIsAClearError) {
       {"fifo", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }, "cannot be read: Not a regular file"},
       {"too large",
        [](const std::filesystem::path& f) {
-         Write(f, "{}");
+         testing::WriteWholeFile(f, "{}");
          std::filesystem::resize_file(f, SimulatorStateLimit + 1);
        },
        "cannot be read: File too large (more than 1 MiB)"},

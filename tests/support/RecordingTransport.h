@@ -16,12 +16,12 @@ class RecordingTransport final : public HidTransport {
 
   OpenResult Open(const std::string& path, OpenAccess access) override { return inner_.Open(path, access); }
   void Close(DeviceHandle handle) override { inner_.Close(handle); }
-  std::uint32_t StartWrite(DeviceHandle handle, const HidReport& report) override {
+  IoStart StartWrite(DeviceHandle handle, const HidReport& report) override {
     Written.push_back(report);
     return inner_.StartWrite(handle, report);
   }
-  std::uint32_t StartRead(DeviceHandle handle, HidReport& report) override { return inner_.StartRead(handle, report); }
-  std::uint32_t Wait(std::uint32_t milliseconds) override { return inner_.Wait(milliseconds); }
+  IoStart StartRead(DeviceHandle handle, HidReport& report) override { return inner_.StartRead(handle, report); }
+  IoStatus Wait(std::uint32_t milliseconds) override { return inner_.Wait(milliseconds); }
   void CancelIo(DeviceHandle handle) override { inner_.CancelIo(handle); }
 
  private:
