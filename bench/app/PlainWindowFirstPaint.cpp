@@ -4,7 +4,7 @@
 
 #include "PlainMainWindow.h"
 #include "ui/DesignFont.h"
-#include "ui/QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -24,7 +24,7 @@
 
 #include "app/ProcessLister.h"
 #include "device/DeviceBackend.h"
-#include "ui/QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 
 namespace tredlix {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

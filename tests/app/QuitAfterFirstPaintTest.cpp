@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "ui/QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 
 namespace tredlix {
 namespace {
