@@ -1,5 +1,5 @@
 // The main window's cost offscreen, each figure beside a plain Qt reference in the same run:
-// constructing and showing formMain against the same window built plainly from a Qt Designer
+// constructing and showing the main window against the same window built plainly from a Qt Designer
 // form (PlainMainWindow.ui: the same controls, places, fonts, texts and menus in the start
 // state, none of our classes behind them), and the CPU that ten seconds of pressed-pedal
 // polling take against ten seconds of a bare 10 ms QTimer loop.
@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <ctime>
 #include <map>
@@ -17,7 +18,7 @@
 
 #include "PlainMainWindow.h"
 #include "SilentPrompts.h"
-#include "app/formMain.h"
+#include "app/MainWindow.h"
 #include "device/DeviceBackend.h"
 #include "device/SimulatorBus.h"
 #include "log/DebugLog.h"
@@ -43,10 +44,10 @@ class PollingWindow {
  public:
   PollingWindow() : bus_({PressedDevice()}), window_(state_, prompts_, DebugLog(), std::make_unique<BusBackend>(bus_)) {
     window_.show();
-    window_.buttonFind_Click();
+    window_.findChild<QPushButton*>(QStringLiteral("buttonFind"))->click();
   }
 
-  formMain& Window() { return window_; }
+  MainWindow& Window() { return window_; }
   QTimer& Poll() { return *window_.findChild<QTimer*>(QStringLiteral("timerCheckPedal")); }
   int Exchanges() const { return bus_.ExchangeCount(0); }
 
@@ -61,7 +62,7 @@ class PollingWindow {
   SimulatorBus bus_;
   SilentPrompts prompts_;
   ProcessState state_;
-  formMain window_;
+  MainWindow window_;
 };
 
 double ProcessCpuSeconds() {
@@ -102,7 +103,7 @@ void MeasureConstructAndShow(benchmark::State& state, const MakeWindow& make) {
 }
 
 // Named controls and menu items as they show: kind, place, state, font and text. A submenu is
-// found by its menu action's name in formMain and by the menu's own in the form.
+// found by its menu action's name in the main window and by the menu's own in the form.
 std::map<QString, QString> ShownControls(const QMainWindow& window) {
   std::map<QString, QString> shown;
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
@@ -147,7 +148,7 @@ std::map<QString, QString> ShownControls(const QMainWindow& window) {
   return shown;
 }
 
-// Empty when the form still shows what formMain shows at start.
+// Empty when the form still shows what the main window shows at start.
 QString FirstDifference(const std::map<QString, QString>& main, const std::map<QString, QString>& plain) {
   for (const auto& [name, shown] : main) {
     const auto found = plain.find(name);
@@ -155,7 +156,7 @@ QString FirstDifference(const std::map<QString, QString>& main, const std::map<Q
       return name + QStringLiteral(" is missing from the form");
     }
     if (found->second != shown) {
-      return name + QStringLiteral(": formMain ") + shown + QStringLiteral(", form ") + found->second;
+      return name + QStringLiteral(": main window ") + shown + QStringLiteral(", form ") + found->second;
     }
   }
   for (const auto& [name, shown] : plain) {
@@ -171,7 +172,7 @@ QString PlainFormDifference() {
   SimulatorBus bus({});
   SilentPrompts prompts;
   ProcessState processState;
-  formMain main(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
+  MainWindow main(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
   main.show();
   const auto plain = MakePlainMainWindow();
   plain->show();
@@ -194,7 +195,7 @@ void BM_FormMainConstructAndShow(benchmark::State& state) {
   SilentPrompts prompts;
   ProcessState processState;
   MeasureConstructAndShow(state, [&] {
-    return std::make_unique<formMain>(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
+    return std::make_unique<MainWindow>(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
   });
 }
 BENCHMARK(BM_FormMainConstructAndShow)->Unit(benchmark::kMicrosecond);
@@ -204,7 +205,7 @@ void BM_PedalPollTick(benchmark::State& state) {
   PollingWindow polling;
   polling.Poll().stop();
   for (auto _ : state) {
-    polling.Window().timerCheckPedal_Tick();
+    polling.Window().PollPressedPedals();
   }
 }
 BENCHMARK(BM_PedalPollTick)->Unit(benchmark::kMicrosecond);

@@ -142,7 +142,7 @@ void MainWindowView::SetMessageAlert(bool alert) {
 
 void MainWindowView::ShowPressedPedals(std::uint8_t pressed) {
   for (auto& column : columns_) {
-    column.ShowPressed((pressed >> column.PedalNo() & 1U) != 0);
+    column.ShowPressed(((pressed >> column.PedalNo()) & 1) != 0);
   }
 }
 

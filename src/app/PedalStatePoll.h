@@ -15,21 +15,21 @@ class PedalStatePoll {
 
   static constexpr int IntervalMs = 10;
 
-  QTimer& Timer() { return timerCheckPedal_; }
-  void Start() { timerCheckPedal_.start(); }
-  void Stop() { timerCheckPedal_.stop(); }
+  QTimer& Timer() { return timer_; }
+  void Start() { timer_.start(); }
+  void Stop() { timer_.stop(); }
 
   // While set, a tick does nothing; command sequences set it for their duration.
-  bool TimerIsProhibited() const { return TimerIsProhibited_; }
-  void SetTimerIsProhibited(bool prohibited) { TimerIsProhibited_ = prohibited; }
+  bool TimerIsProhibited() const { return timerIsProhibited_; }
+  void SetTimerIsProhibited(bool prohibited) { timerIsProhibited_ = prohibited; }
 
   void Tick();
 
  private:
   MainWindowView& view_;
   DeviceCommands& commands_;
-  QTimer timerCheckPedal_;
-  bool TimerIsProhibited_ = false;
+  QTimer timer_;
+  bool timerIsProhibited_ = false;
 };
 
 }  // namespace tredlix

@@ -2,12 +2,12 @@
 
 namespace tredlix {
 
-void SettingForms::CloseSettingForms(const std::array<bool, MaxPedals>& AdvancedSettingExisting) {
+void SettingForms::CloseSettingForms(const std::array<bool, MaxPedals>& advancedSettingExisting) {
   for (std::size_t pedal = 0; pedal < MaxPedals; ++pedal) {
     if (StandardSettingExisting[pedal] && formStandardSetting[pedal]) {
       formStandardSetting[pedal]->RequestClose();
     }
-    if (AdvancedSettingExisting[pedal] && formAdvancedSetting[pedal]) {
+    if (advancedSettingExisting[pedal] && formAdvancedSetting[pedal]) {
       formAdvancedSetting[pedal]->RequestClose();
     }
   }

@@ -18,7 +18,7 @@ struct SettingForms {
   std::array<std::unique_ptr<formAdvancedSettingC>, MaxPedals> formAdvancedSetting;
 
   // Closes the dialog that is open or being loaded; the flags stay as they are.
-  void CloseSettingForms(const std::array<bool, MaxPedals>& AdvancedSettingExisting);
+  void CloseSettingForms(const std::array<bool, MaxPedals>& advancedSettingExisting);
 };
 
 }  // namespace tredlix

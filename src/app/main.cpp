@@ -2,13 +2,13 @@
 
 #include "app/ProcessLister.h"
 #include "app/SingleInstance.h"
-#include "app/formMain.h"
+#include "app/MainWindow.h"
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
 #include "ui/DesignFont.h"
 #include "ui/QtUiPrompts.h"
-#include "ui/QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   }
 
   tredlix::ProcessState state;
-  tredlix::formMain window(state, prompts, log, std::move(backend.Backend));
+  tredlix::MainWindow window(state, prompts, log, std::move(backend.Backend));
   prompts.SetParent(&window);
   tredlix::QuitAfterFirstPaintWhenAsked(window);
   window.show();

@@ -70,7 +70,7 @@ TimeOfDay DebugLog::Now(std::tm* date) const {
   return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ticks.count())};
 }
 
-void DebugLog::WriteLog(std::string_view LogMessage) const {
+void DebugLog::WriteLog(std::string_view message) const {
   if (!debugLogNeeded_) {
     return;
   }
@@ -83,7 +83,7 @@ void DebugLog::WriteLog(std::string_view LogMessage) const {
   if (!file) {
     return;
   }
-  const std::string line = FormatTimeOfDay(Now(nullptr)) + " " + ToLogAscii(LogMessage) + "\r\n";
+  const std::string line = FormatTimeOfDay(Now(nullptr)) + " " + ToLogAscii(message) + "\r\n";
   static_cast<void>(::write(file.Get(), line.data(), line.size()));
 }
 

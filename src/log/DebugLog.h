@@ -36,7 +36,7 @@ class DebugLog {
 
   bool DebugLogNeeded() const { return debugLogNeeded_; }
 
-  void WriteLog(std::string_view LogMessage) const;
+  void WriteLog(std::string_view message) const;
 
   // Creates the file when it is missing and appends the start banner.
   void WriteStartBanner() const;

@@ -255,24 +255,24 @@ constexpr std::string_view ExplanationStart = "Explanation:";
 constexpr std::size_t LevelPosition = 6;
 constexpr std::size_t LevelLength = 8;
 
-bool InTable(int UsageID) { return UsageID >= 0 && UsageID < KeyUsageCount; }
+bool InTable(int usageId) { return usageId >= 0 && usageId < KeyUsageCount; }
 
-std::string_view Entry(int UsageID) { return KeyUsageTable[static_cast<std::size_t>(UsageID)]; }
+std::string_view Entry(int usageId) { return KeyUsageTable[static_cast<std::size_t>(usageId)]; }
 
 }  // namespace
 
-std::string GetKeyContents(int UsageID) {
-  if (!InTable(UsageID)) {
+std::string GetKeyContents(int usageId) {
+  if (!InTable(usageId)) {
     return "Error at GetKeyContentsJ()";
   }
-  return std::string(Entry(UsageID));
+  return std::string(Entry(usageId));
 }
 
-std::string GetKeyName(int UsageID) {
-  if (!InTable(UsageID)) {
+std::string GetKeyName(int usageId) {
+  if (!InTable(usageId)) {
     return "";
   }
-  const std::string_view text = Entry(UsageID);
+  const std::string_view text = Entry(usageId);
   const std::size_t start = text.find(NameStart) + NameStart.size();
   // A name may hold "]" itself, but never "] ".
   std::size_t end = text.find(NameEnd, start);
@@ -282,11 +282,11 @@ std::string GetKeyName(int UsageID) {
   return std::string(text.substr(start, end - start));
 }
 
-std::string GetKeyExplanation(int UsageID) {
-  if (!InTable(UsageID)) {
+std::string GetKeyExplanation(int usageId) {
+  if (!InTable(usageId)) {
     return "";
   }
-  const std::string_view text = Entry(UsageID);
+  const std::string_view text = Entry(usageId);
   const std::size_t start = text.find(ExplanationStart);
   if (start == std::string_view::npos) {
     return "";
@@ -294,14 +294,14 @@ std::string GetKeyExplanation(int UsageID) {
   return std::string(text.substr(start + ExplanationStart.size()));
 }
 
-std::string GetKeyLevel(int UsageID) {
+std::string GetKeyLevel(int usageId) {
   // The click codes have no level part; their characters 6..13 belong to the name.
-  if (UsageID < 0 || UsageID > HighestUsageID) {
+  if (usageId < 0 || usageId > HighestUsageID) {
     return "";
   }
-  return std::string(Entry(UsageID).substr(LevelPosition, LevelLength));
+  return std::string(Entry(usageId).substr(LevelPosition, LevelLength));
 }
 
-bool IsStandardKey(int UsageID) { return GetKeyLevel(UsageID) == "STANDARD"; }
+bool IsStandardKey(int usageId) { return GetKeyLevel(usageId) == "STANDARD"; }
 
 }  // namespace tredlix

@@ -10,14 +10,14 @@ inline constexpr int FirstClickCode = 232;
 inline constexpr int LastClickCode = 237;
 
 // The entry text; "Error at GetKeyContentsJ()" outside 0..237.
-std::string GetKeyContents(int UsageID);
+std::string GetKeyContents(int usageId);
 // "" outside 0..237.
-std::string GetKeyName(int UsageID);
+std::string GetKeyName(int usageId);
 // "" outside 0..237 and where the entry has no explanation.
-std::string GetKeyExplanation(int UsageID);
+std::string GetKeyExplanation(int usageId);
 // "STANDARD" or "ADVANCED" for 0..231; "" for the click codes and outside the table.
-std::string GetKeyLevel(int UsageID);
+std::string GetKeyLevel(int usageId);
 // Offered by the standard setting dialog.
-bool IsStandardKey(int UsageID);
+bool IsStandardKey(int usageId);
 
 }  // namespace tredlix

@@ -8,9 +8,9 @@
 namespace tredlix {
 
 // Position name of a pedal for a device with this pedal count; "" where there is none.
-std::string GetPedalName(int PedalNo, int NumberOfPedals);
+std::string GetPedalName(int pedalIndex, int pedalCount);
 // The set modifier bits joined by "+"; "" for 0.
-std::string GetModifierName(std::uint8_t ModifierByte);
+std::string GetModifierName(std::uint8_t modifierByte);
 // The text of a pedal's description box, lines joined by "\r\n"; "" for a mode above 10.
 std::string PedalContents(const PedalSetting& setting);
 

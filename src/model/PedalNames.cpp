@@ -23,17 +23,17 @@ constexpr std::array<std::string_view, 8> ModifierPieces{
 
 }  // namespace
 
-std::string GetPedalName(int PedalNo, int NumberOfPedals) {
-  if (NumberOfPedals < 1 || NumberOfPedals > MaxPedals || PedalNo < 0 || PedalNo >= MaxPedals) {
+std::string GetPedalName(int pedalIndex, int pedalCount) {
+  if (pedalCount < 1 || pedalCount > MaxPedals || pedalIndex < 0 || pedalIndex >= MaxPedals) {
     return "";
   }
-  return std::string(PedalNames[static_cast<std::size_t>(NumberOfPedals - 1)][static_cast<std::size_t>(PedalNo)]);
+  return std::string(PedalNames[static_cast<std::size_t>(pedalCount - 1)][static_cast<std::size_t>(pedalIndex)]);
 }
 
-std::string GetModifierName(std::uint8_t ModifierByte) {
+std::string GetModifierName(std::uint8_t modifierByte) {
   std::string name;
   for (std::size_t bit = 0; bit < ModifierPieces.size(); ++bit) {
-    if ((ModifierByte >> bit) & 1) {
+    if ((modifierByte >> bit) & 1) {
       name += ModifierPieces[bit];
     }
   }

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "ExpectedTexts.h"
+#include "AdvancedDialogPages.h"
+#include "DeviceCommandCodes.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
 #include "device/SimulatorStateFile.h"
@@ -12,10 +14,6 @@ namespace tredlix::testing {
 namespace {
 
 using test::MakeRecord;
-
-constexpr int WritePedalSetting = 0x94;
-constexpr int ReadPedalState = 0x96;
-constexpr int WriteAdditionalData = 0x97;
 
 // Two outputs, "a" then "b" with left Ctrl, until release.
 PedalSetting TwoOutputs() {
@@ -45,7 +43,7 @@ class AdvancedSettingFlow : public MainWindowFixture {
 TEST_F(AdvancedSettingFlow, WriteSendsThePedalAndDescribesItAfterwards) {
   OpenLeftPedal(MakeRecord(ModeClick, {2}, 0x33));
   prompts.PlayDialog([this](QDialog& dialog) {
-    ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(0);
+    ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(KeyOutputPage);
     ChooseKey(dialog, "(UsageID:41) Escape");
     // Not described before the device has it.
     EXPECT_FALSE(Contents(1).toPlainText().contains(QStringLiteral("Escape")));
@@ -138,7 +136,7 @@ TEST_F(AdvancedSettingFlow, TryOutModeStartsEveryAdvancedDialogAfresh) {
 TEST_F(AdvancedSettingFlow, MultipleOutputSendsTheSettingAndFiveBlocks) {
   OpenLeftPedal(TwoOutputs());
   prompts.PlayDialog([](QDialog& dialog) {
-    EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), 8);
+    EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), MultipleOutputPage);
     Press(dialog, "MSO_buttonAdd");
     Press(dialog, "buttonWriteToTredlix");
   });
@@ -172,7 +170,7 @@ TEST_F(AdvancedSettingFlow, StateFileHoldsTheMultipleOutput) {
 TEST_F(AdvancedSettingFlow, FailedWriteResetsTheWindow) {
   OpenLeftPedal(MakeRecord(ModeKeyOutput, {0, 40}));
   prompts.PlayDialog([this](QDialog& dialog) {
-    bus->InjectFault(0, {ExchangeStage::WriteStart, 5, 1});
+    bus->InjectFault(0, {.Stage = ExchangeStage::WriteStart, .ErrorCode = 5});
     Press(dialog, "buttonWriteToTredlix");
   });
   prompts.AnswerMessage();

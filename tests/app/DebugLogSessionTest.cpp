@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 
+#include "AdvancedDialogPages.h"
 #include "MainWindowFixture.h"
+#include "ScratchFiles.h"
 
 namespace tredlix::testing {
 namespace {
@@ -23,11 +23,6 @@ std::string WithoutTimes(const std::string& log) {
     result += '\n';
   }
   return result;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class DebugLogSession : public MainWindowFixture {
@@ -55,7 +50,7 @@ TEST_F(DebugLogSession, LogsTheSameLinesAsEver) {
   StandardButton(1).click();
 
   prompts.PlayDialog([](QDialog& dialog) {
-    ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(0);
+    ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").setCurrentIndex(KeyOutputPage);
     ChooseKey(dialog, "KO_listboxKeys", "(UsageID:41) Escape");
     ControlOf<QPushButton>(dialog, "buttonWriteToTredlix").click();
   });
@@ -70,12 +65,12 @@ TEST_F(DebugLogSession, LogsTheSameLinesAsEver) {
   FailPoll();
 
   // A write that cannot even start, while the devices are found again.
-  bus->InjectFault(0, {ExchangeStage::WriteStart, 31, 1});
+  bus->InjectFault(0, {.Stage = ExchangeStage::WriteStart, .ErrorCode = 31});
   prompts.AnswerMessage();
   prompts.AnswerMessage();
   ClickFind();
 
-  EXPECT_EQ(WithoutTimes(ReadFile("Tredlix.log")), ReadFile(TREDLIX_TEST_DATA_DIR "/DebugLogSession.log"));
+  EXPECT_EQ(WithoutTimes(ReadWholeFile("Tredlix.log")), ReadWholeFile(TREDLIX_TEST_DATA_DIR "/DebugLogSession.log"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       -1,
                       3,
                       false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using DiscoveryFlow = MainWindowFixture;
 
@@ -94,7 +94,7 @@ TEST_F(DiscoveryFlow, OneDeviceIsReadWithoutAnotherClick) {
   ClickFind();
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{0x90, 0x91, 0x95, 0x95, 0x95}));
   for (int pedal = 0; pedal < 3; ++pedal) {
-    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(bus->Device(0).State().Settings.at(pedal)));
+    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(bus->Device(0).State().Settings.at(static_cast<std::size_t>(pedal))));
     EXPECT_TRUE(StandardButton(pedal).isEnabled());
   }
 }

@@ -61,6 +61,13 @@ inline QString FactoryResetQuestion() {
       "工場出荷状態に戻す場合は [OK]、何も行わない場合は [キャンセル] をクリックして下さい。");
 }
 
+// The description boxes of the factory settings of the first three pedals.
+inline QString LeftClickDescription() { return QStringLiteral("[設定されている機能] クリック\n[ボタン] 左"); }
+inline QString EnterKeyDescription() {
+  return QStringLiteral("[設定されている機能] キー出力\n[キー] Enter (Return)\n[モディファイア] なし");
+}
+inline QString RightClickDescription() { return QStringLiteral("[設定されている機能] クリック\n[ボタン] 右"); }
+
 inline QString FactoryResetDone() { return QStringLiteral("このフットスイッチの設定を工場出荷状態に戻しました。"); }
 
 inline QString FactoryResetFailed() {

@@ -35,7 +35,7 @@ TEST_F(FactoryReset, WritesEachPedalThenRestoresTheDevice) {
   std::vector<int> sentWhileDone;
   prompts.AnswerMessage(PromptAnswer::Ok, [this, &sentWhileDone] {
     // A tick that arrives while the message is open must leave the device alone.
-    window->timerCheckPedal_Tick();
+    window->PollPressedPedals();
     sentWhileDone = TakeSentCommands();
   });
   Reset();
@@ -60,6 +60,8 @@ TEST_F(FactoryReset, WritesEachPedalThenRestoresTheDevice) {
   EXPECT_EQ(state.Pedals[1].CommonData[5], 0x77);
   EXPECT_EQ(Contents(0).toPlainText(), DescriptionOf(state.Pedals[0]));
   EXPECT_EQ(Contents(1).toPlainText(), DescriptionOf(state.Pedals[1]));
+  EXPECT_EQ(Contents(0).toPlainText(), expected::LeftClickDescription());
+  EXPECT_EQ(Contents(1).toPlainText(), expected::EnterKeyDescription());
   EXPECT_TRUE(Contents(0).toPlainText().contains(QStringLiteral("[ボタン] 左")));
   EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{}));
   EXPECT_EQ(bus->Device(0).State().Settings[0].OutputMode, ModeClick);
@@ -75,8 +77,9 @@ TEST_F(FactoryReset, SendsTheRecordsAndTheRestoreArgument) {
     const HidReport& write = sent[static_cast<std::size_t>(pedal)];
     EXPECT_EQ(write[1], 0x94);
     EXPECT_EQ(write[2], pedal);
-    EXPECT_EQ(write[3], state.Pedals.at(pedal).OutputMode);
-    EXPECT_TRUE(std::equal(write.begin() + 4, write.end(), state.Pedals.at(pedal).CommonData.begin()));
+    const PedalSetting& record = state.Pedals.at(static_cast<std::size_t>(pedal));
+    EXPECT_EQ(write[3], record.OutputMode);
+    EXPECT_TRUE(std::equal(write.begin() + 4, write.end(), record.CommonData.begin()));
   }
   EXPECT_EQ(sent[2][1], 0x92);
   EXPECT_EQ(sent[2][2], build::RestoreInitialArgument);
@@ -95,7 +98,7 @@ TEST_F(FactoryReset, CancelSendsNothing) {
 
 TEST_F(FactoryReset, FailedWriteResetsTheWindowAndSaysSo) {
   // Discovery and reading took four exchanges; the second pedal's write fails.
-  bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, bus->ExchangeCount(0) + 2});
+  bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut, .FromExchange = bus->ExchangeCount(0) + 2});
   prompts.AnswerMessage(PromptAnswer::Ok);
   prompts.AnswerMessage();
   prompts.AnswerMessage();

@@ -17,7 +17,7 @@ SimulatedDeviceState DeviceWithPedals(int pedals, std::uint8_t versionMajor) {
 void MainWindowFixture::Open(std::vector<SimulatedDeviceState> devices, DebugLog log) {
   bus = std::make_unique<SimulatorBus>(std::move(devices));
   transport = std::make_unique<RecordingTransport>(*bus);
-  window = std::make_unique<formMain>(state, prompts, log, std::make_unique<SimulatedBackend>(*bus, *transport));
+  window = std::make_unique<MainWindow>(state, prompts, log, std::make_unique<SimulatedBackend>(*bus, *transport));
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -33,14 +33,14 @@ void MainWindowFixture::OpenLeftPedal(const PedalSetting& leftPedal) {
 void MainWindowFixture::OpenStateFile(const std::filesystem::path& file) {
   DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
   ASSERT_TRUE(backend.Backend) << backend.Error;
-  window = std::make_unique<formMain>(state, prompts, DebugLog(), std::move(backend.Backend));
+  window = std::make_unique<MainWindow>(state, prompts, DebugLog(), std::move(backend.Backend));
   window->show();
   ClickFind();
 }
 
 void MainWindowFixture::FailPoll() {
-  bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, 1});
-  window->timerCheckPedal_Tick();
+  bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut});
+  window->PollPressedPedals();
 }
 
 QLabel& MainWindowFixture::Label(int pedal) const {

@@ -13,9 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "FindControl.h"
 #include "ScriptedPrompts.h"
 #include "SimulatedBackend.h"
-#include "app/formMain.h"
+#include "app/MainWindow.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
 
@@ -37,22 +38,12 @@ class MainWindowFixture : public ::testing::Test {
 
   template <class T>
   T& Find(const QString& name) const {
-    T* control = window->findChild<T*>(name);
-    if (control == nullptr) {
-      ADD_FAILURE() << "no control " << name.toStdString();
-      throw std::runtime_error("missing control");
-    }
-    return *control;
+    return FindControl<T>(*window, name);
   }
   // A control of a dialog the main window opened.
   template <class T>
   static T& ControlOf(const QWidget& dialog, const char* name) {
-    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-      ADD_FAILURE() << "no control " << name;
-      throw std::runtime_error("missing control");
-    }
-    return *control;
+    return FindControl<T>(dialog, name);
   }
 
   QPushButton& FindButton() const { return Find<QPushButton>(QStringLiteral("buttonFind")); }
@@ -92,7 +83,7 @@ class MainWindowFixture : public ::testing::Test {
   ScriptedPrompts prompts;
   std::unique_ptr<SimulatorBus> bus;
   std::unique_ptr<RecordingTransport> transport;
-  std::unique_ptr<formMain> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 SimulatedDeviceState DeviceWithPedals(int pedals, std::uint8_t versionMajor = 2);

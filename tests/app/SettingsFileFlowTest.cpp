@@ -8,7 +8,10 @@
 #include <map>
 #include <sstream>
 
+#include "ScratchFiles.h"
 #include "ExpectedTexts.h"
+#include "AdvancedDialogPages.h"
+#include "DeviceCommandCodes.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
 #include "cli/Tredlixctl.h"
@@ -19,16 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::MakeRecord;
-
-constexpr int WritePedalSetting = 0x94;
-constexpr int WriteAdditionalData = 0x97;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 const std::string Bom = "\xEF\xBB\xBF";
 
@@ -84,7 +77,7 @@ TEST_F(SettingsFileFlow, SavesTheRecordAsHeldWithTheDevicesVersion) {
   EXPECT_EQ(asked.FileName, QStringLiteral("左ペダル"));
   EXPECT_EQ(asked.Filter, QStringLiteral("ZORVEK設定ファイル(*.zvk)"));
   EXPECT_EQ(asked.DefaultSuffix, QStringLiteral("zvk"));
-  const std::string bytes = Slurp(folder / "left.zvk");
+  const std::string bytes = ReadWholeFile(folder / "left.zvk");
   ASSERT_EQ(bytes.substr(0, 3), Bom);
   const QString saved = QString::fromStdString(bytes.substr(3));
   const QRegularExpression twelveLines(
@@ -102,7 +95,7 @@ TEST_F(SettingsFileFlow, MultipleOutputSavesFourteenLinesAndANameGetsItsExtensio
   prompts.AnswerFile(Path("series"));
   Item("SettingsPedal1ToolStripMenuItem").trigger();
 
-  const std::string saved = Slurp(folder / "series.zvk");
+  const std::string saved = ReadWholeFile(folder / "series.zvk");
   const std::string tail = FileBody("09", "0A0A0001000000040000000000", std::string(124, '0') + "AB", "2.3.2");
   ASSERT_GT(saved.size(), tail.size());
   EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
@@ -143,7 +136,7 @@ TEST_F(SettingsFileFlow, RejectedFilesLeaveTheRecord) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
     prompts.ClearRecorded();
-    Put(folder / "bad.zvk", row.Bytes);
+    WriteWholeFile(folder / "bad.zvk", row.Bytes);
     ReadRejected(Path("bad.zvk"));
     ASSERT_EQ(prompts.Recorded().size(), 2U);
     const MessagePrompt& shown = prompts.Recorded()[1].Message;
@@ -165,11 +158,11 @@ TEST_F(SettingsFileFlow, RejectedFilesLeaveTheRecord) {
 
 TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
   OpenLeftPedal(MakeRecord(ModeClick, {2}, 0x33));
-  Put(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
+  WriteWholeFile(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
   ReadIntoLeftPedal(
       Path("enter.zvk"),
       [this](QDialog& dialog) {
-        EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), 0);
+        EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), KeyOutputPage);
         auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
         EXPECT_EQ(keys.selectedItems().constFirst()->text(), QStringLiteral("(UsageID:40) Enter (Return)"));
         EXPECT_FALSE(state.SettingByTextFile);
@@ -191,7 +184,7 @@ TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
 TEST_F(SettingsFileFlow, MultipleOutputFileSendsFiveBlocks) {
   OpenLeftPedal(MakeRecord(ModeClick, {2}));
   const std::string additional = "0105" + std::string(122, '0');
-  Put(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", additional));
+  WriteWholeFile(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", additional));
   ReadIntoLeftPedal(
       Path("series.zvk"), [](QDialog& dialog) { Press(dialog, "buttonWriteToTredlix"); }, 1);
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, WriteAdditionalData, WriteAdditionalData,
@@ -204,9 +197,9 @@ TEST_F(SettingsFileFlow, MultipleOutputFileSendsFiveBlocks) {
 
 TEST_F(SettingsFileFlow, ModeElevenOpensOnTheKeyOutputDefaults) {
   OpenLeftPedal(MakeRecord(ModeClick, {2}));
-  Put(folder / "eleven.zvk", Bom + FileBody("0B", "00280000000000000000000000"));
+  WriteWholeFile(folder / "eleven.zvk", Bom + FileBody("0B", "00280000000000000000000000"));
   ReadIntoLeftPedal(Path("eleven.zvk"), [](QDialog& dialog) {
-    EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), 0);
+    EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), KeyOutputPage);
     auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
     EXPECT_EQ(keys.selectedItems().constFirst()->text(), QStringLiteral("(UsageID:4) a"));
     Press(dialog, "buttonCancel");
@@ -221,7 +214,7 @@ TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
   prompts.PlayDialog([](QDialog& dialog) { Press(dialog, "buttonCancel"); });
   AdvancedButton(1).click();
 
-  Put(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
+  WriteWholeFile(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
   ReadIntoLeftPedal(Path("enter.zvk"), [](QDialog& dialog) { Press(dialog, "buttonCancel"); });
   EXPECT_TRUE(TakeSentCommands().empty());
   EXPECT_EQ(state.Pedals.at(1).OutputMode, ModeClick);
@@ -232,7 +225,7 @@ TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
 
   // The next advanced dialog starts from the device's setting again, without the file's message.
   prompts.PlayDialog([](QDialog& dialog) {
-    EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), 1);
+    EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), ClickPage);
     Press(dialog, "buttonCancel");
   });
   AdvancedButton(1).click();
@@ -240,11 +233,11 @@ TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
 
 TEST_F(SettingsFileFlow, WriteFailingInTheMiddleResetsTheWindow) {
   OpenLeftPedal(MakeRecord(ModeClick, {2}));
-  Put(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", "0105" + std::string(122, '0')));
+  WriteWholeFile(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", "0105" + std::string(122, '0')));
   ReadIntoLeftPedal(
       Path("series.zvk"),
       [this](QDialog& dialog) {
-        bus->InjectFault(0, {ExchangeStage::ReadWait, WaitTimeout, bus->ExchangeCount(0) + 3});
+        bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut, .FromExchange = bus->ExchangeCount(0) + 3});
         Press(dialog, "buttonWriteToTredlix");
       },
       1);

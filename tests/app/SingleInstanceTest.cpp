@@ -175,7 +175,7 @@ TEST_P(ProcessTableOwner, CountsOnlyTheLookingUsersProcesses) {
 INSTANTIATE_TEST_SUITE_P(Tables, ProcessTableOwner,
                          ::testing::Values(OwnerCase{"SameUser", true, 2, true},
                                            OwnerCase{"AnotherUser", false, 0, false}),
-                         [](const ::testing::TestParamInfo<OwnerCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<OwnerCase>& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace tredlix::testing

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ExpectedTexts.h"
+#include "DeviceCommandCodes.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
 #include "device/SimulatorStateFile.h"
@@ -15,9 +16,6 @@ namespace tredlix::testing {
 namespace {
 
 using test::MakeRecord;
-
-constexpr int WritePedalSetting = 0x94;
-constexpr int ReadPedalState = 0x96;
 
 class StandardSettingFlow : public MainWindowFixture {
  protected:
@@ -101,7 +99,7 @@ TEST_F(StandardSettingFlow, FailingPollDuringTheQuestionNeverShowsTheDialog) {
 TEST_F(StandardSettingFlow, FailedWriteResetsTheWindow) {
   OpenDevice();
   prompts.PlayDialog([this](QDialog& dialog) {
-    bus->InjectFault(0, {ExchangeStage::WriteWait, WaitTimeout, 1});
+    bus->InjectFault(0, {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut});
     WriteEnterKey(dialog);
   });
   prompts.AnswerMessage();

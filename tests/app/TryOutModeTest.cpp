@@ -28,16 +28,20 @@ TEST_F(TryOutMode, ShowsAThreePedalDeviceWithItsInitialSettings) {
   const std::vector<QString> names = {QStringLiteral("中央ペダル"), QStringLiteral("左ペダル"), QStringLiteral("右ペダル")};
   const std::vector<QString> firstLines = {QStringLiteral("[ボタン] 左"), QStringLiteral("[キー] Enter"),
                                            QStringLiteral("[ボタン] 右")};
+  const std::vector<QString> descriptions = {expected::LeftClickDescription(), expected::EnterKeyDescription(),
+                                             expected::RightClickDescription()};
   for (int pedal = 0; pedal < 3; ++pedal) {
     SCOPED_TRACE(pedal);
-    EXPECT_EQ(Label(pedal).text(), names[pedal]);
+    const auto index = static_cast<std::size_t>(pedal);
+    EXPECT_EQ(Label(pedal).text(), names[index]);
     EXPECT_TRUE(Label(pedal).isEnabled());
     EXPECT_TRUE(Contents(pedal).isEnabled());
-    EXPECT_EQ(StandardButton(pedal).text(), names[pedal] + QStringLiteral("の設定（標準）"));
+    EXPECT_EQ(StandardButton(pedal).text(), names[index] + QStringLiteral("の設定（標準）"));
     EXPECT_TRUE(StandardButton(pedal).isEnabled());
     EXPECT_TRUE(AdvancedButton(pedal).isEnabled());
-    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(state.Pedals.at(pedal)));
-    EXPECT_TRUE(Contents(pedal).toPlainText().contains(firstLines[pedal]));
+    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(state.Pedals.at(index)));
+    EXPECT_EQ(Contents(pedal).toPlainText(), descriptions[index]);
+    EXPECT_TRUE(Contents(pedal).toPlainText().contains(firstLines[index]));
   }
   EXPECT_FALSE(Label(3).isVisible());
   EXPECT_TRUE(Item("InitialSettingsToolStripMenuItem").isEnabled());

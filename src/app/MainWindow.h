@@ -18,38 +18,24 @@ namespace tredlix {
 class UiPrompts;
 
 // The tool's main window: finds the devices, shows the chosen device's pedals and
-// runs the device commands that need no setting dialog.
-class formMain : public QMainWindow, public ExchangeFailureHandler {
+// runs the device commands that need no setting dialog. Its controls lead straight to
+// the flows that carry each command out.
+class MainWindow : public QMainWindow, public ExchangeFailureHandler {
   Q_OBJECT
 
  public:
-  formMain(ProcessState& state, UiPrompts& prompts, const DebugLog& log, std::unique_ptr<DeviceBackend> backend,
-           QWidget* parent = nullptr);
-  ~formMain() override;
+  MainWindow(ProcessState& state, UiPrompts& prompts, const DebugLog& log, std::unique_ptr<DeviceBackend> backend,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Called by every failed exchange.
   void ShowCommunicationError() override;
   void CloseSettingForms() override;
 
-  void InitializeControls();
-
-  bool TryingFunctions();
+  bool TryingFunctions() const;
   bool TimerIsProhibited() const { return poll_.TimerIsProhibited(); }
-
- public slots:
-  void buttonFind_Click();
-  void listboxTredlixes_SelectedIndexChanged();
-  void buttonSetPedalStandard_Click(int pedalNo);
-  void buttonSetPedalAdvanced_Click(int pedalNo);
-  void OnPedalToolStripMenuItem_Click(int pedalNo);
-  void SetPedalToolStripMenuItem_Click(int pedalNo);
-  void InitialSettingsToolStripMenuItem_Click();
-  void timerCheckPedal_Tick();
-  void TryFunctionsToolStripMenuItem_Click(bool checked);
-  void QuickStartGuideToolStripMenuItem_Click();
-  void ManualToolStripMenuItem_Click();
-  void VersionInformationToolStripMenuItem_Click();
-  void ExitToolStripMenuItem_Click();
+  // One tick of the pressed-pedal poll, as its timer runs it.
+  void PollPressedPedals() { poll_.Tick(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,9 +43,9 @@ class formMain : public QMainWindow, public ExchangeFailureHandler {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void formMain_Load();
-  void formMain_FormClosing();
-  void Connect();
+  void ConnectControls();
+  void ShowStartState();
+  void SwitchTryOut(bool on);
 
   ProcessState& state_;
   UiPrompts& prompts_;

@@ -1,0 +1,96 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/DiscoveryFlow.h"
+#include "app/FactoryResetFlow.h"
+#include "app/MainWindowTexts.h"
+#include "app/SelectionFlow.h"
+#include "app/SettingDialogFlow.h"
+#include "app/SettingsFileFlow.h"
+#include "app/TryOutMode.h"
+#include "ui/UiPrompts.h"
+
+namespace tredlix {
+
+MainWindow::MainWindow(ProcessState& state, UiPrompts& prompts, const DebugLog& log,
+                       std::unique_ptr<DeviceBackend> backend, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      prompts_(prompts),
+      log_(log),
+      view_(*this),
+      link_(std::move(backend), state, log_, *this),
+      poll_(*this, view_, link_.Commands()),
+      parts_{view_, state_, link_, poll_, prompts_, log_, forms_} {
+  ConnectControls();
+  ShowStartState();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ConnectControls() {
+  connect(&view_.FindButton(), &QPushButton::clicked, this, [this] { FindDevices(parts_); });
+  connect(&view_.DeviceList(), &QListWidget::itemSelectionChanged, this, [this] { SelectDevice(parts_); });
+  MainMenu& menu = view_.Menu();
+  for (int pedal = 0; pedal < MaxPedals; ++pedal) {
+    connect(&view_.Column(pedal).StandardButton(), &QPushButton::clicked, this,
+            [this, pedal] { SetPedalStandard(parts_, pedal); });
+    connect(&view_.Column(pedal).AdvancedButton(), &QPushButton::clicked, this,
+            [this, pedal] { SetPedalAdvanced(parts_, pedal); });
+    connect(&menu.SavePedal(pedal), &QAction::triggered, this, [this, pedal] { SavePedalToFile(parts_, pedal); });
+    connect(&menu.WritePedal(pedal), &QAction::triggered, this, [this, pedal] { WriteFileToPedal(parts_, pedal); });
+  }
+  connect(&menu.Exit(), &QAction::triggered, this, &MainWindow::close);
+  connect(&menu.InitialSettings(), &QAction::triggered, this, [this] { RestoreFactorySettings(parts_); });
+  connect(&menu.TryFunctions(), &QAction::triggered, this, &MainWindow::SwitchTryOut);
+  connect(&menu.QuickStartGuide(), &QAction::triggered, this,
+          [this] { ShowInformation(prompts_, texts::QuickStartGuide()); });
+  connect(&menu.Manual(), &QAction::triggered, this, [this] { ShowInformation(prompts_, texts::Manual()); });
+  connect(&menu.VersionInformation(), &QAction::triggered, this,
+          [this] { ShowInformation(prompts_, texts::VersionInformation()); });
+  connect(&poll_.Timer(), &QTimer::timeout, this, &MainWindow::PollPressedPedals);
+}
+
+void MainWindow::ShowStartState() {
+  log_.WriteStartBanner();
+  state_.AdvancedSettingExisting.fill(false);
+  view_.InitializeControls();
+  view_.FindButton().setText(texts::FindButton());
+  view_.SetMessage(texts::StartGuidance());
+}
+
+bool MainWindow::TryingFunctions() const { return link_.Exchange().TryingFunctions(); }
+
+void MainWindow::ShowCommunicationError() { ShowWarning(prompts_, texts::CommunicationError()); }
+
+void MainWindow::CloseSettingForms() { forms_.CloseSettingForms(state_.AdvancedSettingExisting); }
+
+void MainWindow::SwitchTryOut(bool on) {
+  if (on) {
+    SwitchTryOutOn(parts_);
+  } else {
+    SwitchTryOutOff(parts_);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  poll_.Stop();
+  QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  view_.ApplyOuterSize();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager's frame arrives after the window is shown.
+  view_.ApplyOuterSize();
+}
+
+}  // namespace tredlix
