@@ -1,3 +1,4 @@
+#include "ScratchFiles.h"
 #include "log/DebugLog.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,10 @@ TEST(ToLogAsciiTest, EachNonAsciiCharacterBecomesOneQuestionMark) {
   EXPECT_EQ(ToLogAscii("\xF0\x9F\x98\x80!"), "?!");
 }
 
-class DebugLogFileTest : public testing::Test {
+class DebugLogFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("log-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = tredlix::testing::FreshTestFolder("log-");
     previous_ = fs::current_path();
     fs::current_path(folder_);
   }
@@ -48,10 +47,7 @@ class DebugLogFileTest : public testing::Test {
     fs::current_path(previous_);
     fs::remove_all(folder_);
   }
-  static std::string ReadLog() {
-    std::ifstream in("Tredlix.log", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  static std::string ReadLog() { return tredlix::testing::ReadWholeFile("Tredlix.log"); }
   static DebugLog::Clock FixedClock(int hour, int minute, int second, int ticks) {
     return [=] {
       std::tm local{};

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "ScratchFiles.h"
 #include "FileSizeLimit.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
@@ -19,23 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
 
 std::string SystemText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 class SettingsFileStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = testing::FreshTestFolder();
     pedal_.OutputMode = ModeClick;
     pedal_.CommonData[0] = 1;
   }
@@ -55,17 +48,17 @@ class SettingsFileStorageTest : public ::testing::Test {
 TEST_F(SettingsFileStorageTest, SaveCreatesTheFileAndNothingElse) {
   const fs::path target = folder_ / "ペダル.zvk";
   ASSERT_FALSE(Save(target));
-  EXPECT_EQ(Slurp(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
+  EXPECT_EQ(ReadWholeFile(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"ペダル.zvk"});
 }
 
 TEST_F(SettingsFileStorageTest, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
   const fs::path target = folder_ / "left.zvk";
-  Put(target, std::string(5000, 'x'));
+  WriteWholeFile(target, std::string(5000, 'x'));
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
 
   ASSERT_FALSE(Save(target));
-  EXPECT_EQ(Slurp(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
+  EXPECT_EQ(ReadWholeFile(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"left.zvk"});
 }
@@ -78,17 +71,17 @@ TEST_F(SettingsFileStorageTest, SaveIntoAMissingFolderReportsTheSystemError) {
 TEST_F(SettingsFileStorageTest, SaveOverAFolderLeavesTheFolderAlone) {
   const fs::path target = folder_ / "taken.zvk";
   fs::create_directory(target);
-  Put(target / "inside", "keep");
+  WriteWholeFile(target / "inside", "keep");
 
   EXPECT_EQ(Save(target).message(), SystemText(EISDIR));
-  EXPECT_EQ(Slurp(target / "inside"), "keep");
+  EXPECT_EQ(ReadWholeFile(target / "inside"), "keep");
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"taken.zvk"});
 }
 
 TEST_F(SettingsFileStorageTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas) {
   const fs::path target = folder_ / "right.zvk";
   const std::string old = FormatSettingsFile(PedalSetting{}, "2.1.0", "2020/1/1 0:00:00").substr(0, 40);
-  Put(target, old);
+  WriteWholeFile(target, old);
 
   std::error_code error;
   {
@@ -96,7 +89,7 @@ TEST_F(SettingsFileStorageTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas
     error = Save(target);
   }
   EXPECT_EQ(error.message(), SystemText(EFBIG));
-  EXPECT_EQ(Slurp(target), old);
+  EXPECT_EQ(ReadWholeFile(target), old);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"right.zvk"});
 }
 
