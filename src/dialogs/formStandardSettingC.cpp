@@ -190,7 +190,7 @@ void formStandardSettingC::LoadKeyOutput() {
     }
   }
   for (std::size_t bit = 0; bit < checkboxModifiers.size(); ++bit) {
-    checkboxModifiers[bit]->setChecked((cd[0] >> bit & 1U) != 0);
+    checkboxModifiers[bit]->setChecked(((cd[0] >> bit) & 1) != 0);
   }
   if ((cd[0] & RightHandModifiers) != 0) {
     WithinStandard_ = false;

@@ -36,7 +36,7 @@ InterruptCleanup::InterruptCleanup() : turn_(Turn()) {
   struct sigaction cleanup {};
   cleanup.sa_handler = RemoveArmedFileAndEnd;
   cleanup.sa_mask = SignalSet();
-  cleanup.sa_flags = SA_RESETHAND;
+  cleanup.sa_flags = static_cast<int>(SA_RESETHAND);
   for (int i = 0; i < 3; ++i) {
     // A signal that is ignored or handled does not end the process: the owner of the file cleans up.
     if (sigaction(Signals[i], nullptr, &previous_[i]) == 0 && (previous_[i].sa_flags & SA_SIGINFO) == 0 &&

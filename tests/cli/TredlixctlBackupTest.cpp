@@ -125,7 +125,7 @@ TEST_F(BackupTest, FilesAlreadyThereAreReplacedOnlyWithForce) {
   EXPECT_EQ(refused.ExitCode, 3);
   EXPECT_EQ(refused.Out, "");
   std::string expected;
-  for (const std::size_t i : {0, 2, 3, 4}) {
+  for (const std::size_t i : {0UL, 2UL, 3UL, 4UL}) {
     expected +=
         (backup_ / FivePedalFiles[i]).string() + ": a backup file is already there; add --force to replace it.\n";
   }

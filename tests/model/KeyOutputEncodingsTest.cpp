@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {0x80, 0x00},
                           Select(Form::OnlyModifiers, 0x80, {}),
                           {0x80, 0x00}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 struct KeyEncodeCase {
   const char* Name;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyEncodeCase{"OnlyModifiersIgnoresKey", Select(Form::OnlyModifiers, 0x05, 30), {0x05, 0x00}},
         KeyEncodeCase{"NoKeyChosen", Select(Form::WithoutModifiers, 0, {}), {0x00, 0x00}},
         KeyEncodeCase{"WithModifiers", Select(Form::WithModifiers, 0x11, 4), {0x11, 0x04}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(KeyOutput, EmptyEncodingDecodesAsDefaultKey) {
   PedalSetting setting;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {0x01, 0x20, 0x00, 0x00, 0x00},
                          {{true, Select(Form::OnlyModifiers, 0x20, {})}, {false, Hankaku}},
                          {0x01, 0x20, 0x00, 0x00, 0x35}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 struct ChangeEncodeCase {
   const char* Name;
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {{false, Hankaku}, {true, Select(Form::OnlyModifiers, 8, 9)}},
                                      {0x02, 0x00, 0x00, 0x08, 0x00}},
                     ChangeEncodeCase{"Default", DefaultOutputAtChangeSetting(), {0x03, 0x00, 0x35, 0x00, 0x35}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(OutputAtChange, DisabledSideComesBackDisabledWithFallbackKey) {
   PedalSetting setting;

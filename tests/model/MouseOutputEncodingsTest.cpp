@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {0x01, 0x00, 0x00, 0x00},
                                     Double(ButtonLeft, {1, false, 1}),
                                     {0x01, 0x01, 0x00, 0x01}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 struct ClickEncodeCase {
   const char* Name;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The simultaneous choice wins over a double click left ticked.
         ClickEncodeCase{"SimultaneousBeatsDouble", {true, 6, ButtonLeft, true, {30, true, 50}}, ModeClick, {0x06}},
         ClickEncodeCase{"Default", DefaultClickSetting(), ModeClick, {0x01}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(Click, SecondClickByteIsRewrittenByTheNextEncoding) {
   PedalSetting setting = MakeRecord(ModeDoubleClick, {0x01, 0x0F, 0x07, 0x0F});
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ModifierPlusClickDecoding,
                                                                  {0x01, 0x01, 0x00, 0x00, 0x02, 0x00},
                                                                  {1, ButtonLeft, true, {1, false, 1}},
                                                                  {0x01, 0x01, 0x00, 0x01, 0x02, 0x01}}),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(ModifierPlusClick, DoubleClickWritesTimingAtThreeAndSkipsByteTwo) {
   PedalSetting setting = MakeRecord(ModeKeyOutput, {}, 0xA5);

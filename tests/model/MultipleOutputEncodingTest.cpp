@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The unit bit is written as chosen even when nothing is counted.
         HeaderEncodeCase{
             "SeriesUntilRelease", 10, 0, 1, {true, 3}, RepeatUnit::Series, {0x0A, 0x00, 0x00, 0x81, 0x00, 0x00}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 struct HeaderDecodeCase {
   const char* Name;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MultipleOutputHeaderDecoding,
                                                           {false, 256},
                                                           RepeatUnit::Output,
                                                           {0x0A, 0x0A, 0x00, 0x0A, 0x01, 0x00}}),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(MultipleOutput, UntilReleaseEncodesUnitOutput) {
   PedalSetting setting = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x83, 0x00, 0x00, 0x00, 0x04});
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MultipleOutputEntries,
                                                    {0xFF, 0x04, 0x05, 0x04, 0, 0, 0},
                                                    3,
                                                    {0xFF, 0x04, 0x05, 0x04, 0x00, 0x00, 0x00}}),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(MultipleOutput, InvalidCodeInLaterOutputIsRewrittenInAdditionalData) {
   PedalSetting setting = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04});

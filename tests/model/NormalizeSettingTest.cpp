@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
             MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04}, 0x00)},
         NormalizeCase{"OutputAtChange", MakeRecord(ModeOutputAtChange, {0x00, 0x00, 0x00, 0x00, 0x00}, 0x33),
                       MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x35, 0x00, 0x35}, 0x33)}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(Normalize, RefusesModesAboveTenAndLeavesTheRecord) {
-  for (const std::uint8_t mode : {11, 200, 255}) {
+  for (const std::uint8_t mode : std::initializer_list<std::uint8_t>{11, 200, 255}) {
     PedalSetting setting = MakeRecord(mode, {0x00, 0x00}, 0x33);
     const PedalSetting before = setting;
     EXPECT_FALSE(NormalizeAsConfirmed(setting));

@@ -23,7 +23,8 @@ TEST(PedalName, DependsOnThePedalCount) {
   };
   for (int count = 0; count <= 6; ++count) {
     for (int pedal = 0; pedal < 5; ++pedal) {
-      EXPECT_EQ(GetPedalName(pedal, count), expected[count][pedal]) << "count " << count << " pedal " << pedal;
+      EXPECT_EQ(GetPedalName(pedal, count), expected.at(static_cast<std::size_t>(count)).at(static_cast<std::size_t>(pedal)))
+          << "count " << count << " pedal " << pedal;
     }
     EXPECT_EQ(GetPedalName(-1, count), "");
     EXPECT_EQ(GetPedalName(5, count), "");
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "[ペダルを離した時の出力] なし"})},
         ContentsCase{"ModeEleven", MakeRecord(11, {0x00, 0x04}), ""},
         ContentsCase{"ModeTwoHundredFiftyFive", MakeRecord(255, {0x00, 0x04}), ""}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 }  // namespace
 }  // namespace tredlix

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RateEncoding,
                                              {5000, true, 1000, {false, 65535}},
                                              1,
                                              {0x27, 0x10, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0x13, 0x88, 0x03, 0xE8}}),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testInfo) { return testInfo.param.Name; });
 
 struct DecodeCase {
   const char* Name;
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {25, false, 1, {false, 3}},
                    25,
                    1}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST(RateBlock, DefaultsOfferTheAccelerationOfTheMember) {
   EXPECT_EQ(DefaultRateSetting(RateMember::ContinuousKeyOutput), (RateSetting{10, true, 100, {}}));

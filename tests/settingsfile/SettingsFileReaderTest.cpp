@@ -150,8 +150,8 @@ const ReadCase ReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ParseSettingsFileTest, testing::ValuesIn(ReadCases),
-                         [](const testing::TestParamInfo<ReadCase>& info) {
-                           std::string name = info.param.name;
+                         [](const testing::TestParamInfo<ReadCase>& testInfo) {
+                           std::string name = testInfo.param.name;
                            std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
                            return name;
                          });

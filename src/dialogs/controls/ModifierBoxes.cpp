@@ -43,7 +43,7 @@ std::uint8_t ModifierBoxes::Value() const {
 
 void ModifierBoxes::SetValue(std::uint8_t modifiers) {
   for (std::size_t bit = 0; bit < boxes_.size(); ++bit) {
-    boxes_[bit]->setChecked((modifiers >> bit & 1U) != 0);
+    boxes_[bit]->setChecked(((modifiers >> bit) & 1) != 0);
   }
 }
 

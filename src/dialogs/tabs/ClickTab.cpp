@@ -91,7 +91,9 @@ void ClickTab::Change_C_buttonWriteToTredlix_Enabled() {
 std::uint8_t ClickTab::TickedButtons() const {
   std::uint8_t buttons = 0;
   for (std::size_t i = 0; i < MouseButtonCount; ++i) {
-    buttons |= clickBoxes_[i]->isChecked() ? ButtonOfIndex(i) : 0;
+    if (clickBoxes_[i]->isChecked()) {
+      buttons = static_cast<std::uint8_t>(buttons | ButtonOfIndex(i));
+    }
   }
   return buttons;
 }
