@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test; then builds everything again with clang and the fuzz targets, so
-# that code only one of the two compilers accepts cannot slip in. Exits non-zero on any failure.
+# Installs what is missing, checks the format of the sources, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer (every warning an error), and runs every test; then builds everything
+# again with clang and the fuzz targets, so that code only one of the two compilers accepts cannot
+# slip in. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+scripts/check-format.sh
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
