@@ -24,7 +24,7 @@ class IgnoreFailures final : public ExchangeFailureHandler {
 
 // The link above a transport, set up as the program does for its first device.
 struct Link {
-  Link(HidTransport& transport, const std::string& path, int pedals) : transport(transport) {
+  Link(HidTransport& io, const std::string& path, std::uint8_t pedals) : transport(io) {
     table.Open(1, path);
     state.SelectedTredlix = 1;
     state.NumberOfPedals[1] = pedals;
