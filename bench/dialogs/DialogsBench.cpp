@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "SilentPrompts.h"
-#include "dialogs/formAdvancedSettingC.h"
+#include "dialogs/AdvancedSettingDialog.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
 #include "ui/DesignFont.h"

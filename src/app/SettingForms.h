@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "dialogs/formAdvancedSettingC.h"
-#include "dialogs/formStandardSettingC.h"
+#include "dialogs/AdvancedSettingDialog.h"
+#include "dialogs/StandardSettingDialog.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix {

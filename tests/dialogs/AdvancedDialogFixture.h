@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "DialogFixture.h"
-#include "dialogs/formAdvancedSettingC.h"
+#include "dialogs/AdvancedSettingDialog.h"
 
 namespace tredlix::testing {
 

@@ -12,7 +12,7 @@
 
 #include "DialogFixture.h"
 #include "RecordBuilder.h"
-#include "dialogs/formStandardSettingC.h"
+#include "dialogs/StandardSettingDialog.h"
 
 namespace tredlix::testing {
 namespace {

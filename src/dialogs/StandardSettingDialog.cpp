@@ -1,4 +1,4 @@
-#include "dialogs/formStandardSettingC.h"
+#include "dialogs/StandardSettingDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

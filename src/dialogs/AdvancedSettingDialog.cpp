@@ -1,4 +1,4 @@
-#include "dialogs/formAdvancedSettingC.h"
+#include "dialogs/AdvancedSettingDialog.h"
 
 #include <QPushButton>
 #include <QTabWidget>
