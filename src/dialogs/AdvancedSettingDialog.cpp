@@ -3,18 +3,18 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <array>
+#include <initializer_list>
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/SettingTab.h"
 #include "dialogs/tabs/ClickTab.h"
-#include "dialogs/tabs/ContinuousClickTab.h"
 #include "dialogs/tabs/ContinuousKeyOutputTab.h"
 #include "dialogs/tabs/KeyOutputTab.h"
 #include "dialogs/tabs/ModifierPlusClickTab.h"
 #include "dialogs/tabs/MultipleOutputTab.h"
 #include "dialogs/tabs/OutputAtChangeTab.h"
-#include "dialogs/tabs/PointerMoveTab.h"
-#include "dialogs/tabs/WheelRotationTab.h"
+#include "dialogs/tabs/RateTabs.h"
 #include "log/DebugLog.h"
 #include "model/PedalDescription.h"
 #include "model/ProcessState.h"
@@ -24,63 +24,117 @@
 namespace tredlix {
 namespace {
 
-// In the order of the pages.
-constexpr std::array<const char*, formAdvancedSettingC::TabCount> Captions = {
-    "キー出力",     "クリック",     "マウスポインタ移動", "ホイール回転",    "モディファイアとクリック",
-    "連続キー出力", "連続クリック", "変化時に出力",       "複数（同時）出力"};
+// One bit per output mode.
+using ModeSet = std::uint16_t;
 
-// The tab of each mode 0..10.
-constexpr std::array<int, HighestOutputMode + 1> TabOfModes = {0, 1, 1, 4, 4, 5, 2, 3, 6, 8, 7};
+constexpr ModeSet ModesOf(std::initializer_list<OutputModeCode> modes) {
+  ModeSet set = 0;
+  for (const OutputModeCode mode : modes) {
+    set = static_cast<ModeSet>(set | 1U << mode);
+  }
+  return set;
+}
 
-std::array<SettingTab*, formAdvancedSettingC::TabCount> MakeTabs(UiPrompts& prompts) {
-  return {new KeyOutputTab,
-          new ClickTab,
-          new PointerMoveTab,
-          new WheelRotationTab,
-          new ModifierPlusClickTab,
-          new ContinuousKeyOutputTab,
-          new ContinuousClickTab,
-          new OutputAtChangeTab,
-          new MultipleOutputTab(prompts)};
+struct Page {
+  const char* Caption;
+  const char* ObjectName;
+  ModeSet Modes;  // the modes whose records the page shows
+  SettingTab* (*Make)(UiPrompts& prompts);
+};
+
+template <class Tab>
+SettingTab* MakeTab(UiPrompts&) {
+  return new Tab;
+}
+
+// The pages in the order of their tabs.
+constexpr std::array<Page, 9> Pages = {{
+    {.Caption = "キー出力",
+     .ObjectName = "tabpageKeyOutput",
+     .Modes = ModesOf({ModeKeyOutput}),
+     .Make = MakeTab<KeyOutputTab>},
+    {.Caption = "クリック",
+     .ObjectName = "tabpageClick",
+     .Modes = ModesOf({ModeClick, ModeDoubleClick}),
+     .Make = MakeTab<ClickTab>},
+    {.Caption = "マウスポインタ移動",
+     .ObjectName = "tabpagePointerMove",
+     .Modes = ModesOf({ModePointerMove}),
+     .Make = [](UiPrompts&) { return MakePointerMoveTab(); }},
+    {.Caption = "ホイール回転",
+     .ObjectName = "tabpageWheelRotation",
+     .Modes = ModesOf({ModeWheelRotation}),
+     .Make = [](UiPrompts&) { return MakeWheelRotationTab(); }},
+    {.Caption = "モディファイアとクリック",
+     .ObjectName = "tabpageModifierPlusClick",
+     .Modes = ModesOf({ModeModifierClick, ModeModifierDoubleClick}),
+     .Make = MakeTab<ModifierPlusClickTab>},
+    {.Caption = "連続キー出力",
+     .ObjectName = "tabpageContinuousKeyOutput",
+     .Modes = ModesOf({ModeContinuousKeyOutput}),
+     .Make = MakeTab<ContinuousKeyOutputTab>},
+    {.Caption = "連続クリック",
+     .ObjectName = "tabpageContinuousClick",
+     .Modes = ModesOf({ModeContinuousClick}),
+     .Make = [](UiPrompts&) { return MakeContinuousClickTab(); }},
+    {.Caption = "変化時に出力",
+     .ObjectName = "tabpageOutputAtChange",
+     .Modes = ModesOf({ModeOutputAtChange}),
+     .Make = MakeTab<OutputAtChangeTab>},
+    {.Caption = "複数（同時）出力",
+     .ObjectName = "tabpageMultipleSimultaneousOutput",
+     .Modes = ModesOf({ModeMultipleOutput}),
+     .Make = [](UiPrompts& prompts) -> SettingTab* { return new MultipleOutputTab(prompts); }},
+}};
+
+std::vector<SettingTab*> MakeTabs(UiPrompts& prompts) {
+  std::vector<SettingTab*> tabs;
+  for (const Page& page : Pages) {
+    SettingTab* tab = page.Make(prompts);
+    tab->setObjectName(QString::fromLatin1(page.ObjectName));
+    tabs.push_back(tab);
+  }
+  return tabs;
 }
 
 }  // namespace
 
-formAdvancedSettingC::formAdvancedSettingC(DialogContext context, QWidget* parent)
+AdvancedSettingDialog::AdvancedSettingDialog(DialogContext context, QWidget* parent)
     : SettingDialog(context, parent),
-      tabcontrolOutputMode(new QTabWidget(this)),
+      outputModeTabs_(new QTabWidget(this)),
       tabs_(MakeTabs(context.Prompts)),
-      buttonWriteToTredlix(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
-      buttonCancel(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
+      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
+      cancelButton_(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
   setObjectName(QStringLiteral("formAdvancedSettingC"));
   setFixedSize(680, 520);
-  tabcontrolOutputMode->setObjectName(QStringLiteral("tabcontrolOutputMode"));
-  PlaceControl(*tabcontrolOutputMode, 15, 15, 650, 440);
-  for (std::size_t index = 0; index < Captions.size(); ++index) {
-    connect(tabs_[index], &SettingTab::WriteEnabledChanged, this,
-            &formAdvancedSettingC::Change_buttonWriteToTredlix_Enabled);
-    tabcontrolOutputMode->addTab(tabs_[index], QString::fromUtf8(Captions[index]));
+  outputModeTabs_->setObjectName(QStringLiteral("tabcontrolOutputMode"));
+  PlaceControl(*outputModeTabs_, 15, 15, 650, 440);
+  for (std::size_t index = 0; index < Pages.size(); ++index) {
+    connect(tabs_[index], &SettingTab::WriteEnabledChanged, this, &AdvancedSettingDialog::UpdateWriteButton);
+    outputModeTabs_->addTab(tabs_[index], QString::fromUtf8(Pages[index].Caption));
   }
-  PlaceControl(*buttonWriteToTredlix, 125, 470, 200, 35);
-  PlaceControl(*buttonCancel, 455, 470, 100, 35);
+  PlaceControl(*writeButton_, 125, 470, 200, 35);
+  PlaceControl(*cancelButton_, 455, 470, 100, 35);
 
-  connect(tabcontrolOutputMode, &QTabWidget::currentChanged, this,
-          &formAdvancedSettingC::Change_buttonWriteToTredlix_Enabled);
-  connect(buttonWriteToTredlix, &QPushButton::clicked, this, &formAdvancedSettingC::buttonWriteToTredlix_Click);
-  connect(buttonCancel, &QPushButton::clicked, this, &formAdvancedSettingC::buttonCancel_Click);
-  Change_buttonWriteToTredlix_Enabled();
+  connect(outputModeTabs_, &QTabWidget::currentChanged, this, &AdvancedSettingDialog::UpdateWriteButton);
+  connect(writeButton_, &QPushButton::clicked, this, &AdvancedSettingDialog::WriteAndHide);
+  connect(cancelButton_, &QPushButton::clicked, this, &AdvancedSettingDialog::CancelAndHide);
+  UpdateWriteButton();
 }
 
-std::optional<int> formAdvancedSettingC::TabOfMode(std::uint8_t OutputMode) {
-  if (OutputMode > HighestOutputMode) {
+std::optional<int> AdvancedSettingDialog::TabOfMode(std::uint8_t outputMode) {
+  if (outputMode > HighestOutputMode) {
     return std::nullopt;
   }
-  return TabOfModes[OutputMode];
+  for (std::size_t index = 0; index < Pages.size(); ++index) {
+    if ((static_cast<unsigned>(Pages[index].Modes) >> outputMode & 1U) != 0) {
+      return static_cast<int>(index);
+    }
+  }
+  return std::nullopt;
 }
 
-bool formAdvancedSettingC::LoadContents() { return formAdvancedSettingC_Load(); }
-
-bool formAdvancedSettingC::formAdvancedSettingC_Load() {
+bool AdvancedSettingDialog::LoadContents() {
   ProcessState& state = context_.State;
   bool& existing = state.AdvancedSettingExisting.at(static_cast<std::size_t>(state.SelectedPedalNo));
   if (existing && !state.SettingByTextFile) {
@@ -91,26 +145,25 @@ bool formAdvancedSettingC::formAdvancedSettingC_Load() {
 
   PedalSetting& record = state.SelectedPedal();
   const std::optional<int> recordTab = TabOfMode(record.OutputMode);
-  tabcontrolOutputMode->setCurrentIndex(recordTab.value_or(0));
-  for (int index = 0; index < TabCount; ++index) {
-    SettingTab* tab = tabs_[static_cast<std::size_t>(index)];
-    if (recordTab == index) {
-      tab->LoadDecoded(record);
+  outputModeTabs_->setCurrentIndex(recordTab.value_or(0));
+  for (std::size_t index = 0; index < tabs_.size(); ++index) {
+    if (recordTab == static_cast<int>(index)) {
+      tabs_[index]->LoadDecoded(record);
     } else {
-      tab->LoadDefault();
+      tabs_[index]->LoadDefault();
     }
   }
-  Change_buttonWriteToTredlix_Enabled();
+  UpdateWriteButton();
   return true;
 }
 
-void formAdvancedSettingC::showEvent(QShowEvent* event) {
+void AdvancedSettingDialog::showEvent(QShowEvent* event) {
   SettingDialog::showEvent(event);
   // Once the dialog is on screen, so that the message stands over it.
-  QTimer::singleShot(0, this, &formAdvancedSettingC::formAdvancedSettingC_Shown);
+  QTimer::singleShot(0, this, &AdvancedSettingDialog::ShowSettingsFileMessage);
 }
 
-void formAdvancedSettingC::formAdvancedSettingC_Shown() {
+void AdvancedSettingDialog::ShowSettingsFileMessage() {
   ProcessState& state = context_.State;
   if (!state.SettingByTextFile || !isVisible()) {
     return;
@@ -128,21 +181,22 @@ void formAdvancedSettingC::formAdvancedSettingC_Shown() {
   state.SettingByTextFile = false;
 }
 
-void formAdvancedSettingC::Change_buttonWriteToTredlix_Enabled() {
-  const SettingTab* shown = tabs_.at(static_cast<std::size_t>(tabcontrolOutputMode->currentIndex()));
-  buttonWriteToTredlix->setEnabled(shown->WriteEnabled());
+SettingTab& AdvancedSettingDialog::ShownTab() const {
+  return *tabs_.at(static_cast<std::size_t>(outputModeTabs_->currentIndex()));
 }
 
-void formAdvancedSettingC::buttonWriteToTredlix_Click() {
-  buttonWriteToTredlix->setEnabled(false);
-  tabs_.at(static_cast<std::size_t>(tabcontrolOutputMode->currentIndex()))->Write(context_.State.SelectedPedal());
+void AdvancedSettingDialog::UpdateWriteButton() { writeButton_->setEnabled(ShownTab().WriteEnabled()); }
+
+void AdvancedSettingDialog::WriteAndHide() {
+  writeButton_->setEnabled(false);
+  ShownTab().Write(context_.State.SelectedPedal());
   context_.State.SettingEnabled = true;
-  buttonWriteToTredlix->setEnabled(true);
+  writeButton_->setEnabled(true);
   accept();
   LogForPedal("WriteToTredlix button on Advanced setting for Pedal ", " was clicked and the form is hiding.");
 }
 
-void formAdvancedSettingC::buttonCancel_Click() {
+void AdvancedSettingDialog::CancelAndHide() {
   reject();
   LogForPedal("Cancel button on Advanced setting for Pedal ", " was clicked and the form is hiding.");
 }

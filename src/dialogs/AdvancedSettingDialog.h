@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "dialogs/SettingDialog.h"
 
@@ -14,32 +15,33 @@ class SettingTab;
 
 // The advanced setting dialog: any of the eleven output modes on nine pages. The main
 // window keeps one per pedal and shows it again as the user left it.
-class formAdvancedSettingC : public SettingDialog {
+class AdvancedSettingDialog : public SettingDialog {
   Q_OBJECT
 
  public:
-  static constexpr int TabCount = 9;
-
-  formAdvancedSettingC(DialogContext context, QWidget* parent = nullptr);
+  explicit AdvancedSettingDialog(DialogContext context, QWidget* parent = nullptr);
 
   // The page that shows a mode; none for a mode above 10.
-  static std::optional<int> TabOfMode(std::uint8_t OutputMode);
+  static std::optional<int> TabOfMode(std::uint8_t outputMode);
 
  protected:
+  // A kept dialog loads nothing, unless a settings file was read into the pedal; otherwise
+  // the page of the record's mode shows the decoded record and every other page its default.
   bool LoadContents() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  bool formAdvancedSettingC_Load();
-  void formAdvancedSettingC_Shown();
-  void Change_buttonWriteToTredlix_Enabled();
-  void buttonWriteToTredlix_Click();
-  void buttonCancel_Click();
+  // After a settings file was read into the pedal: asks the user to check the dialog and write.
+  void ShowSettingsFileMessage();
+  void UpdateWriteButton();
+  void WriteAndHide();
+  void CancelAndHide();
+  SettingTab& ShownTab() const;
 
-  QTabWidget* tabcontrolOutputMode;
-  std::array<SettingTab*, TabCount> tabs_{};
-  QPushButton* buttonWriteToTredlix;
-  QPushButton* buttonCancel;
+  QTabWidget* outputModeTabs_;
+  std::vector<SettingTab*> tabs_;
+  QPushButton* writeButton_;
+  QPushButton* cancelButton_;
 };
 
 }  // namespace tredlix

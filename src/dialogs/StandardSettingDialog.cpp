@@ -35,44 +35,44 @@ QString OutsideStandardQuestion() {
 
 }  // namespace
 
-formStandardSettingC::formStandardSettingC(DialogContext context, QWidget* parent)
+StandardSettingDialog::StandardSettingDialog(DialogContext context, QWidget* parent)
     : SettingDialog(context, parent),
-      tabcontrolOutputMode(new QTabWidget(this)),
-      tabpageKeyboard(new QWidget),
-      tabpageMouse(new QWidget),
-      buttonWriteToTredlix(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
-      buttonCancel(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
+      outputModeTabs_(new QTabWidget(this)),
+      keyboardPage_(new QWidget),
+      mousePage_(new QWidget),
+      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
+      cancelButton_(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
   setObjectName(QStringLiteral("formStandardSettingC"));
   setFixedSize(380, 420);
 
-  tabcontrolOutputMode->setObjectName(QStringLiteral("tabcontrolOutputMode"));
-  PlaceControl(*tabcontrolOutputMode, 15, 15, 350, 340);
-  tabpageKeyboard->setObjectName(QStringLiteral("tabpageKeyboard"));
-  tabpageMouse->setObjectName(QStringLiteral("tabpageMouse"));
-  tabcontrolOutputMode->addTab(tabpageKeyboard, QStringLiteral("キーボード"));
-  tabcontrolOutputMode->addTab(tabpageMouse, QStringLiteral("マウス"));
-  BuildKeyboardPage(*tabpageKeyboard);
-  BuildMousePage(*tabpageMouse);
+  outputModeTabs_->setObjectName(QStringLiteral("tabcontrolOutputMode"));
+  PlaceControl(*outputModeTabs_, 15, 15, 350, 340);
+  keyboardPage_->setObjectName(QStringLiteral("tabpageKeyboard"));
+  mousePage_->setObjectName(QStringLiteral("tabpageMouse"));
+  outputModeTabs_->addTab(keyboardPage_, QStringLiteral("キーボード"));
+  outputModeTabs_->addTab(mousePage_, QStringLiteral("マウス"));
+  BuildKeyboardPage(*keyboardPage_);
+  BuildMousePage(*mousePage_);
 
-  PlaceControl(*buttonWriteToTredlix, 25, 370, 200, 35);
-  buttonWriteToTredlix->setEnabled(false);
-  PlaceControl(*buttonCancel, 255, 370, 100, 35);
+  PlaceControl(*writeButton_, 25, 370, 200, 35);
+  writeButton_->setEnabled(false);
+  PlaceControl(*cancelButton_, 255, 370, 100, 35);
 
   SetTabOrder();
   Connect();
 }
 
-void formStandardSettingC::BuildKeyboardPage(QWidget& page) {
-  listboxKeys = MakeKeyListBox(page, QStringLiteral("listboxKeys"), {15, 16, 311, 108});
-  labelExplanation = MakeLabel(page, QStringLiteral("labelExplanation"), QStringLiteral("説明"), {53, 134});
-  textboxExplanation = MakeExplanationBox(page, QStringLiteral("textboxExplanation"), {15, 150, 311, 45});
+void StandardSettingDialog::BuildKeyboardPage(QWidget& page) {
+  keyList_ = MakeKeyListBox(page, QStringLiteral("listboxKeys"), {15, 16, 311, 108});
+  explanationLabel_ = MakeLabel(page, QStringLiteral("labelExplanation"), QStringLiteral("説明"), {53, 134});
+  explanation_ = MakeExplanationBox(page, QStringLiteral("textboxExplanation"), {15, 150, 311, 45});
 
-  radiobuttonWithoutModifiers = MakeRadioButton(page, QStringLiteral("radiobuttonWithoutModifiers"),
-                                                QStringLiteral("Ctrl, Shift, Alt, WindowsKey なし"), {68, 215});
-  radiobuttonWithModifiers = MakeRadioButton(page, QStringLiteral("radiobuttonWithModifiers"),
-                                             QStringLiteral("Ctrl, Shift, Alt, WindowsKey あり"), {68, 237});
-  radiobuttonOnlyModifiers = MakeRadioButton(page, QStringLiteral("radiobuttonOnlyModifiers"),
-                                             QStringLiteral("Ctrl, Shift, Alt, WindowsKey だけ"), {68, 259});
+  withoutModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonWithoutModifiers"),
+                                      QStringLiteral("Ctrl, Shift, Alt, WindowsKey なし"), {68, 215});
+  withModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonWithModifiers"),
+                                   QStringLiteral("Ctrl, Shift, Alt, WindowsKey あり"), {68, 237});
+  onlyModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonOnlyModifiers"),
+                                   QStringLiteral("Ctrl, Shift, Alt, WindowsKey だけ"), {68, 259});
 
   struct CheckBoxDesign {
     const char* Name;
@@ -84,145 +84,142 @@ void formStandardSettingC::BuildKeyboardPage(QWidget& page) {
                                                          {"checkboxAlt", "Alt", 166},
                                                          {"checkboxWindowsKey", "Windows Key", 218}}};
   for (std::size_t bit = 0; bit < checkBoxes.size(); ++bit) {
-    checkboxModifiers[bit] = MakeCheckBox(page, QString::fromLatin1(checkBoxes[bit].Name),
-                                          QString::fromLatin1(checkBoxes[bit].Text), {checkBoxes[bit].X, 286});
-    checkboxModifiers[bit]->setEnabled(false);
+    modifierBoxes_[bit] = MakeCheckBox(page, QString::fromLatin1(checkBoxes[bit].Name),
+                                       QString::fromLatin1(checkBoxes[bit].Text), {checkBoxes[bit].X, 286});
+    modifierBoxes_[bit]->setEnabled(false);
   }
 }
 
-void formStandardSettingC::BuildMousePage(QWidget& page) {
-  radiobuttonLeftClick =
+void StandardSettingDialog::BuildMousePage(QWidget& page) {
+  leftClick_ =
       MakeRadioButton(page, QStringLiteral("radiobuttonLeftClick"), QStringLiteral("左ボタンクリック"), {116, 75});
-  radiobuttonRightClick =
+  rightClick_ =
       MakeRadioButton(page, QStringLiteral("radiobuttonRightClick"), QStringLiteral("右ボタンクリック"), {116, 115});
-  radiobuttonMiddleClick =
+  middleClick_ =
       MakeRadioButton(page, QStringLiteral("radiobuttonMiddleClick"), QStringLiteral("中ボタンクリック"), {116, 155});
-  radiobuttonDoubleClick =
+  doubleClick_ =
       MakeRadioButton(page, QStringLiteral("radiobuttonDoubleClick"), QStringLiteral("ダブルクリック"), {116, 195});
 }
 
-void formStandardSettingC::SetTabOrder() {
-  setTabOrder(tabcontrolOutputMode, buttonWriteToTredlix);
-  setTabOrder(buttonWriteToTredlix, buttonCancel);
-  QWidget* previous = listboxKeys;
-  for (QWidget* next : std::initializer_list<QWidget*>{
-           radiobuttonWithoutModifiers, radiobuttonWithModifiers, radiobuttonOnlyModifiers, checkboxModifiers[0],
-           checkboxModifiers[1], checkboxModifiers[2], checkboxModifiers[3]}) {
+void StandardSettingDialog::SetTabOrder() {
+  setTabOrder(outputModeTabs_, writeButton_);
+  setTabOrder(writeButton_, cancelButton_);
+  QWidget* previous = keyList_;
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{withoutModifiers_, withModifiers_, onlyModifiers_, modifierBoxes_[0],
+                                       modifierBoxes_[1], modifierBoxes_[2], modifierBoxes_[3]}) {
     setTabOrder(previous, next);
     previous = next;
   }
-  setTabOrder(radiobuttonLeftClick, radiobuttonRightClick);
-  setTabOrder(radiobuttonRightClick, radiobuttonMiddleClick);
-  setTabOrder(radiobuttonMiddleClick, radiobuttonDoubleClick);
+  setTabOrder(leftClick_, rightClick_);
+  setTabOrder(rightClick_, middleClick_);
+  setTabOrder(middleClick_, doubleClick_);
 }
 
-void formStandardSettingC::Connect() {
-  connect(listboxKeys, &QListWidget::itemSelectionChanged, this,
-          &formStandardSettingC::listboxKeys_SelectedIndexChanged);
-  for (QRadioButton* radio : {radiobuttonWithoutModifiers, radiobuttonWithModifiers, radiobuttonOnlyModifiers}) {
-    connect(radio, &QRadioButton::toggled, this,
-            &formStandardSettingC::radiobuttonWithoutWithOnlyModifiers_CheckedChanged);
+void StandardSettingDialog::Connect() {
+  connect(keyList_, &QListWidget::itemSelectionChanged, this, [this] {
+    ShowKeyExplanation();
+    UpdateKeyboardWritable();
+  });
+  for (QRadioButton* radio : {withoutModifiers_, withModifiers_, onlyModifiers_}) {
+    connect(radio, &QRadioButton::toggled, this, [this] {
+      UpdateKeyboardControls();
+      UpdateKeyboardWritable();
+    });
   }
-  for (QCheckBox* box : checkboxModifiers) {
-    connect(box, &QCheckBox::toggled, this, &formStandardSettingC::checkboxModifiers_CheckedChanged);
+  for (QCheckBox* box : modifierBoxes_) {
+    connect(box, &QCheckBox::toggled, this, &StandardSettingDialog::UpdateKeyboardWritable);
   }
-  for (QRadioButton* radio :
-       {radiobuttonLeftClick, radiobuttonRightClick, radiobuttonMiddleClick, radiobuttonDoubleClick}) {
-    connect(radio, &QRadioButton::toggled, this, &formStandardSettingC::radiobuttonClick_CheckedChanged);
+  for (QRadioButton* radio : {leftClick_, rightClick_, middleClick_, doubleClick_}) {
+    connect(radio, &QRadioButton::toggled, this, &StandardSettingDialog::UpdateMouseWritable);
   }
-  connect(tabcontrolOutputMode, &QTabWidget::currentChanged, this,
-          &formStandardSettingC::tabcontrolOutputMode_SelectedIndexChanged);
-  connect(buttonWriteToTredlix, &QPushButton::clicked, this, &formStandardSettingC::buttonWriteToTredlix_Click);
-  connect(buttonCancel, &QPushButton::clicked, this, &formStandardSettingC::buttonCancel_Click);
+  connect(outputModeTabs_, &QTabWidget::currentChanged, this, &StandardSettingDialog::UpdateWriteButton);
+  connect(writeButton_, &QPushButton::clicked, this, &StandardSettingDialog::WriteAndClose);
+  connect(cancelButton_, &QPushButton::clicked, this, &StandardSettingDialog::CancelAndClose);
 }
 
-bool formStandardSettingC::LoadContents() { return formStandardSettingC_Load(); }
-
-bool formStandardSettingC::formStandardSettingC_Load() {
+bool StandardSettingDialog::LoadContents() {
   setWindowTitle(DialogTitle(QStringLiteral("標準設定"), context_.State));
-  WithinStandard_ = false;
+  withinStandard_ = false;
   FillKeyList();
 
   const std::uint8_t mode = context_.State.SelectedPedal().OutputMode;
   if (mode == ModeKeyOutput) {
     LoadKeyOutput();
   } else {
-    radiobuttonWithoutModifiers->setChecked(true);
+    withoutModifiers_->setChecked(true);
   }
   if (mode == ModeClick || mode == ModeDoubleClick) {
     LoadClick(mode);
   }
 
   // Qt signals only real changes; the rules must hold whatever the controls held before.
-  Change_K_Controls_Enabled();
-  Change_K_buttonWriteToTredlix_Enabled();
-  radiobuttonClick_CheckedChanged();
+  UpdateKeyboardControls();
+  UpdateKeyboardWritable();
+  UpdateMouseWritable();
 
-  return WithinStandard_ || AskToGoOnOutsideStandard();
+  return withinStandard_ || AskToGoOnOutsideStandard();
 }
 
-void formStandardSettingC::FillKeyList() {
-  listboxKeys->clear();
+void StandardSettingDialog::FillKeyList() {
+  keyList_->clear();
   for (int usage = 0; usage <= HighestUsageID; ++usage) {
     if (IsStandardKey(usage)) {
-      IndexToUsageID.at(static_cast<std::size_t>(listboxKeys->count())) = usage;
-      listboxKeys->addItem(ToQString(GetKeyName(usage)));
+      usageIdOfRow_.at(static_cast<std::size_t>(keyList_->count())) = usage;
+      keyList_->addItem(ToQString(GetKeyName(usage)));
     }
   }
-  listboxKeys->clearSelection();
+  keyList_->clearSelection();
 }
 
-void formStandardSettingC::LoadKeyOutput() {
-  tabcontrolOutputMode->setCurrentIndex(KeyboardTab);
+void StandardSettingDialog::LoadKeyOutput() {
+  outputModeTabs_->setCurrentIndex(KeyboardTab);
   auto& cd = context_.State.SelectedPedal().CommonData;
   if ((cd[0] == 0 && cd[1] == 0) || cd[1] > HighestUsageID) {
     cd[1] = KeyA;
   }
   if (cd[1] == 0) {
-    WithinStandard_ = true;
+    withinStandard_ = true;
   } else {
-    for (int index = 0; index < listboxKeys->count(); ++index) {
-      if (IndexToUsageID.at(static_cast<std::size_t>(index)) == cd[1]) {
-        listboxKeys->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-        WithinStandard_ = true;
+    for (int index = 0; index < keyList_->count(); ++index) {
+      if (usageIdOfRow_.at(static_cast<std::size_t>(index)) == cd[1]) {
+        keyList_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        withinStandard_ = true;
         break;
       }
     }
   }
-  for (std::size_t bit = 0; bit < checkboxModifiers.size(); ++bit) {
-    checkboxModifiers[bit]->setChecked((cd[0] >> bit & 1U) != 0);
+  for (std::size_t bit = 0; bit < modifierBoxes_.size(); ++bit) {
+    modifierBoxes_[bit]->setChecked((cd[0] >> bit & 1U) != 0);
   }
   if ((cd[0] & RightHandModifiers) != 0) {
-    WithinStandard_ = false;
+    withinStandard_ = false;
   }
   if (cd[0] == 0) {
-    radiobuttonWithoutModifiers->setChecked(true);
+    withoutModifiers_->setChecked(true);
   } else if (cd[1] == 0) {
-    radiobuttonOnlyModifiers->setChecked(true);
+    onlyModifiers_->setChecked(true);
   } else {
-    radiobuttonWithModifiers->setChecked(true);
+    withModifiers_->setChecked(true);
   }
 }
 
-void formStandardSettingC::LoadClick(std::uint8_t OutputMode) {
-  tabcontrolOutputMode->setCurrentIndex(MouseTab);
+void StandardSettingDialog::LoadClick(std::uint8_t outputMode) {
+  outputModeTabs_->setCurrentIndex(MouseTab);
   const auto& cd = context_.State.SelectedPedal().CommonData;
-  if (OutputMode == ModeDoubleClick) {
-    radiobuttonDoubleClick->setChecked(true);
-    WithinStandard_ = std::equal(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
+  if (outputMode == ModeDoubleClick) {
+    doubleClick_->setChecked(true);
+    withinStandard_ = std::equal(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
     return;
   }
-  QRadioButton* chosen = cd[0] == 1   ? radiobuttonLeftClick
-                         : cd[0] == 2 ? radiobuttonRightClick
-                         : cd[0] == 4 ? radiobuttonMiddleClick
-                                      : nullptr;
+  QRadioButton* chosen = cd[0] == 1 ? leftClick_ : cd[0] == 2 ? rightClick_ : cd[0] == 4 ? middleClick_ : nullptr;
   if (chosen != nullptr) {
     chosen->setChecked(true);
-    WithinStandard_ = true;
+    withinStandard_ = true;
   }
 }
 
-bool formStandardSettingC::AskToGoOnOutsideStandard() {
+bool StandardSettingDialog::AskToGoOnOutsideStandard() {
   MessagePrompt question{windowTitle(), OutsideStandardQuestion(), PromptIcon::Question, PromptButtons::OkCancel,
                          PromptAnswer::Cancel};
   question.Parent = this;
@@ -234,102 +231,91 @@ bool formStandardSettingC::AskToGoOnOutsideStandard() {
   return false;
 }
 
-void formStandardSettingC::listboxKeys_SelectedIndexChanged() {
+void StandardSettingDialog::ShowKeyExplanation() {
   const std::optional<int> index = SelectedKeyIndex();
-  textboxExplanation->setPlainText(
-      index ? ToDisplayText(ToQString(GetKeyExplanation(IndexToUsageID.at(static_cast<std::size_t>(*index)))))
+  explanation_->setPlainText(
+      index ? ToDisplayText(ToQString(GetKeyExplanation(usageIdOfRow_.at(static_cast<std::size_t>(*index)))))
             : QString());
-  Change_K_buttonWriteToTredlix_Enabled();
 }
 
-void formStandardSettingC::radiobuttonWithoutWithOnlyModifiers_CheckedChanged() {
-  Change_K_Controls_Enabled();
-  Change_K_buttonWriteToTredlix_Enabled();
+void StandardSettingDialog::UpdateMouseWritable() {
+  mouseWritable_ =
+      leftClick_->isChecked() || rightClick_->isChecked() || middleClick_->isChecked() || doubleClick_->isChecked();
+  UpdateWriteButton();
 }
 
-void formStandardSettingC::checkboxModifiers_CheckedChanged() { Change_K_buttonWriteToTredlix_Enabled(); }
-
-void formStandardSettingC::radiobuttonClick_CheckedChanged() {
-  M_buttonWriteToTredlix_Enabled = radiobuttonLeftClick->isChecked() || radiobuttonRightClick->isChecked() ||
-                                   radiobuttonMiddleClick->isChecked() || radiobuttonDoubleClick->isChecked();
-  Change_buttonWriteToTredlix_Enabled();
-}
-
-void formStandardSettingC::tabcontrolOutputMode_SelectedIndexChanged() { Change_buttonWriteToTredlix_Enabled(); }
-
-void formStandardSettingC::Change_K_Controls_Enabled() {
-  const bool keys = !radiobuttonOnlyModifiers->isChecked();
-  const bool modifiers = !radiobuttonWithoutModifiers->isChecked();
-  listboxKeys->setEnabled(keys);
-  labelExplanation->setEnabled(keys);
-  textboxExplanation->setEnabled(keys);
-  for (QCheckBox* box : checkboxModifiers) {
+void StandardSettingDialog::UpdateKeyboardControls() {
+  const bool keys = !onlyModifiers_->isChecked();
+  const bool modifiers = !withoutModifiers_->isChecked();
+  keyList_->setEnabled(keys);
+  explanationLabel_->setEnabled(keys);
+  explanation_->setEnabled(keys);
+  for (QCheckBox* box : modifierBoxes_) {
     box->setEnabled(modifiers);
   }
 }
 
-void formStandardSettingC::Change_K_buttonWriteToTredlix_Enabled() {
+void StandardSettingDialog::UpdateKeyboardWritable() {
   const bool keyChosen = SelectedKeyIndex().has_value();
-  if (radiobuttonWithModifiers->isChecked()) {
-    K_buttonWriteToTredlix_Enabled = keyChosen && AnyModifierChecked();
-  } else if (radiobuttonOnlyModifiers->isChecked()) {
-    K_buttonWriteToTredlix_Enabled = AnyModifierChecked();
+  if (withModifiers_->isChecked()) {
+    keyboardWritable_ = keyChosen && AnyModifierChecked();
+  } else if (onlyModifiers_->isChecked()) {
+    keyboardWritable_ = AnyModifierChecked();
   } else {
-    K_buttonWriteToTredlix_Enabled = keyChosen;
+    keyboardWritable_ = keyChosen;
   }
-  Change_buttonWriteToTredlix_Enabled();
+  UpdateWriteButton();
 }
 
-void formStandardSettingC::Change_buttonWriteToTredlix_Enabled() {
-  buttonWriteToTredlix->setEnabled(tabcontrolOutputMode->currentIndex() == KeyboardTab
-                                       ? K_buttonWriteToTredlix_Enabled
-                                       : M_buttonWriteToTredlix_Enabled);
+void StandardSettingDialog::UpdateWriteButton() {
+  writeButton_->setEnabled(outputModeTabs_->currentIndex() == KeyboardTab ? keyboardWritable_ : mouseWritable_);
 }
 
-void formStandardSettingC::buttonWriteToTredlix_Click() {
-  buttonWriteToTredlix->setEnabled(false);
+void StandardSettingDialog::WriteAndClose() {
+  writeButton_->setEnabled(false);
   PedalSetting& pedal = context_.State.SelectedPedal();
   auto& cd = pedal.CommonData;
-  if (tabcontrolOutputMode->currentIndex() == KeyboardTab) {
+  if (outputModeTabs_->currentIndex() == KeyboardTab) {
     pedal.OutputMode = ModeKeyOutput;
-    cd[0] = radiobuttonWithoutModifiers->isChecked() ? 0 : CheckedModifiers();
-    if (radiobuttonOnlyModifiers->isChecked()) {
+    cd[0] = withoutModifiers_->isChecked() ? 0 : CheckedModifiers();
+    if (onlyModifiers_->isChecked()) {
       cd[1] = 0;
     } else if (const std::optional<int> index = SelectedKeyIndex()) {
-      cd[1] = static_cast<std::uint8_t>(IndexToUsageID.at(static_cast<std::size_t>(*index)));
+      cd[1] = static_cast<std::uint8_t>(usageIdOfRow_.at(static_cast<std::size_t>(*index)));
     }
-  } else if (radiobuttonDoubleClick->isChecked()) {
+  } else if (doubleClick_->isChecked()) {
     pedal.OutputMode = ModeDoubleClick;
     std::copy(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
   } else {
     pedal.OutputMode = ModeClick;
-    cd[0] = radiobuttonLeftClick->isChecked() ? 1 : radiobuttonRightClick->isChecked() ? 2 : 4;
+    cd[0] = leftClick_->isChecked() ? 1 : rightClick_->isChecked() ? 2 : 4;
   }
   context_.State.SettingEnabled = true;
-  buttonWriteToTredlix->setEnabled(true);
+  writeButton_->setEnabled(true);
+  // "Stadard" here and in CancelAndClose is kept on purpose: readers of the log search for these lines.
   LogForPedal("WriteToTredlix button on Stadard setting for Pedal ", " was clicked and the form is closing.");
   accept();
 }
 
-void formStandardSettingC::buttonCancel_Click() {
+void StandardSettingDialog::CancelAndClose() {
   LogForPedal("Cancel button on Stadard setting for Pedal ", " was clicked and the form is closing.");
   reject();
 }
 
-std::optional<int> formStandardSettingC::SelectedKeyIndex() const {
-  const auto selected = listboxKeys->selectedItems();
+std::optional<int> StandardSettingDialog::SelectedKeyIndex() const {
+  const auto selected = keyList_->selectedItems();
   if (selected.isEmpty()) {
     return std::nullopt;
   }
-  return listboxKeys->row(selected.constFirst());
+  return keyList_->row(selected.constFirst());
 }
 
-bool formStandardSettingC::AnyModifierChecked() const { return CheckedModifiers() != 0; }
+bool StandardSettingDialog::AnyModifierChecked() const { return CheckedModifiers() != 0; }
 
-std::uint8_t formStandardSettingC::CheckedModifiers() const {
+std::uint8_t StandardSettingDialog::CheckedModifiers() const {
   std::uint8_t modifiers = 0;
-  for (std::size_t bit = 0; bit < checkboxModifiers.size(); ++bit) {
-    modifiers |= static_cast<std::uint8_t>(checkboxModifiers[bit]->isChecked() ? 1U << bit : 0U);
+  for (std::size_t bit = 0; bit < modifierBoxes_.size(); ++bit) {
+    modifiers |= static_cast<std::uint8_t>(modifierBoxes_[bit]->isChecked() ? 1U << bit : 0U);
   }
   return modifiers;
 }

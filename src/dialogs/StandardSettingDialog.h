@@ -19,15 +19,17 @@ namespace tredlix {
 
 // The standard setting dialog: one key of the standard list with or without the
 // left-hand modifiers, the modifiers alone, or one click. A new one for every opening.
-class formStandardSettingC : public SettingDialog {
+class StandardSettingDialog : public SettingDialog {
   Q_OBJECT
 
  public:
-  formStandardSettingC(DialogContext context, QWidget* parent = nullptr);
+  explicit StandardSettingDialog(DialogContext context, QWidget* parent = nullptr);
 
-  bool WithinStandard() const { return WithinStandard_; }
+  // Whether the record the last load showed lies within what this dialog can show.
+  bool WithinStandard() const { return withinStandard_; }
 
  protected:
+  // Shows the record; a record outside the standard asks the user whether to go on.
   bool LoadContents() override;
 
  private:
@@ -36,50 +38,45 @@ class formStandardSettingC : public SettingDialog {
   void SetTabOrder();
   void Connect();
 
-  bool formStandardSettingC_Load();
   void FillKeyList();
   void LoadKeyOutput();
-  void LoadClick(std::uint8_t OutputMode);
+  void LoadClick(std::uint8_t outputMode);
   bool AskToGoOnOutsideStandard();
 
-  void listboxKeys_SelectedIndexChanged();
-  void radiobuttonWithoutWithOnlyModifiers_CheckedChanged();
-  void checkboxModifiers_CheckedChanged();
-  void radiobuttonClick_CheckedChanged();
-  void tabcontrolOutputMode_SelectedIndexChanged();
-  void buttonWriteToTredlix_Click();
-  void buttonCancel_Click();
-
-  void Change_K_Controls_Enabled();
-  void Change_K_buttonWriteToTredlix_Enabled();
-  void Change_buttonWriteToTredlix_Enabled();
+  void ShowKeyExplanation();
+  void UpdateKeyboardControls();
+  void UpdateKeyboardWritable();
+  void UpdateMouseWritable();
+  void UpdateWriteButton();
+  void WriteAndClose();
+  void CancelAndClose();
 
   // The list item chosen; nothing when the list has no selection.
   std::optional<int> SelectedKeyIndex() const;
   bool AnyModifierChecked() const;
   std::uint8_t CheckedModifiers() const;
 
-  bool K_buttonWriteToTredlix_Enabled = false;
-  bool M_buttonWriteToTredlix_Enabled = false;
-  bool WithinStandard_ = false;
-  std::array<std::int32_t, 232> IndexToUsageID{};
+  bool keyboardWritable_ = false;
+  bool mouseWritable_ = false;
+  bool withinStandard_ = false;
+  std::array<std::int32_t, 232> usageIdOfRow_{};
 
-  QTabWidget* tabcontrolOutputMode;
-  QWidget* tabpageKeyboard;
-  QWidget* tabpageMouse;
-  QListWidget* listboxKeys = nullptr;
-  QLabel* labelExplanation = nullptr;
-  QPlainTextEdit* textboxExplanation = nullptr;
-  QRadioButton* radiobuttonWithoutModifiers = nullptr;
-  QRadioButton* radiobuttonWithModifiers = nullptr;
-  QRadioButton* radiobuttonOnlyModifiers = nullptr;
-  std::array<QCheckBox*, 4> checkboxModifiers{};  // Ctrl, Shift, Alt, Windows Key: bits 0..3
-  QRadioButton* radiobuttonLeftClick = nullptr;
-  QRadioButton* radiobuttonRightClick = nullptr;
-  QRadioButton* radiobuttonMiddleClick = nullptr;
-  QRadioButton* radiobuttonDoubleClick = nullptr;
-  QPushButton* buttonWriteToTredlix;
-  QPushButton* buttonCancel;
+  QTabWidget* outputModeTabs_;
+  QWidget* keyboardPage_;
+  QWidget* mousePage_;
+  QListWidget* keyList_ = nullptr;
+  QLabel* explanationLabel_ = nullptr;
+  QPlainTextEdit* explanation_ = nullptr;
+  QRadioButton* withoutModifiers_ = nullptr;
+  QRadioButton* withModifiers_ = nullptr;
+  QRadioButton* onlyModifiers_ = nullptr;
+  std::array<QCheckBox*, 4> modifierBoxes_{};  // Ctrl, Shift, Alt, Windows Key: bits 0..3
+  QRadioButton* leftClick_ = nullptr;
+  QRadioButton* rightClick_ = nullptr;
+  QRadioButton* middleClick_ = nullptr;
+  QRadioButton* doubleClick_ = nullptr;
+  QPushButton* writeButton_;
+  QPushButton* cancelButton_;
 };
 
 }  // namespace tredlix
