@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "SilentPrompts.h"
-#include "dialogs/formAdvancedSettingC.h"
+#include "dialogs/AdvancedSettingDialog.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
 #include "ui/DesignFont.h"
@@ -164,9 +164,9 @@ class AdvancedDialogRun {
     state_.SelectedPedalNo = 1;
   }
 
-  std::unique_ptr<formAdvancedSettingC> Make() {
+  std::unique_ptr<AdvancedSettingDialog> Make() {
     state_.AdvancedSettingExisting.fill(false);
-    auto dialog = std::make_unique<formAdvancedSettingC>(DialogContext{state_, prompts_, log_});
+    auto dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{state_, prompts_, log_});
     dialog->Load();
     return dialog;
   }

@@ -49,7 +49,7 @@ void ShowAdvancedDialog(MainWindowParts& parts, int pedalNo, bool fresh) {
   auto& dialog = parts.Forms.formAdvancedSetting.at(index);
   if (fresh || !state.AdvancedSettingExisting.at(index) || !dialog) {
     dialog =
-        std::make_unique<formAdvancedSettingC>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
+        std::make_unique<AdvancedSettingDialog>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
   }
   RunSettingDialog(parts, *dialog);
   // Also when the dialog closed before it came up, so that a kept dialog never shows the
@@ -69,7 +69,8 @@ void SetPedalStandard(MainWindowParts& parts, int pedalNo) {
   state.AdvancedSettingExisting.at(index) = false;
 
   auto& dialog = parts.Forms.formStandardSetting.at(index);
-  dialog = std::make_unique<formStandardSettingC>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
+  dialog =
+      std::make_unique<StandardSettingDialog>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
   button.setEnabled(true);
   parts.Forms.StandardSettingExisting.at(index) = true;
   RunSettingDialog(parts, *dialog);

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "dialogs/formAdvancedSettingC.h"
-#include "dialogs/formStandardSettingC.h"
+#include "dialogs/AdvancedSettingDialog.h"
+#include "dialogs/StandardSettingDialog.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix {
@@ -12,10 +12,10 @@ namespace tredlix {
 // The setting dialogs the main window owns, one field per pedal. They stay owned here
 // after they close, so nothing dangles when a failed exchange closes them.
 struct SettingForms {
-  std::array<std::unique_ptr<formStandardSettingC>, MaxPedals> formStandardSetting;
+  std::array<std::unique_ptr<StandardSettingDialog>, MaxPedals> formStandardSetting;
   std::array<bool, MaxPedals> StandardSettingExisting{};
   // Shown again while the pedal's AdvancedSettingExisting flag is set.
-  std::array<std::unique_ptr<formAdvancedSettingC>, MaxPedals> formAdvancedSetting;
+  std::array<std::unique_ptr<AdvancedSettingDialog>, MaxPedals> formAdvancedSetting;
 
   // Closes the dialog that is open or being loaded; the flags stay as they are.
   void CloseSettingForms(const std::array<bool, MaxPedals>& advancedSettingExisting);

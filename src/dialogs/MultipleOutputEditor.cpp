@@ -23,138 +23,138 @@ bool IsClick(int code) { return code >= FirstClickCode && code <= LastClickCode;
 MultipleOutputEditor::MultipleOutputEditor() { Reset(); }
 
 void MultipleOutputEditor::Reset() {
-  MSO_KeyData = {};
-  MSO_NumberOfKeys.fill(1);
-  MSO_SelectedKey.fill(1);
-  MSO_NewKeyNumber.fill(FirstNewDigit);
-  MSO_NewOutputCharacter = FirstLetter;
-  MSO_NumberOfOutput = 1;
-  MSO_SelectedOutput = 0;
+  keyData_ = {};
+  numberOfKeys_.fill(1);
+  selectedKey_.fill(1);
+  newKeyNumber_.fill(FirstNewDigit);
+  newOutputCharacter_ = FirstLetter;
+  numberOfOutput_ = 1;
+  selectedOutput_ = 0;
 }
 
 void MultipleOutputEditor::Load(const MultipleSimultaneousOutputSetting& value) {
   Reset();
-  MSO_NumberOfOutput = std::clamp(value.NumberOfOutput, 1, static_cast<int>(MaxNumberOfOutput));
-  for (std::size_t o = 0; o < static_cast<std::size_t>(MSO_NumberOfOutput); ++o) {
-    MSO_KeyData[o] = value.KeyData[o];
-    MSO_NumberOfKeys[o] = std::clamp(value.NumberOfKeys[o], 1, static_cast<int>(MaxKeysPerOutput));
+  numberOfOutput_ = std::clamp(value.NumberOfOutput, 1, static_cast<int>(MaxNumberOfOutput));
+  for (std::size_t o = 0; o < static_cast<std::size_t>(numberOfOutput_); ++o) {
+    keyData_[o] = value.KeyData[o];
+    numberOfKeys_[o] = std::clamp(value.NumberOfKeys[o], 1, static_cast<int>(MaxKeysPerOutput));
   }
 }
 
 void MultipleOutputEditor::LoadDefault() {
   Load(DefaultMultipleSimultaneousOutputSetting());
   // The default's outputs took "a", "b" and "c", and its third output's second key took "2".
-  MSO_NewOutputCharacter = FirstLetter + 3;
-  MSO_NewKeyNumber[2] = FirstNewDigit + 1;
+  newOutputCharacter_ = FirstLetter + 3;
+  newKeyNumber_[2] = FirstNewDigit + 1;
 }
 
 void MultipleOutputEditor::Fill(MultipleSimultaneousOutputSetting& value) const {
-  value.NumberOfOutput = MSO_NumberOfOutput;
-  value.KeyData = MSO_KeyData;
-  value.NumberOfKeys = MSO_NumberOfKeys;
+  value.NumberOfOutput = numberOfOutput_;
+  value.KeyData = keyData_;
+  value.NumberOfKeys = numberOfKeys_;
 }
 
 void MultipleOutputEditor::NewOutput(std::size_t position) {
-  MSO_KeyData[position] = {};
-  MSO_KeyData[position][1] = MSO_NewOutputCharacter;
-  MSO_NewOutputCharacter = MSO_NewOutputCharacter == LastLetter ? FirstLetter : MSO_NewOutputCharacter + 1;
-  MSO_NumberOfKeys[position] = 1;
-  MSO_SelectedKey[position] = 1;
+  keyData_[position] = {};
+  keyData_[position][1] = newOutputCharacter_;
+  newOutputCharacter_ = newOutputCharacter_ == LastLetter ? FirstLetter : newOutputCharacter_ + 1;
+  numberOfKeys_[position] = 1;
+  selectedKey_[position] = 1;
 }
 
 void MultipleOutputEditor::MoveOutput(std::size_t from, std::size_t to) {
-  MSO_KeyData[to] = MSO_KeyData[from];
-  MSO_NumberOfKeys[to] = MSO_NumberOfKeys[from];
-  MSO_SelectedKey[to] = MSO_SelectedKey[from];
+  keyData_[to] = keyData_[from];
+  numberOfKeys_[to] = numberOfKeys_[from];
+  selectedKey_[to] = selectedKey_[from];
 }
 
 void MultipleOutputEditor::ClearOutput(std::size_t position) {
-  MSO_KeyData[position] = {};
-  MSO_NumberOfKeys[position] = 1;
-  MSO_SelectedKey[position] = 1;
+  keyData_[position] = {};
+  numberOfKeys_[position] = 1;
+  selectedKey_[position] = 1;
 }
 
 void MultipleOutputEditor::Add() {
-  if (MSO_NumberOfOutput == static_cast<int>(MaxNumberOfOutput)) {
+  if (numberOfOutput_ == static_cast<int>(MaxNumberOfOutput)) {
     return;
   }
-  NewOutput(static_cast<std::size_t>(MSO_NumberOfOutput));
-  ++MSO_NumberOfOutput;
+  NewOutput(static_cast<std::size_t>(numberOfOutput_));
+  ++numberOfOutput_;
 }
 
 void MultipleOutputEditor::Insert() {
-  if (MSO_NumberOfOutput == static_cast<int>(MaxNumberOfOutput)) {
+  if (numberOfOutput_ == static_cast<int>(MaxNumberOfOutput)) {
     return;
   }
-  for (std::size_t o = static_cast<std::size_t>(MSO_NumberOfOutput); o > Selected(); --o) {
+  for (std::size_t o = static_cast<std::size_t>(numberOfOutput_); o > Selected(); --o) {
     MoveOutput(o - 1, o);
   }
-  ++MSO_NumberOfOutput;
+  ++numberOfOutput_;
   NewOutput(Selected());
 }
 
 void MultipleOutputEditor::Delete() {
-  if (MSO_NumberOfOutput == 1) {
+  if (numberOfOutput_ == 1) {
     return;
   }
-  const auto last = static_cast<std::size_t>(MSO_NumberOfOutput - 1);
+  const auto last = static_cast<std::size_t>(numberOfOutput_ - 1);
   for (std::size_t o = Selected(); o < last; ++o) {
     MoveOutput(o + 1, o);
   }
   ClearOutput(last);
-  --MSO_NumberOfOutput;
-  MSO_SelectedOutput = std::min(MSO_SelectedOutput, MSO_NumberOfOutput - 1);
+  --numberOfOutput_;
+  selectedOutput_ = std::min(selectedOutput_, numberOfOutput_ - 1);
 }
 
 void MultipleOutputEditor::SelectOutput(int position) {
-  MSO_SelectedOutput = std::clamp(position, 0, MSO_NumberOfOutput - 1);
+  selectedOutput_ = std::clamp(position, 0, numberOfOutput_ - 1);
 }
 
-void MultipleOutputEditor::SetModifiers(std::uint8_t modifiers) { MSO_KeyData[Selected()][0] = modifiers; }
+void MultipleOutputEditor::SetModifiers(std::uint8_t modifiers) { keyData_[Selected()][0] = modifiers; }
 
 void MultipleOutputEditor::SelectKeyNumber(int key) {
-  MSO_SelectedKey[Selected()] = std::clamp(key, 1, MSO_NumberOfKeys[Selected()]);
+  selectedKey_[Selected()] = std::clamp(key, 1, numberOfKeys_[Selected()]);
 }
 
 std::optional<MultipleOutputEditor::Message> MultipleOutputEditor::SetKeyCount(int count) {
   const std::size_t o = Selected();
-  KeyEntry& keys = MSO_KeyData[o];
-  const int before = MSO_NumberOfKeys[o];
+  KeyEntry& keys = keyData_[o];
+  const int before = numberOfKeys_[o];
   int after = std::clamp(count, 1, static_cast<int>(MaxKeysPerOutput));
   std::optional<Message> message;
   if (keys[1] == None) {
-    message = Message::CountAfterNone;
+    message = Message::CountStaysOneAfterNone;
     after = 1;
   }
-  MSO_NumberOfKeys[o] = after;
-  MSO_SelectedKey[o] = std::min(MSO_SelectedKey[o], after);
+  numberOfKeys_[o] = after;
+  selectedKey_[o] = std::min(selectedKey_[o], after);
   for (int k = after + 1; k <= before; ++k) {
     keys[static_cast<std::size_t>(k)] = None;
   }
   for (int k = before + 1; k <= after; ++k) {
-    keys[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(MSO_NewKeyNumber[o]);
-    MSO_NewKeyNumber[o] = MSO_NewKeyNumber[o] == LastDigit ? FirstDigit : MSO_NewKeyNumber[o] + 1;
+    keys[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(newKeyNumber_[o]);
+    newKeyNumber_[o] = newKeyNumber_[o] == LastDigit ? FirstDigit : newKeyNumber_[o] + 1;
   }
   return message;
 }
 
 std::optional<MultipleOutputEditor::Message> MultipleOutputEditor::ChooseKey(int usage) {
   const std::size_t o = Selected();
-  KeyEntry& keys = MSO_KeyData[o];
-  const int selected = MSO_SelectedKey[o];
+  KeyEntry& keys = keyData_[o];
+  const int selected = selectedKey_[o];
   if (usage == None) {
     if (selected != 1) {
-      return Message::NoneBeyondKeyOne;
+      return Message::NoneOnlyAsKeyOne;
     }
-    const bool longer = MSO_NumberOfKeys[o] > 1;
+    const bool longer = numberOfKeys_[o] > 1;
     std::fill(keys.begin() + 1, keys.end(), None);
-    MSO_NumberOfKeys[o] = 1;
+    numberOfKeys_[o] = 1;
     return longer ? std::optional(Message::NoneShortensOutput) : std::nullopt;
   }
   if (IsClick(usage)) {
     for (std::size_t k = 1; k <= MaxKeysPerOutput; ++k) {
       if (static_cast<int>(k) != selected && IsClick(keys[k]) && ButtonPair(keys[k]) == ButtonPair(usage)) {
-        return Message::ButtonAlreadyClicks;
+        return Message::ButtonAlreadyInOutput;
       }
     }
   }
@@ -163,33 +163,33 @@ std::optional<MultipleOutputEditor::Message> MultipleOutputEditor::ChooseKey(int
 }
 
 std::uint8_t MultipleOutputEditor::SelectedKeyCode() const {
-  return MSO_KeyData[Selected()][static_cast<std::size_t>(MSO_SelectedKey[Selected()])];
+  return keyData_[Selected()][static_cast<std::size_t>(selectedKey_[Selected()])];
 }
 
 std::string MultipleOutputEditor::BrokenInvariant() const {
-  if (MSO_NumberOfOutput < 1 || MSO_NumberOfOutput > static_cast<int>(MaxNumberOfOutput)) {
-    return "number of outputs " + std::to_string(MSO_NumberOfOutput);
+  if (numberOfOutput_ < 1 || numberOfOutput_ > static_cast<int>(MaxNumberOfOutput)) {
+    return "number of outputs " + std::to_string(numberOfOutput_);
   }
-  if (MSO_SelectedOutput < 0 || MSO_SelectedOutput >= MSO_NumberOfOutput) {
-    return "selected output " + std::to_string(MSO_SelectedOutput);
+  if (selectedOutput_ < 0 || selectedOutput_ >= numberOfOutput_) {
+    return "selected output " + std::to_string(selectedOutput_);
   }
-  if (MSO_NewOutputCharacter < FirstLetter || MSO_NewOutputCharacter > LastLetter) {
-    return "next output character " + std::to_string(MSO_NewOutputCharacter);
+  if (newOutputCharacter_ < FirstLetter || newOutputCharacter_ > LastLetter) {
+    return "next output character " + std::to_string(newOutputCharacter_);
   }
   for (std::size_t o = 0; o < MaxNumberOfOutput; ++o) {
     const std::string output = "output " + std::to_string(o + 1) + ": ";
-    const int count = MSO_NumberOfKeys[o];
+    const int count = numberOfKeys_[o];
     if (count < 1 || count > static_cast<int>(MaxKeysPerOutput)) {
       return output + "key count " + std::to_string(count);
     }
-    if (MSO_SelectedKey[o] < 1 || MSO_SelectedKey[o] > count) {
-      return output + "selected key " + std::to_string(MSO_SelectedKey[o]);
+    if (selectedKey_[o] < 1 || selectedKey_[o] > count) {
+      return output + "selected key " + std::to_string(selectedKey_[o]);
     }
-    if (MSO_NewKeyNumber[o] < FirstDigit || MSO_NewKeyNumber[o] > LastDigit) {
-      return output + "next key number " + std::to_string(MSO_NewKeyNumber[o]);
+    if (newKeyNumber_[o] < FirstDigit || newKeyNumber_[o] > LastDigit) {
+      return output + "next key number " + std::to_string(newKeyNumber_[o]);
     }
-    const KeyEntry& keys = MSO_KeyData[o];
-    if (o >= static_cast<std::size_t>(MSO_NumberOfOutput)) {
+    const KeyEntry& keys = keyData_[o];
+    if (o >= static_cast<std::size_t>(numberOfOutput_)) {
       if (keys != KeyEntry{} || count != 1) {
         return output + "not cleared beyond the last output";
       }

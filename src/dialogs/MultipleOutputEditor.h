@@ -16,10 +16,10 @@ class MultipleOutputEditor {
  public:
   // Warnings an operation asks the page to show.
   enum class Message {
-    CountAfterNone,       // A: the key count of an output whose key 1 is none
-    NoneBeyondKeyOne,     // B: none chosen for key 2 to 6, refused
-    NoneShortensOutput,   // C: none chosen for key 1 of a longer output
-    ButtonAlreadyClicks,  // D: a press or release of a button the output already clicks, refused
+    CountStaysOneAfterNone,  // a new key count for an output whose key 1 is none: the count stays 1
+    NoneOnlyAsKeyOne,        // none chosen for key 2 to 6: refused
+    NoneShortensOutput,      // none chosen for key 1 of a longer output: the output keeps key 1 only
+    ButtonAlreadyInOutput,   // a press or release of a button the output already clicks: refused
   };
 
   // One output, key 1 none, as a fresh page holds it before any load.
@@ -44,30 +44,30 @@ class MultipleOutputEditor {
   // What every operation keeps true; empty when it holds, otherwise what is broken.
   std::string BrokenInvariant() const;
 
-  int NumberOfOutput() const { return MSO_NumberOfOutput; }
-  int SelectedOutput() const { return MSO_SelectedOutput; }
-  const KeyEntry& Output(int position) const { return MSO_KeyData.at(static_cast<std::size_t>(position)); }
-  int NumberOfKeys(int position) const { return MSO_NumberOfKeys.at(static_cast<std::size_t>(position)); }
-  int SelectedKey(int position) const { return MSO_SelectedKey.at(static_cast<std::size_t>(position)); }
+  int NumberOfOutput() const { return numberOfOutput_; }
+  int SelectedOutput() const { return selectedOutput_; }
+  const KeyEntry& Output(int position) const { return keyData_.at(static_cast<std::size_t>(position)); }
+  int NumberOfKeys(int position) const { return numberOfKeys_.at(static_cast<std::size_t>(position)); }
+  int SelectedKey(int position) const { return selectedKey_.at(static_cast<std::size_t>(position)); }
   // The code of the selected output's selected key.
   std::uint8_t SelectedKeyCode() const;
-  int NewKeyNumber(int position) const { return MSO_NewKeyNumber.at(static_cast<std::size_t>(position)); }
+  int NewKeyNumber(int position) const { return newKeyNumber_.at(static_cast<std::size_t>(position)); }
 
  private:
   void Reset();
   void NewOutput(std::size_t position);
   void MoveOutput(std::size_t from, std::size_t to);
   void ClearOutput(std::size_t position);
-  std::size_t Selected() const { return static_cast<std::size_t>(MSO_SelectedOutput); }
+  std::size_t Selected() const { return static_cast<std::size_t>(selectedOutput_); }
 
-  std::array<KeyEntry, MaxNumberOfOutput> MSO_KeyData{};
-  std::array<int, MaxNumberOfOutput> MSO_NumberOfKeys{};
-  std::array<int, MaxNumberOfOutput> MSO_SelectedKey{};
+  std::array<KeyEntry, MaxNumberOfOutput> keyData_{};
+  std::array<int, MaxNumberOfOutput> numberOfKeys_{};
+  std::array<int, MaxNumberOfOutput> selectedKey_{};
   // Belongs to the list position, not to the output that stands there.
-  std::array<int, MaxNumberOfOutput> MSO_NewKeyNumber{};
-  std::uint8_t MSO_NewOutputCharacter = 0;
-  int MSO_NumberOfOutput = 1;
-  int MSO_SelectedOutput = 0;
+  std::array<int, MaxNumberOfOutput> newKeyNumber_{};
+  std::uint8_t newOutputCharacter_ = 0;
+  int numberOfOutput_ = 1;
+  int selectedOutput_ = 0;
 };
 
 }  // namespace tredlix

@@ -4,8 +4,7 @@
 
 namespace tredlix {
 
-SettingTab::SettingTab(const char* pageName) {
-  setObjectName(QString::fromLatin1(pageName));
+SettingTab::SettingTab() {
   // Set before the controls are made: their automatic sizes follow the font they have then.
   setFont(DialogFont());
 }

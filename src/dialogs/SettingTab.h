@@ -7,12 +7,13 @@
 namespace tredlix {
 
 // One page of the advanced setting dialog: it shows a value of its output modes and
-// encodes it into the record. The dialog knows its pages only through this.
+// encodes it into the record. The dialog knows its pages only through this, and names
+// them from its page table.
 class SettingTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SettingTab(const char* pageName);
+  SettingTab();
 
   // The record's value, with the decoder's corrections written back into the record.
   virtual void LoadDecoded(PedalSetting& setting) = 0;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "DialogFixture.h"
-#include "dialogs/formAdvancedSettingC.h"
+#include "dialogs/AdvancedSettingDialog.h"
 
 namespace tredlix::testing {
 
@@ -15,10 +15,10 @@ namespace tredlix::testing {
 class AdvancedDialogFixture : public DialogFixture {
  public:
   // A new dialog loaded from this record, as the main window makes one.
-  formAdvancedSettingC& Open(const PedalSetting& setting) {
+  AdvancedSettingDialog& Open(const PedalSetting& setting) {
     Record() = setting;
     state.AdvancedSettingExisting.at(Pedal) = false;
-    dialog = std::make_unique<formAdvancedSettingC>(DialogContext{state, prompts, log});
+    dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{state, prompts, log});
     EXPECT_TRUE(dialog->Load());
     return *dialog;
   }
@@ -50,7 +50,7 @@ class AdvancedDialogFixture : public DialogFixture {
     box.setCurrentItem(items.constFirst(), QItemSelectionModel::ClearAndSelect);
   }
 
-  std::unique_ptr<formAdvancedSettingC> dialog;
+  std::unique_ptr<AdvancedSettingDialog> dialog;
 };
 
 }  // namespace tredlix::testing

@@ -57,7 +57,7 @@ TEST_F(AdvancedDialog, CaptionNamesThePedalAndTheDeviceWhenSeveralAreListed) {
   state.SelectedTredlix = 2;
   state.NumberOfPedals.at(2) = 4;
   state.SelectedPedalNo = 3;
-  dialog = std::make_unique<formAdvancedSettingC>(DialogContext{state, prompts, log});
+  dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{state, prompts, log});
   ASSERT_TRUE(dialog->Load());
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("高度設定 No.2  左端ペダル"));
 }

@@ -141,7 +141,7 @@ TEST_F(MultipleOutputEditorTest, DeletingShowsTheFollowingOutputWithItsOwnKey) {
 TEST_F(MultipleOutputEditorTest, NoneIsOnlyForKeyOneAndShortensTheOutput) {
   editor.Load(StoredSeries());
   editor.SelectKeyNumber(2);
-  EXPECT_EQ(editor.ChooseKey(0), Message::NoneBeyondKeyOne);
+  EXPECT_EQ(editor.ChooseKey(0), Message::NoneOnlyAsKeyOne);
   EXPECT_EQ(Keys(0), (KeyEntry{0, A, B, C, 0, 0, 0}));
 
   editor.SelectKeyNumber(1);
@@ -149,7 +149,7 @@ TEST_F(MultipleOutputEditorTest, NoneIsOnlyForKeyOneAndShortensTheOutput) {
   EXPECT_EQ(Keys(0), KeyEntry{});
   EXPECT_EQ(editor.NumberOfKeys(0), 1);
 
-  EXPECT_EQ(editor.SetKeyCount(3), Message::CountAfterNone);
+  EXPECT_EQ(editor.SetKeyCount(3), Message::CountStaysOneAfterNone);
   EXPECT_EQ(editor.NumberOfKeys(0), 1);
   EXPECT_EQ(Keys(0), KeyEntry{});
 
@@ -164,7 +164,7 @@ TEST_F(MultipleOutputEditorTest, StoredNoneBeforeFurtherKeysGivesWayAtTheFirstCo
   value.NumberOfKeys[0] = 3;
   editor.Load(value);
   editor.SelectKeyNumber(3);
-  EXPECT_EQ(editor.SetKeyCount(4), Message::CountAfterNone);
+  EXPECT_EQ(editor.SetKeyCount(4), Message::CountStaysOneAfterNone);
   EXPECT_EQ(Keys(0), KeyEntry{});
   EXPECT_EQ(editor.NumberOfKeys(0), 1);
   EXPECT_EQ(editor.SelectedKey(0), 1);
@@ -176,8 +176,8 @@ TEST_F(MultipleOutputEditorTest, OneButtonIsPressedOrReleasedOnlyOncePerOutput) 
   editor.ChooseKey(LeftPress);
   editor.SetKeyCount(2);
   editor.SelectKeyNumber(2);
-  EXPECT_EQ(editor.ChooseKey(LeftRelease), Message::ButtonAlreadyClicks);
-  EXPECT_EQ(editor.ChooseKey(LeftPress), Message::ButtonAlreadyClicks);
+  EXPECT_EQ(editor.ChooseKey(LeftRelease), Message::ButtonAlreadyInOutput);
+  EXPECT_EQ(editor.ChooseKey(LeftPress), Message::ButtonAlreadyInOutput);
   EXPECT_EQ(Keys(1), (KeyEntry{0, LeftPress, Two, 0, 0, 0, 0}));
   EXPECT_EQ(editor.ChooseKey(RightPress), std::nullopt);
   EXPECT_EQ(Keys(1), (KeyEntry{0, LeftPress, RightPress, 0, 0, 0, 0}));

@@ -12,7 +12,7 @@
 
 #include "DialogFixture.h"
 #include "RecordBuilder.h"
-#include "dialogs/formStandardSettingC.h"
+#include "dialogs/StandardSettingDialog.h"
 
 namespace tredlix::testing {
 namespace {
@@ -28,12 +28,12 @@ constexpr std::uint8_t Filler = 0x77;
 class StandardDialogTest : public DialogFixture {
  public:  // the rows of the tables below play the user through these
   // A dialog loaded from this record; the out-of-standard question, if asked, gets `answer`.
-  formStandardSettingC& Load(const PedalSetting& setting, std::optional<PromptAnswer> answer = std::nullopt) {
+  StandardSettingDialog& Load(const PedalSetting& setting, std::optional<PromptAnswer> answer = std::nullopt) {
     Record() = setting;
     if (answer) {
       prompts.AnswerMessage(*answer);
     }
-    dialog = std::make_unique<formStandardSettingC>(DialogContext{state, prompts, log});
+    dialog = std::make_unique<StandardSettingDialog>(DialogContext{state, prompts, log});
     loaded = dialog->Load();
     return *dialog;
   }
@@ -78,7 +78,7 @@ class StandardDialogTest : public DialogFixture {
   }
   bool Asked() const { return !prompts.Recorded().empty(); }
 
-  std::unique_ptr<formStandardSettingC> dialog;
+  std::unique_ptr<StandardSettingDialog> dialog;
   bool loaded = false;
 };
 
@@ -312,7 +312,7 @@ TEST_F(StandardDialogTest, AcceptedQuestionIsLogged) {
 
 TEST_F(StandardDialogTest, CloseAskedForWhileTheQuestionIsUpKeepsTheDialogOffScreen) {
   Record() = MakeRecord(ModeKeyOutput, {0, 71});
-  dialog = std::make_unique<formStandardSettingC>(DialogContext{state, prompts, log});
+  dialog = std::make_unique<StandardSettingDialog>(DialogContext{state, prompts, log});
   prompts.AnswerMessage(PromptAnswer::Ok, [this] { dialog->RequestClose(); });
   EXPECT_FALSE(dialog->Load());
   EXPECT_FALSE(dialog->isVisible());

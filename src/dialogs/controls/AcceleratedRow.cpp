@@ -10,21 +10,25 @@ namespace tredlix {
 
 AcceleratedRow::AcceleratedRow(QWidget& page, const QString& prefix, int barY)
     : QObject(&page),
-      scale_(new RateScale(page, {prefix, RateScale::Quantity::Acceleration, QStringLiteral("加速度"), barY, false})),
+      scale_(new RateScale(page, {.Prefix = prefix,
+                                  .Of = RateScale::Quantity::Acceleration,
+                                  .Caption = QStringLiteral("加速度"),
+                                  .BarY = barY,
+                                  .Tenths = false})),
       accelerated_(MakeCheckBox(page, prefix + QStringLiteral("checkboxAccelerated"), QStringLiteral("加速あり"),
                                 {55, scale_->CaptionLabel().y()})) {
   accelerated_->setChecked(true);
-  connect(accelerated_, &QCheckBox::toggled, this, &AcceleratedRow::Change_Acceleration_Enabled);
+  connect(accelerated_, &QCheckBox::toggled, this, &AcceleratedRow::UpdateScaleEnabled);
 }
 
 void AcceleratedRow::Show(bool accelerated, std::uint16_t accelerationIndex) {
   accelerated_->setChecked(accelerated);
   scale_->Show(accelerationIndex);
-  Change_Acceleration_Enabled();
+  UpdateScaleEnabled();
 }
 
 bool AcceleratedRow::Accelerated() const { return accelerated_->isChecked(); }
 
-void AcceleratedRow::Change_Acceleration_Enabled() { scale_->SetEnabled(accelerated_->isChecked()); }
+void AcceleratedRow::UpdateScaleEnabled() { scale_->SetEnabled(accelerated_->isChecked()); }
 
 }  // namespace tredlix

@@ -21,7 +21,7 @@ class AcceleratedRow : public QObject {
   std::uint16_t AccelerationIndex() const { return scale_->Index(); }
 
  private:
-  void Change_Acceleration_Enabled();
+  void UpdateScaleEnabled();
 
   RateScale* scale_;
   QCheckBox* accelerated_;

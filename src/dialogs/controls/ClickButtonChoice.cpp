@@ -19,7 +19,7 @@ ClickButtonChoice::ClickButtonChoice(QWidget& page, const Design& design)
   for (std::size_t i = 0; i < MouseButtonCount; ++i) {
     clicks_[i] = MakeButton(page, design.X, design.Clicks[i]);
     doubleClicks_[i] = MakeButton(page, design.X, design.DoubleClicks[i]);
-    connect(doubleClicks_[i], &QRadioButton::toggled, this, &ClickButtonChoice::Change_LengthOfDoubleClick_Enabled);
+    connect(doubleClicks_[i], &QRadioButton::toggled, this, &ClickButtonChoice::UpdateLengthEnabled);
   }
   MakeExclusive(*this, {clicks_[0], clicks_[1], clicks_[2], doubleClicks_[0], doubleClicks_[1], doubleClicks_[2]});
   clicks_[0]->setChecked(true);
@@ -32,7 +32,7 @@ void ClickButtonChoice::Show(const Choice& choice) {
   if (choice.DoubleClick) {
     length_->Show(choice.Timing);
   }
-  Change_LengthOfDoubleClick_Enabled();
+  UpdateLengthEnabled();
 }
 
 ClickButtonChoice::Choice ClickButtonChoice::Take() const {
@@ -47,7 +47,7 @@ ClickButtonChoice::Choice ClickButtonChoice::Take() const {
   return choice;
 }
 
-void ClickButtonChoice::Change_LengthOfDoubleClick_Enabled() {
+void ClickButtonChoice::UpdateLengthEnabled() {
   length_->SetEnabled(std::any_of(doubleClicks_.begin(), doubleClicks_.end(),
                                   [](const QRadioButton* radio) { return radio->isChecked(); }));
 }

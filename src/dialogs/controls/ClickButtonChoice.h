@@ -46,7 +46,7 @@ class ClickButtonChoice : public QObject {
   QRadioButton& DoubleClickButton(std::size_t index) const { return *doubleClicks_.at(index); }
 
  private:
-  void Change_LengthOfDoubleClick_Enabled();
+  void UpdateLengthEnabled();
 
   std::array<QRadioButton*, MouseButtonCount> clicks_{};
   std::array<QRadioButton*, MouseButtonCount> doubleClicks_{};

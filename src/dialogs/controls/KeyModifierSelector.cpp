@@ -37,12 +37,12 @@ KeyModifierSelector::KeyModifierSelector(const Design& design)
                   QStringLiteral("説明"), design.ExplanationLabel);
   }
   without_->setChecked(true);
-  Change_Controls_Enabled();
+  UpdateEnabledControls();
 
   connect(list_, &QListWidget::itemSelectionChanged, this, &KeyModifierSelector::ShowExplanation);
   for (QRadioButton* radio : {without_, with_, only_}) {
     connect(radio, &QRadioButton::toggled, this, [this] {
-      Change_Controls_Enabled();
+      UpdateEnabledControls();
       emit ValidityInputChanged();
     });
   }
@@ -57,7 +57,7 @@ void KeyModifierSelector::Show(const KeySelection& selection) {
   boxes_->SetValue(selection.Modifiers);
   keys_.Choose(selection.Key.value_or(0));
   // Qt signals only real changes; the rules must hold whatever the controls held before.
-  Change_Controls_Enabled();
+  UpdateEnabledControls();
   ShowExplanation();
 }
 
@@ -80,7 +80,7 @@ void KeyModifierSelector::ShowExplanation() {
   explanation_->setPlainText(code == 0 ? QString() : ToDisplayText(ToQString(GetKeyExplanation(code))));
 }
 
-void KeyModifierSelector::Change_Controls_Enabled() {
+void KeyModifierSelector::UpdateEnabledControls() {
   const bool keys = !only_->isChecked();
   list_->setEnabled(keys);
   explanation_->setEnabled(keys);

@@ -57,7 +57,7 @@ class KeyModifierSelector : public QObject {
 
  private:
   void ShowExplanation();
-  void Change_Controls_Enabled();
+  void UpdateEnabledControls();
   KeySelectionForm Form() const;
 
   QListWidget* list_;

@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QRadioButton>
 #include <QWidget>
-#include <initializer_list>
 #include <vector>
 
 #include "dialogs/DialogControls.h"
@@ -22,7 +21,7 @@ class RadioChoice {
     bool MarkOnTheRight = false;
   };
 
-  RadioChoice(QWidget& page, std::initializer_list<Option> options) {
+  RadioChoice(QWidget& page, const std::vector<Option>& options) {
     std::vector<QAbstractButton*> group;
     for (const Option& option : options) {
       QRadioButton* button =

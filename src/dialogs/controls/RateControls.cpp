@@ -6,10 +6,13 @@ namespace tredlix {
 
 RateControls::RateControls(QWidget& page, const Design& design)
     : QObject(&page),
-      speed_(new RateScale(page, {design.Prefix, RateScale::Quantity::Speed, design.SpeedCaption, design.SpeedBarY,
-                                  design.SpeedInTenths})),
+      speed_(new RateScale(page, {.Prefix = design.Prefix,
+                                  .Of = RateScale::Quantity::Speed,
+                                  .Caption = design.SpeedCaption,
+                                  .BarY = design.SpeedBarY,
+                                  .Tenths = design.SpeedInTenths})),
       acceleration_(new AcceleratedRow(page, design.Prefix, design.AccelerationBarY)),
-      repeat_(new RepeatGroup(page, {design.Prefix, design.RepeatCaption, design.Repeat})) {}
+      repeat_(new RepeatGroup(page, {.Prefix = design.Prefix, .Caption = design.RepeatCaption, .At = design.Repeat})) {}
 
 void RateControls::Show(const RateSetting& rate) {
   repeat_->Show(rate.Repeat);

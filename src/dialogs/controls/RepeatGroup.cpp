@@ -23,7 +23,7 @@ RepeatGroup::RepeatGroup(QWidget& page, const Design& design)
   count_->setValue(1);
   MakeExclusive(*this, {untilRelease_, setNumber_});
   connect(untilRelease_, &QRadioButton::toggled, this, [this] {
-    Change_NumberOfRepeats_Enabled();
+    UpdateCountEnabled();
     emit Changed();
   });
   untilRelease_->setChecked(true);
@@ -31,20 +31,20 @@ RepeatGroup::RepeatGroup(QWidget& page, const Design& design)
 
 void RepeatGroup::FollowCount(QWidget& control) {
   followers_.push_back(&control);
-  Change_NumberOfRepeats_Enabled();
+  UpdateCountEnabled();
 }
 
 void RepeatGroup::Show(const RepeatCount& repeat) {
   (repeat.UntilRelease ? untilRelease_ : setNumber_)->setChecked(true);
   count_->setValue(repeat.Number);
-  Change_NumberOfRepeats_Enabled();
+  UpdateCountEnabled();
 }
 
 RepeatCount RepeatGroup::Take() const {
   return {untilRelease_->isChecked(), static_cast<std::uint16_t>(count_->value())};
 }
 
-void RepeatGroup::Change_NumberOfRepeats_Enabled() {
+void RepeatGroup::UpdateCountEnabled() {
   for (QWidget* control : followers_) {
     control->setEnabled(setNumber_->isChecked());
   }

@@ -45,7 +45,7 @@ class RepeatGroup : public QObject {
   void Changed();
 
  private:
-  void Change_NumberOfRepeats_Enabled();
+  void UpdateCountEnabled();
 
   QGroupBox* group_;
   QRadioButton* untilRelease_;

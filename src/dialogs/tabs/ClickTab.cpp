@@ -6,29 +6,29 @@
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/controls/ClickButtonChoice.h"
-#include "model/MouseOutputEncodings.h"
 
 namespace tredlix {
 namespace {
 
-const ClickButtonChoice::Design Buttons{56,
-                                        {{{"C_radiobuttonLeftClick", "左ボタン クリック", 70},
-                                          {"C_radiobuttonRightClick", "右ボタン クリック", 93},
-                                          {"C_radiobuttonMiddleClick", "中ボタン クリック", 116}}},
-                                        {{{"C_radiobuttonLeftDoubleClick", "(左ボタン) ダブルクリック", 187},
-                                          {"C_radiobuttonRightDoubleClick", "右ボタン ダブルクリック", 210},
-                                          {"C_radiobuttonMiddleDoubleClick", "中ボタン ダブルクリック", 233}}},
-                                        {QStringLiteral("C_"),
-                                         {257, 187, 342, 152},
-                                         {32, 23},
-                                         {32, 39},
-                                         {108, 44},
-                                         {183, 23},
-                                         {186, 45},
-                                         {186, 68},
-                                         {32, 95},
-                                         {32, 111},
-                                         {108, 116}}};
+const ClickButtonChoice::Design Buttons{
+    .X = 56,
+    .Clicks = {{{"C_radiobuttonLeftClick", "左ボタン クリック", 70},
+                {"C_radiobuttonRightClick", "右ボタン クリック", 93},
+                {"C_radiobuttonMiddleClick", "中ボタン クリック", 116}}},
+    .DoubleClicks = {{{"C_radiobuttonLeftDoubleClick", "(左ボタン) ダブルクリック", 187},
+                      {"C_radiobuttonRightDoubleClick", "右ボタン ダブルクリック", 210},
+                      {"C_radiobuttonMiddleDoubleClick", "中ボタン ダブルクリック", 233}}},
+    .Length = {.Prefix = QStringLiteral("C_"),
+               .Group = {257, 187, 342, 152},
+               .LengthOfClickLabel = {32, 23},
+               .LengthOfClickField = {32, 39},
+               .LengthOfClickUnit = {108, 44},
+               .LengthOfSecondClickLabel = {183, 23},
+               .SameAsFirst = {186, 45},
+               .UntilRelease = {186, 68},
+               .LengthOfIntervalLabel = {32, 95},
+               .LengthOfIntervalField = {32, 111},
+               .LengthOfIntervalUnit = {108, 116}}};
 
 constexpr std::array<const char*, MouseButtonCount> ClickBoxNames = {"C_checkboxLeftClick", "C_checkboxRightClick",
                                                                      "C_checkboxMiddleClick"};
@@ -36,7 +36,7 @@ constexpr std::array<const char*, MouseButtonCount> ClickBoxNames = {"C_checkbox
 }  // namespace
 
 ClickTab::ClickTab()
-    : SettingTab("tabpageClick"),
+    : ValuePage({DecodeClickSetting, DefaultClickSetting, EncodeClickSetting}),
       choice_(new ClickButtonChoice(*this, Buttons)),
       simultaneous_(MakeCheckBox(*this, QStringLiteral("C_checkboxSimultaneousMultipleButtonClicks"),
                                  QStringLiteral("複数ボタン同時クリック"), {239, 93})) {
@@ -46,13 +46,13 @@ ClickTab::ClickTab()
     clickBoxes_[i] =
         MakeCheckBox(*this, QString::fromLatin1(ClickBoxNames[i]), click.text(), click.pos() + QPoint(0, 1));
     clickBoxes_[i]->hide();
-    connect(clickBoxes_[i], &QCheckBox::toggled, this, &ClickTab::Change_C_buttonWriteToTredlix_Enabled);
+    connect(clickBoxes_[i], &QCheckBox::toggled, this, &ClickTab::UpdateWriteEnabled);
   }
   connect(simultaneous_, &QCheckBox::toggled, this, [this] {
-    Change_C_control_VisibleEnabled();
-    Change_C_buttonWriteToTredlix_Enabled();
+    UpdateSimultaneousControls();
+    UpdateWriteEnabled();
   });
-  Change_C_buttonWriteToTredlix_Enabled();
+  UpdateWriteEnabled();
 }
 
 void ClickTab::Show(const ClickSetting& value) {
@@ -61,21 +61,16 @@ void ClickTab::Show(const ClickSetting& value) {
     clickBoxes_[i]->setChecked((value.SimultaneousButtons & ButtonOfIndex(i)) != 0);
   }
   choice_->Show({value.Button, value.DoubleClick, value.Timing});
-  Change_C_control_VisibleEnabled();
-  Change_C_buttonWriteToTredlix_Enabled();
+  UpdateSimultaneousControls();
+  UpdateWriteEnabled();
 }
 
-void ClickTab::LoadDecoded(PedalSetting& setting) { Show(DecodeClickSetting(setting)); }
-
-void ClickTab::LoadDefault() { Show(DefaultClickSetting()); }
-
-void ClickTab::Write(PedalSetting& setting) const {
+ClickSetting ClickTab::Take() const {
   const ClickButtonChoice::Choice choice = choice_->Take();
-  EncodeClickSetting(setting,
-                     {simultaneous_->isChecked(), TickedButtons(), choice.Button, choice.DoubleClick, choice.Timing});
+  return {simultaneous_->isChecked(), TickedButtons(), choice.Button, choice.DoubleClick, choice.Timing};
 }
 
-void ClickTab::Change_C_control_VisibleEnabled() {
+void ClickTab::UpdateSimultaneousControls() {
   const bool simultaneous = simultaneous_->isChecked();
   for (std::size_t i = 0; i < MouseButtonCount; ++i) {
     clickBoxes_[i]->setVisible(simultaneous);
@@ -84,7 +79,7 @@ void ClickTab::Change_C_control_VisibleEnabled() {
   }
 }
 
-void ClickTab::Change_C_buttonWriteToTredlix_Enabled() {
+void ClickTab::UpdateWriteEnabled() {
   SetWriteEnabled(!simultaneous_->isChecked() || std::popcount(TickedButtons()) >= 2);
 }
 

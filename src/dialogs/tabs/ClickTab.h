@@ -2,31 +2,29 @@
 
 #include <array>
 
-#include "dialogs/SettingTab.h"
+#include "dialogs/ValuePage.h"
 #include "dialogs/controls/MouseButtons.h"
+#include "model/MouseOutputEncodings.h"
 
 class QCheckBox;
 
 namespace tredlix {
 
 class ClickButtonChoice;
-struct ClickSetting;
 
 // "クリック": a click or a double click of one button, or several buttons clicked at once.
-class ClickTab : public SettingTab {
+class ClickTab : public ValuePage<ClickSetting> {
   Q_OBJECT
 
  public:
   ClickTab();
 
-  void LoadDecoded(PedalSetting& setting) override;
-  void LoadDefault() override;
-  void Write(PedalSetting& setting) const override;
-
  private:
-  void Show(const ClickSetting& value);
-  void Change_C_control_VisibleEnabled();
-  void Change_C_buttonWriteToTredlix_Enabled();
+  void Show(const ClickSetting& value) override;
+  ClickSetting Take() const override;
+  // Ticked, the simultaneous box puts the click boxes in place of the click buttons.
+  void UpdateSimultaneousControls();
+  void UpdateWriteEnabled();
   std::uint8_t TickedButtons() const;
 
   ClickButtonChoice* choice_;

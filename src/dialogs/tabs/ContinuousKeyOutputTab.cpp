@@ -5,13 +5,13 @@
 #include "dialogs/DialogControls.h"
 #include "dialogs/controls/KeyModifierSelector.h"
 #include "dialogs/controls/RateControls.h"
-#include "model/KeyOutputEncodings.h"
 #include "model/KeyUsageTable.h"
 
 namespace tredlix {
 
 ContinuousKeyOutputTab::ContinuousKeyOutputTab()
-    : SettingTab("tabpageContinuousKeyOutput"),
+    : ValuePage(
+          {DecodeContinuousKeyOutputSetting, DefaultContinuousKeyOutputSetting, EncodeContinuousKeyOutputSetting}),
       selector_(new KeyModifierSelector(
           {.Prefix = QStringLiteral("CKO_"),
            .Suffix = {},
@@ -27,34 +27,32 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab()
            .Explanation = {19, 104, 279, 45},
            .RadioX = 62,
            .RadioRows = {31, 62, 93},
-           .Boxes = {QStringLiteral("CKO_"), {}, 35, 180, {136, 159, 182, 205}}})),
-      rate_(new RateControls(*this, {QStringLiteral("CKO_"),
-                                     QStringLiteral("速度 [出力回数 / 秒]"),
-                                     true,
-                                     289,
-                                     369,
-                                     QStringLiteral("出力の繰り返し"),
-                                     {27, 158, 257, 94}})) {
+           .Boxes = {.Prefix = QStringLiteral("CKO_"),
+                     .Suffix = {},
+                     .LeftX = 35,
+                     .RightX = 180,
+                     .Rows = {136, 159, 182, 205},
+                     .ColumnsLabelled = false}})),
+      rate_(new RateControls(*this, {.Prefix = QStringLiteral("CKO_"),
+                                     .SpeedCaption = QStringLiteral("速度 [出力回数 / 秒]"),
+                                     .SpeedInTenths = true,
+                                     .SpeedBarY = 289,
+                                     .AccelerationBarY = 369,
+                                     .RepeatCaption = QStringLiteral("出力の繰り返し"),
+                                     .Repeat = {27, 158, 257, 94}})) {
   selector_->Keys().Fill();
-  connect(selector_, &KeyModifierSelector::ValidityInputChanged, this,
-          &ContinuousKeyOutputTab::Change_CKO_buttonWriteToTredlix_Enabled);
-  Change_CKO_buttonWriteToTredlix_Enabled();
+  connect(selector_, &KeyModifierSelector::ValidityInputChanged, this, &ContinuousKeyOutputTab::UpdateWriteEnabled);
+  UpdateWriteEnabled();
 }
 
 void ContinuousKeyOutputTab::Show(const ContinuousKeyOutputSetting& value) {
   selector_->Show(value.Selection);
   rate_->Show(value.Rate);
-  Change_CKO_buttonWriteToTredlix_Enabled();
+  UpdateWriteEnabled();
 }
 
-void ContinuousKeyOutputTab::LoadDecoded(PedalSetting& setting) { Show(DecodeContinuousKeyOutputSetting(setting)); }
+ContinuousKeyOutputSetting ContinuousKeyOutputTab::Take() const { return {selector_->Take(), rate_->Take()}; }
 
-void ContinuousKeyOutputTab::LoadDefault() { Show(DefaultContinuousKeyOutputSetting()); }
-
-void ContinuousKeyOutputTab::Write(PedalSetting& setting) const {
-  EncodeContinuousKeyOutputSetting(setting, {selector_->Take(), rate_->Take()});
-}
-
-void ContinuousKeyOutputTab::Change_CKO_buttonWriteToTredlix_Enabled() { SetWriteEnabled(selector_->Valid()); }
+void ContinuousKeyOutputTab::UpdateWriteEnabled() { SetWriteEnabled(selector_->Valid()); }
 
 }  // namespace tredlix

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogs/SettingTab.h"
+#include "dialogs/ValuePage.h"
+#include "model/KeyOutputEncodings.h"
 
 namespace tredlix {
 
@@ -8,19 +9,16 @@ class KeyModifierSelector;
 class RateControls;
 
 // "連続キー出力": one key with its modifiers sent again and again, with acceleration and repetition.
-class ContinuousKeyOutputTab : public SettingTab {
+class ContinuousKeyOutputTab : public ValuePage<ContinuousKeyOutputSetting> {
   Q_OBJECT
 
  public:
   ContinuousKeyOutputTab();
 
-  void LoadDecoded(PedalSetting& setting) override;
-  void LoadDefault() override;
-  void Write(PedalSetting& setting) const override;
-
  private:
-  void Show(const struct ContinuousKeyOutputSetting& value);
-  void Change_CKO_buttonWriteToTredlix_Enabled();
+  void Show(const ContinuousKeyOutputSetting& value) override;
+  ContinuousKeyOutputSetting Take() const override;
+  void UpdateWriteEnabled();
 
   KeyModifierSelector* selector_;
   RateControls* rate_;

@@ -6,7 +6,7 @@
 namespace tredlix {
 
 KeyOutputTab::KeyOutputTab()
-    : SettingTab("tabpageKeyOutput"),
+    : ValuePage({DecodeKeyOutputSetting, DefaultKeyOutputSetting, EncodeKeyOutputSetting}),
       selector_(new KeyModifierSelector({.Prefix = QStringLiteral("KO_"),
                                          .Suffix = {},
                                          .ListParent = this,
@@ -20,25 +20,24 @@ KeyOutputTab::KeyOutputTab()
                                          .Explanation = {174, 146, 282, 45},
                                          .RadioX = 212,
                                          .RadioRows = {219, 244, 266},
-                                         .Boxes = {QStringLiteral("KO_"), {}, 140, 364, {305, 328, 351, 374}}})) {
+                                         .Boxes = {.Prefix = QStringLiteral("KO_"),
+                                                   .Suffix = {},
+                                                   .LeftX = 140,
+                                                   .RightX = 364,
+                                                   .Rows = {305, 328, 351, 374},
+                                                   .ColumnsLabelled = false}})) {
   selector_->Keys().Fill();
-  connect(selector_, &KeyModifierSelector::ValidityInputChanged, this,
-          &KeyOutputTab::Change_KO_buttonWriteToTredlix_Enabled);
-  Change_KO_buttonWriteToTredlix_Enabled();
+  connect(selector_, &KeyModifierSelector::ValidityInputChanged, this, &KeyOutputTab::UpdateWriteEnabled);
+  UpdateWriteEnabled();
 }
 
-void KeyOutputTab::LoadDecoded(PedalSetting& setting) {
-  selector_->Show(DecodeKeyOutputSetting(setting).Selection);
-  Change_KO_buttonWriteToTredlix_Enabled();
+void KeyOutputTab::Show(const KeyOutputSetting& value) {
+  selector_->Show(value.Selection);
+  UpdateWriteEnabled();
 }
 
-void KeyOutputTab::LoadDefault() {
-  selector_->Show(DefaultKeyOutputSetting().Selection);
-  Change_KO_buttonWriteToTredlix_Enabled();
-}
+KeyOutputSetting KeyOutputTab::Take() const { return {selector_->Take()}; }
 
-void KeyOutputTab::Write(PedalSetting& setting) const { EncodeKeyOutputSetting(setting, {selector_->Take()}); }
-
-void KeyOutputTab::Change_KO_buttonWriteToTredlix_Enabled() { SetWriteEnabled(selector_->Valid()); }
+void KeyOutputTab::UpdateWriteEnabled() { SetWriteEnabled(selector_->Valid()); }
 
 }  // namespace tredlix

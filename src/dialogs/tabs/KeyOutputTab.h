@@ -1,24 +1,23 @@
 #pragma once
 
-#include "dialogs/SettingTab.h"
+#include "dialogs/ValuePage.h"
+#include "model/KeyOutputEncodings.h"
 
 namespace tredlix {
 
 class KeyModifierSelector;
 
 // "キー出力": one key, with or without held modifiers, or the modifiers alone.
-class KeyOutputTab : public SettingTab {
+class KeyOutputTab : public ValuePage<KeyOutputSetting> {
   Q_OBJECT
 
  public:
   KeyOutputTab();
 
-  void LoadDecoded(PedalSetting& setting) override;
-  void LoadDefault() override;
-  void Write(PedalSetting& setting) const override;
-
  private:
-  void Change_KO_buttonWriteToTredlix_Enabled();
+  void Show(const KeyOutputSetting& value) override;
+  KeyOutputSetting Take() const override;
+  void UpdateWriteEnabled();
 
   KeyModifierSelector* selector_;
 };

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "dialogs/SettingTab.h"
+#include "dialogs/ValuePage.h"
+#include "model/MouseOutputEncodings.h"
 
 namespace tredlix {
 
 class ClickButtonChoice;
 class ModifierBoxes;
-struct ModifierPlusClickSetting;
 
 // "モディファイアとクリック": held modifiers with a click or a double click of one button.
-class ModifierPlusClickTab : public SettingTab {
+class ModifierPlusClickTab : public ValuePage<ModifierPlusClickSetting> {
   Q_OBJECT
 
  public:
   ModifierPlusClickTab();
 
-  void LoadDecoded(PedalSetting& setting) override;
-  void LoadDefault() override;
-  void Write(PedalSetting& setting) const override;
-
  private:
-  void Show(const ModifierPlusClickSetting& value);
-  void Change_MPC_buttonWriteToTredlix_Enabled();
+  void Show(const ModifierPlusClickSetting& value) override;
+  ModifierPlusClickSetting Take() const override;
+  void UpdateWriteEnabled();
 
   ModifierBoxes* modifiers_;
   ClickButtonChoice* choice_;

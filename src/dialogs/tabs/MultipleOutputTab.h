@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "dialogs/MultipleOutputEditor.h"
-#include "dialogs/SettingTab.h"
+#include "dialogs/ValuePage.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,50 +24,53 @@ class UiPrompts;
 
 // "複数（同時）出力": a series of up to ten outputs of up to six keys or click actions each,
 // edited output by output and key by key.
-class MultipleOutputTab : public SettingTab {
+class MultipleOutputTab : public ValuePage<MultipleSimultaneousOutputSetting> {
   Q_OBJECT
 
  public:
   explicit MultipleOutputTab(UiPrompts& prompts);
   ~MultipleOutputTab() override;
 
+  // The editor holds the series; the default also moves on its counters of new names.
   void LoadDecoded(PedalSetting& setting) override;
   void LoadDefault() override;
-  void Write(PedalSetting& setting) const override;
 
  private:
   void BuildSeriesControls();
   void BuildContentsOfOutput();
   void Connect();
-  void Show(const MultipleSimultaneousOutputSetting& value);
+  // The times and the repetition of the value, the series as the editor holds it.
+  void Show(const MultipleSimultaneousOutputSetting& value) override;
+  MultipleSimultaneousOutputSetting Take() const override;
   // Runs an editing operation unless the controls are being refreshed, shows its message, refreshes.
   template <class Operation>
   void Edit(Operation operation);
   void ShowMessage(std::optional<MultipleOutputEditor::Message> message);
-  void MSO_SetControls();
+  // The series and the selected output as the editor holds them; signals meanwhile edit nothing.
+  void ShowEditor();
   void ShowOutputTexts();
-  void IntervalTimeChanged(int value);
+  void WarnOfZeroInterval(int intervalTime);
 
   UiPrompts& prompts_;
   MultipleOutputEditor editor_;
-  bool MSO_Changing = false;
+  bool changing_ = false;
 
-  QListWidget* MSO_listboxOutput = nullptr;
-  QPushButton* MSO_buttonAdd = nullptr;
-  QPushButton* MSO_buttonInsert = nullptr;
-  QPushButton* MSO_buttonDelete = nullptr;
-  QSpinBox* MSO_numericupdownOnTime = nullptr;
-  QSpinBox* MSO_numericupdownIntervalTime = nullptr;
+  QListWidget* outputList_ = nullptr;
+  QPushButton* addButton_ = nullptr;
+  QPushButton* insertButton_ = nullptr;
+  QPushButton* deleteButton_ = nullptr;
+  QSpinBox* onTime_ = nullptr;
+  QSpinBox* intervalTime_ = nullptr;
   RepeatGroup* repeat_ = nullptr;
-  QRadioButton* MSO_radiobuttonOutput = nullptr;
-  QRadioButton* MSO_radiobuttonSeries = nullptr;
-  QGroupBox* MSO_groupboxContentsOfOutput = nullptr;
-  QSpinBox* MSO_numericupdownNumberOfKeys = nullptr;
+  QRadioButton* unitOutput_ = nullptr;
+  QRadioButton* unitSeries_ = nullptr;
+  QGroupBox* contentsOfOutput_ = nullptr;
+  QSpinBox* numberOfKeys_ = nullptr;
   ModifierBoxes* modifiers_ = nullptr;
-  QLabel* MSO_labelWhichKey = nullptr;
+  QLabel* whichKeyLabel_ = nullptr;
   std::array<QRadioButton*, MaxKeysPerOutput> keyNumbers_{};
   std::unique_ptr<KeyList> keys_;
-  QPlainTextEdit* MSO_textboxExplanation = nullptr;
+  QPlainTextEdit* explanation_ = nullptr;
 };
 
 }  // namespace tredlix

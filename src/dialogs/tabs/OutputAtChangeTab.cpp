@@ -10,15 +10,16 @@
 namespace tredlix {
 
 OutputAtChangeTab::OutputAtChangeTab()
-    : SettingTab("tabpageOutputAtChange"),
+    : ValuePage({DecodeOutputAtChangeSetting, DefaultOutputAtChangeSetting, EncodeOutputAtChangeSetting}),
       pushing_(MakeSide("Pushing", QStringLiteral("ペダルを踏んだ時に出力する"), 90, 6)),
       releasing_(MakeSide("Releasing", QStringLiteral("ペダルを離した時に出力する"), 411, 327)) {
-  for (const auto& [side, other] : {std::pair{&pushing_, &releasing_}, std::pair{&releasing_, &pushing_}}) {
+  for (const auto& sides : {std::pair{&pushing_, &releasing_}, std::pair{&releasing_, &pushing_}}) {
+    const Side* side = sides.first;
+    const Side* other = sides.second;
     connect(side->Box, &QCheckBox::toggled, this, [this, side, other] { SideChanged(*side, *other); });
-    connect(side->Selector, &KeyModifierSelector::ValidityInputChanged, this,
-            &OutputAtChangeTab::Change_OAC_buttonWriteToTredlix_Enabled);
+    connect(side->Selector, &KeyModifierSelector::ValidityInputChanged, this, &OutputAtChangeTab::UpdateWriteEnabled);
   }
-  Change_OAC_buttonWriteToTredlix_Enabled();
+  UpdateWriteEnabled();
 }
 
 OutputAtChangeTab::Side OutputAtChangeTab::MakeSide(const char* suffix, const QString& caption, int boxX, int groupX) {
@@ -40,7 +41,12 @@ OutputAtChangeTab::Side OutputAtChangeTab::MakeSide(const char* suffix, const QS
        .Explanation = {15, 138, 282, 45},
        .RadioX = 58,
        .RadioRows = {200, 223, 246},
-       .Boxes = {QStringLiteral("OAC_"), name, 31, 177, {282, 305, 328, 351}}});
+       .Boxes = {.Prefix = QStringLiteral("OAC_"),
+                 .Suffix = name,
+                 .LeftX = 31,
+                 .RightX = 177,
+                 .Rows = {282, 305, 328, 351},
+                 .ColumnsLabelled = false}});
   selector->Keys().Fill();
   return {box, group, selector};
 }
@@ -53,39 +59,28 @@ void OutputAtChangeTab::SideChanged(const Side& side, const Side& other) {
   } else {
     side.Box->setChecked(true);  // runs this rule again
   }
-  Change_OAC_buttonWriteToTredlix_Enabled();
+  UpdateWriteEnabled();
 }
 
-void OutputAtChangeTab::Change_OAC_buttonWriteToTredlix_Enabled() {
+void OutputAtChangeTab::UpdateWriteEnabled() {
   const auto blocks = [](const Side& side) { return side.Box->isChecked() && !side.Selector->Valid(); };
   SetWriteEnabled(!blocks(pushing_) && !blocks(releasing_));
 }
 
-void OutputAtChangeTab::Show(const ChangeOutput& pushing, const ChangeOutput& releasing) {
-  for (const auto& [side, value] : {std::pair{&pushing_, &pushing}, std::pair{&releasing_, &releasing}}) {
-    side->Selector->Show(value->Selection);
-  }
+void OutputAtChangeTab::Show(const OutputAtChangeSetting& value) {
+  pushing_.Selector->Show(value.Pushing.Selection);
+  releasing_.Selector->Show(value.Releasing.Selection);
   // Both boxes first, so that clearing one is never refused for want of the other.
   pushing_.Box->setChecked(true);
   releasing_.Box->setChecked(true);
-  pushing_.Box->setChecked(pushing.Enabled);
-  releasing_.Box->setChecked(releasing.Enabled);
-  Change_OAC_buttonWriteToTredlix_Enabled();
+  pushing_.Box->setChecked(value.Pushing.Enabled);
+  releasing_.Box->setChecked(value.Releasing.Enabled);
+  UpdateWriteEnabled();
 }
 
-void OutputAtChangeTab::LoadDecoded(PedalSetting& setting) {
-  const OutputAtChangeSetting value = DecodeOutputAtChangeSetting(setting);
-  Show(value.Pushing, value.Releasing);
-}
-
-void OutputAtChangeTab::LoadDefault() {
-  const OutputAtChangeSetting value = DefaultOutputAtChangeSetting();
-  Show(value.Pushing, value.Releasing);
-}
-
-void OutputAtChangeTab::Write(PedalSetting& setting) const {
-  EncodeOutputAtChangeSetting(setting, {{pushing_.Box->isChecked(), pushing_.Selector->Take()},
-                                        {releasing_.Box->isChecked(), releasing_.Selector->Take()}});
+OutputAtChangeSetting OutputAtChangeTab::Take() const {
+  return {{pushing_.Box->isChecked(), pushing_.Selector->Take()},
+          {releasing_.Box->isChecked(), releasing_.Selector->Take()}};
 }
 
 }  // namespace tredlix

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogs/SettingTab.h"
+#include "dialogs/ValuePage.h"
+#include "model/KeyOutputEncodings.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -8,19 +9,14 @@ class QGroupBox;
 namespace tredlix {
 
 class KeyModifierSelector;
-struct ChangeOutput;
 
 // "変化時に出力": a key or click when the pedal is pressed, another when it is released;
 // either side may be switched off, never both.
-class OutputAtChangeTab : public SettingTab {
+class OutputAtChangeTab : public ValuePage<OutputAtChangeSetting> {
   Q_OBJECT
 
  public:
   OutputAtChangeTab();
-
-  void LoadDecoded(PedalSetting& setting) override;
-  void LoadDefault() override;
-  void Write(PedalSetting& setting) const override;
 
  private:
   struct Side {
@@ -29,10 +25,11 @@ class OutputAtChangeTab : public SettingTab {
     KeyModifierSelector* Selector;
   };
   Side MakeSide(const char* suffix, const QString& caption, int boxX, int groupX);
-  void Show(const ChangeOutput& pushing, const ChangeOutput& releasing);
+  void Show(const OutputAtChangeSetting& value) override;
+  OutputAtChangeSetting Take() const override;
   // The side box changed: its group follows it, and the last ticked box stays ticked.
   void SideChanged(const Side& side, const Side& other);
-  void Change_OAC_buttonWriteToTredlix_Enabled();
+  void UpdateWriteEnabled();
 
   Side pushing_;
   Side releasing_;

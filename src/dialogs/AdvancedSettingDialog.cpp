@@ -1,0 +1,204 @@
+#include "dialogs/AdvancedSettingDialog.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <array>
+#include <initializer_list>
+
+#include "dialogs/DialogControls.h"
+#include "dialogs/SettingTab.h"
+#include "dialogs/tabs/ClickTab.h"
+#include "dialogs/tabs/ContinuousKeyOutputTab.h"
+#include "dialogs/tabs/KeyOutputTab.h"
+#include "dialogs/tabs/ModifierPlusClickTab.h"
+#include "dialogs/tabs/MultipleOutputTab.h"
+#include "dialogs/tabs/OutputAtChangeTab.h"
+#include "dialogs/tabs/RateTabs.h"
+#include "log/DebugLog.h"
+#include "model/PedalDescription.h"
+#include "model/ProcessState.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
+
+namespace tredlix {
+namespace {
+
+// One bit per output mode.
+using ModeSet = std::uint16_t;
+
+constexpr ModeSet ModesOf(std::initializer_list<OutputModeCode> modes) {
+  ModeSet set = 0;
+  for (const OutputModeCode mode : modes) {
+    set = static_cast<ModeSet>(set | 1U << mode);
+  }
+  return set;
+}
+
+struct Page {
+  const char* Caption;
+  const char* ObjectName;
+  ModeSet Modes;  // the modes whose records the page shows
+  SettingTab* (*Make)(UiPrompts& prompts);
+};
+
+template <class Tab>
+SettingTab* MakeTab(UiPrompts&) {
+  return new Tab;
+}
+
+// The pages in the order of their tabs.
+constexpr std::array<Page, 9> Pages = {{
+    {.Caption = "キー出力",
+     .ObjectName = "tabpageKeyOutput",
+     .Modes = ModesOf({ModeKeyOutput}),
+     .Make = MakeTab<KeyOutputTab>},
+    {.Caption = "クリック",
+     .ObjectName = "tabpageClick",
+     .Modes = ModesOf({ModeClick, ModeDoubleClick}),
+     .Make = MakeTab<ClickTab>},
+    {.Caption = "マウスポインタ移動",
+     .ObjectName = "tabpagePointerMove",
+     .Modes = ModesOf({ModePointerMove}),
+     .Make = [](UiPrompts&) { return MakePointerMoveTab(); }},
+    {.Caption = "ホイール回転",
+     .ObjectName = "tabpageWheelRotation",
+     .Modes = ModesOf({ModeWheelRotation}),
+     .Make = [](UiPrompts&) { return MakeWheelRotationTab(); }},
+    {.Caption = "モディファイアとクリック",
+     .ObjectName = "tabpageModifierPlusClick",
+     .Modes = ModesOf({ModeModifierClick, ModeModifierDoubleClick}),
+     .Make = MakeTab<ModifierPlusClickTab>},
+    {.Caption = "連続キー出力",
+     .ObjectName = "tabpageContinuousKeyOutput",
+     .Modes = ModesOf({ModeContinuousKeyOutput}),
+     .Make = MakeTab<ContinuousKeyOutputTab>},
+    {.Caption = "連続クリック",
+     .ObjectName = "tabpageContinuousClick",
+     .Modes = ModesOf({ModeContinuousClick}),
+     .Make = [](UiPrompts&) { return MakeContinuousClickTab(); }},
+    {.Caption = "変化時に出力",
+     .ObjectName = "tabpageOutputAtChange",
+     .Modes = ModesOf({ModeOutputAtChange}),
+     .Make = MakeTab<OutputAtChangeTab>},
+    {.Caption = "複数（同時）出力",
+     .ObjectName = "tabpageMultipleSimultaneousOutput",
+     .Modes = ModesOf({ModeMultipleOutput}),
+     .Make = [](UiPrompts& prompts) -> SettingTab* { return new MultipleOutputTab(prompts); }},
+}};
+
+std::vector<SettingTab*> MakeTabs(UiPrompts& prompts) {
+  std::vector<SettingTab*> tabs;
+  for (const Page& page : Pages) {
+    SettingTab* tab = page.Make(prompts);
+    tab->setObjectName(QString::fromLatin1(page.ObjectName));
+    tabs.push_back(tab);
+  }
+  return tabs;
+}
+
+}  // namespace
+
+AdvancedSettingDialog::AdvancedSettingDialog(DialogContext context, QWidget* parent)
+    : SettingDialog(context, parent),
+      outputModeTabs_(new QTabWidget(this)),
+      tabs_(MakeTabs(context.Prompts)),
+      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
+      cancelButton_(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
+  setObjectName(QStringLiteral("formAdvancedSettingC"));
+  setFixedSize(680, 520);
+  outputModeTabs_->setObjectName(QStringLiteral("tabcontrolOutputMode"));
+  PlaceControl(*outputModeTabs_, 15, 15, 650, 440);
+  for (std::size_t index = 0; index < Pages.size(); ++index) {
+    connect(tabs_[index], &SettingTab::WriteEnabledChanged, this, &AdvancedSettingDialog::UpdateWriteButton);
+    outputModeTabs_->addTab(tabs_[index], QString::fromUtf8(Pages[index].Caption));
+  }
+  PlaceControl(*writeButton_, 125, 470, 200, 35);
+  PlaceControl(*cancelButton_, 455, 470, 100, 35);
+
+  connect(outputModeTabs_, &QTabWidget::currentChanged, this, &AdvancedSettingDialog::UpdateWriteButton);
+  connect(writeButton_, &QPushButton::clicked, this, &AdvancedSettingDialog::WriteAndHide);
+  connect(cancelButton_, &QPushButton::clicked, this, &AdvancedSettingDialog::CancelAndHide);
+  UpdateWriteButton();
+}
+
+std::optional<int> AdvancedSettingDialog::TabOfMode(std::uint8_t outputMode) {
+  if (outputMode > HighestOutputMode) {
+    return std::nullopt;
+  }
+  for (std::size_t index = 0; index < Pages.size(); ++index) {
+    if ((static_cast<unsigned>(Pages[index].Modes) >> outputMode & 1U) != 0) {
+      return static_cast<int>(index);
+    }
+  }
+  return std::nullopt;
+}
+
+bool AdvancedSettingDialog::LoadContents() {
+  ProcessState& state = context_.State;
+  bool& existing = state.AdvancedSettingExisting.at(static_cast<std::size_t>(state.SelectedPedalNo));
+  if (existing && !state.SettingByTextFile) {
+    return true;  // as the user left it
+  }
+  existing = true;
+  setWindowTitle(DialogTitle(QStringLiteral("高度設定"), state));
+
+  PedalSetting& record = state.SelectedPedal();
+  const std::optional<int> recordTab = TabOfMode(record.OutputMode);
+  outputModeTabs_->setCurrentIndex(recordTab.value_or(0));
+  for (std::size_t index = 0; index < tabs_.size(); ++index) {
+    if (recordTab == static_cast<int>(index)) {
+      tabs_[index]->LoadDecoded(record);
+    } else {
+      tabs_[index]->LoadDefault();
+    }
+  }
+  UpdateWriteButton();
+  return true;
+}
+
+void AdvancedSettingDialog::showEvent(QShowEvent* event) {
+  SettingDialog::showEvent(event);
+  // Once the dialog is on screen, so that the message stands over it.
+  QTimer::singleShot(0, this, &AdvancedSettingDialog::ShowSettingsFileMessage);
+}
+
+void AdvancedSettingDialog::ShowSettingsFileMessage() {
+  ProcessState& state = context_.State;
+  if (!state.SettingByTextFile || !isVisible()) {
+    return;
+  }
+  const QString pedalName = ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals()));
+  MessagePrompt message{
+      MessageCaption(),
+      pedalName + QStringLiteral("の設定は、ウィンドウ「") + windowTitle() +
+          QStringLiteral("」に表示されているように変更されます。\r\n"
+                         "よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。"
+                         "変更しない場合は[キャンセル]ボタンをクリックして下さい。"),
+      PromptIcon::Information};
+  message.Parent = this;
+  context_.Prompts.ShowMessage(message);
+  state.SettingByTextFile = false;
+}
+
+SettingTab& AdvancedSettingDialog::ShownTab() const {
+  return *tabs_.at(static_cast<std::size_t>(outputModeTabs_->currentIndex()));
+}
+
+void AdvancedSettingDialog::UpdateWriteButton() { writeButton_->setEnabled(ShownTab().WriteEnabled()); }
+
+void AdvancedSettingDialog::WriteAndHide() {
+  writeButton_->setEnabled(false);
+  ShownTab().Write(context_.State.SelectedPedal());
+  context_.State.SettingEnabled = true;
+  writeButton_->setEnabled(true);
+  accept();
+  LogForPedal("WriteToTredlix button on Advanced setting for Pedal ", " was clicked and the form is hiding.");
+}
+
+void AdvancedSettingDialog::CancelAndHide() {
+  reject();
+  LogForPedal("Cancel button on Advanced setting for Pedal ", " was clicked and the form is hiding.");
+}
+
+}  // namespace tredlix

@@ -1,0 +1,323 @@
+#include "dialogs/StandardSettingDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "dialogs/DialogControls.h"
+#include "log/DebugLog.h"
+#include "model/KeyUsageTable.h"
+#include "model/ProcessState.h"
+#include "ui/TextConversion.h"
+#include "ui/UiPrompts.h"
+
+namespace tredlix {
+namespace {
+
+constexpr int KeyboardTab = 0;
+constexpr int MouseTab = 1;
+constexpr std::uint8_t KeyA = 4;
+constexpr std::uint8_t RightHandModifiers = 0xF0;
+
+// The fixed double click of this dialog: left button, first click 15, second as long, 15 between.
+constexpr std::array<std::uint8_t, 4> StandardDoubleClick = {1, 15, 0, 15};
+
+QString OutsideStandardQuestion() {
+  return QStringLiteral(
+      "このペダルに設定されている内容は、標準設定の範囲を超えています。\r\n"
+      "標準の範囲で設定を行う場合は [OK]、何も行わずにメインウィンドウに戻る場合は [キャンセル] "
+      "をクリックして下さい。");
+}
+
+}  // namespace
+
+StandardSettingDialog::StandardSettingDialog(DialogContext context, QWidget* parent)
+    : SettingDialog(context, parent),
+      outputModeTabs_(new QTabWidget(this)),
+      keyboardPage_(new QWidget),
+      mousePage_(new QWidget),
+      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
+      cancelButton_(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
+  setObjectName(QStringLiteral("formStandardSettingC"));
+  setFixedSize(380, 420);
+
+  outputModeTabs_->setObjectName(QStringLiteral("tabcontrolOutputMode"));
+  PlaceControl(*outputModeTabs_, 15, 15, 350, 340);
+  keyboardPage_->setObjectName(QStringLiteral("tabpageKeyboard"));
+  mousePage_->setObjectName(QStringLiteral("tabpageMouse"));
+  outputModeTabs_->addTab(keyboardPage_, QStringLiteral("キーボード"));
+  outputModeTabs_->addTab(mousePage_, QStringLiteral("マウス"));
+  BuildKeyboardPage(*keyboardPage_);
+  BuildMousePage(*mousePage_);
+
+  PlaceControl(*writeButton_, 25, 370, 200, 35);
+  writeButton_->setEnabled(false);
+  PlaceControl(*cancelButton_, 255, 370, 100, 35);
+
+  SetTabOrder();
+  Connect();
+}
+
+void StandardSettingDialog::BuildKeyboardPage(QWidget& page) {
+  keyList_ = MakeKeyListBox(page, QStringLiteral("listboxKeys"), {15, 16, 311, 108});
+  explanationLabel_ = MakeLabel(page, QStringLiteral("labelExplanation"), QStringLiteral("説明"), {53, 134});
+  explanation_ = MakeExplanationBox(page, QStringLiteral("textboxExplanation"), {15, 150, 311, 45});
+
+  withoutModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonWithoutModifiers"),
+                                      QStringLiteral("Ctrl, Shift, Alt, WindowsKey なし"), {68, 215});
+  withModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonWithModifiers"),
+                                   QStringLiteral("Ctrl, Shift, Alt, WindowsKey あり"), {68, 237});
+  onlyModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonOnlyModifiers"),
+                                   QStringLiteral("Ctrl, Shift, Alt, WindowsKey だけ"), {68, 259});
+
+  struct CheckBoxDesign {
+    const char* Name;
+    const char* Text;
+    int X;
+  };
+  constexpr std::array<CheckBoxDesign, 4> checkBoxes = {{{"checkboxCtrl", "Ctrl", 43},
+                                                         {"checkboxShift", "Shift", 103},
+                                                         {"checkboxAlt", "Alt", 166},
+                                                         {"checkboxWindowsKey", "Windows Key", 218}}};
+  for (std::size_t bit = 0; bit < checkBoxes.size(); ++bit) {
+    modifierBoxes_[bit] = MakeCheckBox(page, QString::fromLatin1(checkBoxes[bit].Name),
+                                       QString::fromLatin1(checkBoxes[bit].Text), {checkBoxes[bit].X, 286});
+    modifierBoxes_[bit]->setEnabled(false);
+  }
+}
+
+void StandardSettingDialog::BuildMousePage(QWidget& page) {
+  leftClick_ =
+      MakeRadioButton(page, QStringLiteral("radiobuttonLeftClick"), QStringLiteral("左ボタンクリック"), {116, 75});
+  rightClick_ =
+      MakeRadioButton(page, QStringLiteral("radiobuttonRightClick"), QStringLiteral("右ボタンクリック"), {116, 115});
+  middleClick_ =
+      MakeRadioButton(page, QStringLiteral("radiobuttonMiddleClick"), QStringLiteral("中ボタンクリック"), {116, 155});
+  doubleClick_ =
+      MakeRadioButton(page, QStringLiteral("radiobuttonDoubleClick"), QStringLiteral("ダブルクリック"), {116, 195});
+}
+
+void StandardSettingDialog::SetTabOrder() {
+  setTabOrder(outputModeTabs_, writeButton_);
+  setTabOrder(writeButton_, cancelButton_);
+  QWidget* previous = keyList_;
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{withoutModifiers_, withModifiers_, onlyModifiers_, modifierBoxes_[0],
+                                       modifierBoxes_[1], modifierBoxes_[2], modifierBoxes_[3]}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  setTabOrder(leftClick_, rightClick_);
+  setTabOrder(rightClick_, middleClick_);
+  setTabOrder(middleClick_, doubleClick_);
+}
+
+void StandardSettingDialog::Connect() {
+  connect(keyList_, &QListWidget::itemSelectionChanged, this, [this] {
+    ShowKeyExplanation();
+    UpdateKeyboardWritable();
+  });
+  for (QRadioButton* radio : {withoutModifiers_, withModifiers_, onlyModifiers_}) {
+    connect(radio, &QRadioButton::toggled, this, [this] {
+      UpdateKeyboardControls();
+      UpdateKeyboardWritable();
+    });
+  }
+  for (QCheckBox* box : modifierBoxes_) {
+    connect(box, &QCheckBox::toggled, this, &StandardSettingDialog::UpdateKeyboardWritable);
+  }
+  for (QRadioButton* radio : {leftClick_, rightClick_, middleClick_, doubleClick_}) {
+    connect(radio, &QRadioButton::toggled, this, &StandardSettingDialog::UpdateMouseWritable);
+  }
+  connect(outputModeTabs_, &QTabWidget::currentChanged, this, &StandardSettingDialog::UpdateWriteButton);
+  connect(writeButton_, &QPushButton::clicked, this, &StandardSettingDialog::WriteAndClose);
+  connect(cancelButton_, &QPushButton::clicked, this, &StandardSettingDialog::CancelAndClose);
+}
+
+bool StandardSettingDialog::LoadContents() {
+  setWindowTitle(DialogTitle(QStringLiteral("標準設定"), context_.State));
+  withinStandard_ = false;
+  FillKeyList();
+
+  const std::uint8_t mode = context_.State.SelectedPedal().OutputMode;
+  if (mode == ModeKeyOutput) {
+    LoadKeyOutput();
+  } else {
+    withoutModifiers_->setChecked(true);
+  }
+  if (mode == ModeClick || mode == ModeDoubleClick) {
+    LoadClick(mode);
+  }
+
+  // Qt signals only real changes; the rules must hold whatever the controls held before.
+  UpdateKeyboardControls();
+  UpdateKeyboardWritable();
+  UpdateMouseWritable();
+
+  return withinStandard_ || AskToGoOnOutsideStandard();
+}
+
+void StandardSettingDialog::FillKeyList() {
+  keyList_->clear();
+  for (int usage = 0; usage <= HighestUsageID; ++usage) {
+    if (IsStandardKey(usage)) {
+      usageIdOfRow_.at(static_cast<std::size_t>(keyList_->count())) = usage;
+      keyList_->addItem(ToQString(GetKeyName(usage)));
+    }
+  }
+  keyList_->clearSelection();
+}
+
+void StandardSettingDialog::LoadKeyOutput() {
+  outputModeTabs_->setCurrentIndex(KeyboardTab);
+  auto& cd = context_.State.SelectedPedal().CommonData;
+  if ((cd[0] == 0 && cd[1] == 0) || cd[1] > HighestUsageID) {
+    cd[1] = KeyA;
+  }
+  if (cd[1] == 0) {
+    withinStandard_ = true;
+  } else {
+    for (int index = 0; index < keyList_->count(); ++index) {
+      if (usageIdOfRow_.at(static_cast<std::size_t>(index)) == cd[1]) {
+        keyList_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        withinStandard_ = true;
+        break;
+      }
+    }
+  }
+  for (std::size_t bit = 0; bit < modifierBoxes_.size(); ++bit) {
+    modifierBoxes_[bit]->setChecked(((cd[0] >> bit) & 1) != 0);
+  }
+  if ((cd[0] & RightHandModifiers) != 0) {
+    withinStandard_ = false;
+  }
+  if (cd[0] == 0) {
+    withoutModifiers_->setChecked(true);
+  } else if (cd[1] == 0) {
+    onlyModifiers_->setChecked(true);
+  } else {
+    withModifiers_->setChecked(true);
+  }
+}
+
+void StandardSettingDialog::LoadClick(std::uint8_t outputMode) {
+  outputModeTabs_->setCurrentIndex(MouseTab);
+  const auto& cd = context_.State.SelectedPedal().CommonData;
+  if (outputMode == ModeDoubleClick) {
+    doubleClick_->setChecked(true);
+    withinStandard_ = std::equal(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
+    return;
+  }
+  QRadioButton* chosen = cd[0] == 1 ? leftClick_ : cd[0] == 2 ? rightClick_ : cd[0] == 4 ? middleClick_ : nullptr;
+  if (chosen != nullptr) {
+    chosen->setChecked(true);
+    withinStandard_ = true;
+  }
+}
+
+bool StandardSettingDialog::AskToGoOnOutsideStandard() {
+  MessagePrompt question{windowTitle(), OutsideStandardQuestion(), PromptIcon::Question, PromptButtons::OkCancel,
+                         PromptAnswer::Cancel};
+  question.Parent = this;
+  if (context_.Prompts.ShowMessage(question) == PromptAnswer::Ok) {
+    LogForPedal("Setting in Pedal ", " is out of the Standard, but the user selected setting by the Standard.");
+    return true;
+  }
+  LogForPedal("Setting in Pedal ", " is out of the Standard, and the user selected canceling.");
+  return false;
+}
+
+void StandardSettingDialog::ShowKeyExplanation() {
+  const std::optional<int> index = SelectedKeyIndex();
+  explanation_->setPlainText(
+      index ? ToDisplayText(ToQString(GetKeyExplanation(usageIdOfRow_.at(static_cast<std::size_t>(*index)))))
+            : QString());
+}
+
+void StandardSettingDialog::UpdateMouseWritable() {
+  mouseWritable_ =
+      leftClick_->isChecked() || rightClick_->isChecked() || middleClick_->isChecked() || doubleClick_->isChecked();
+  UpdateWriteButton();
+}
+
+void StandardSettingDialog::UpdateKeyboardControls() {
+  const bool keys = !onlyModifiers_->isChecked();
+  const bool modifiers = !withoutModifiers_->isChecked();
+  keyList_->setEnabled(keys);
+  explanationLabel_->setEnabled(keys);
+  explanation_->setEnabled(keys);
+  for (QCheckBox* box : modifierBoxes_) {
+    box->setEnabled(modifiers);
+  }
+}
+
+void StandardSettingDialog::UpdateKeyboardWritable() {
+  const bool keyChosen = SelectedKeyIndex().has_value();
+  if (withModifiers_->isChecked()) {
+    keyboardWritable_ = keyChosen && AnyModifierChecked();
+  } else if (onlyModifiers_->isChecked()) {
+    keyboardWritable_ = AnyModifierChecked();
+  } else {
+    keyboardWritable_ = keyChosen;
+  }
+  UpdateWriteButton();
+}
+
+void StandardSettingDialog::UpdateWriteButton() {
+  writeButton_->setEnabled(outputModeTabs_->currentIndex() == KeyboardTab ? keyboardWritable_ : mouseWritable_);
+}
+
+void StandardSettingDialog::WriteAndClose() {
+  writeButton_->setEnabled(false);
+  PedalSetting& pedal = context_.State.SelectedPedal();
+  auto& cd = pedal.CommonData;
+  if (outputModeTabs_->currentIndex() == KeyboardTab) {
+    pedal.OutputMode = ModeKeyOutput;
+    cd[0] = withoutModifiers_->isChecked() ? 0 : CheckedModifiers();
+    if (onlyModifiers_->isChecked()) {
+      cd[1] = 0;
+    } else if (const std::optional<int> index = SelectedKeyIndex()) {
+      cd[1] = static_cast<std::uint8_t>(usageIdOfRow_.at(static_cast<std::size_t>(*index)));
+    }
+  } else if (doubleClick_->isChecked()) {
+    pedal.OutputMode = ModeDoubleClick;
+    std::copy(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
+  } else {
+    pedal.OutputMode = ModeClick;
+    cd[0] = leftClick_->isChecked() ? 1 : rightClick_->isChecked() ? 2 : 4;
+  }
+  context_.State.SettingEnabled = true;
+  writeButton_->setEnabled(true);
+  // "Stadard" here and in CancelAndClose is kept on purpose: readers of the log search for these lines.
+  LogForPedal("WriteToTredlix button on Stadard setting for Pedal ", " was clicked and the form is closing.");
+  accept();
+}
+
+void StandardSettingDialog::CancelAndClose() {
+  LogForPedal("Cancel button on Stadard setting for Pedal ", " was clicked and the form is closing.");
+  reject();
+}
+
+std::optional<int> StandardSettingDialog::SelectedKeyIndex() const {
+  const auto selected = keyList_->selectedItems();
+  if (selected.isEmpty()) {
+    return std::nullopt;
+  }
+  return keyList_->row(selected.constFirst());
+}
+
+bool StandardSettingDialog::AnyModifierChecked() const { return CheckedModifiers() != 0; }
+
+std::uint8_t StandardSettingDialog::CheckedModifiers() const {
+  std::uint8_t modifiers = 0;
+  for (std::size_t bit = 0; bit < modifierBoxes_.size(); ++bit) {
+    modifiers |= static_cast<std::uint8_t>(modifierBoxes_[bit]->isChecked() ? 1U << bit : 0U);
+  }
+  return modifiers;
+}
+
+}  // namespace tredlix
