@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
+#include "FindControl.h"
+#include "ScratchFiles.h"
 #include "ScriptedPrompts.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
@@ -32,18 +30,10 @@ class DialogFixture : public ::testing::Test {
 
   template <class T>
   static T& FindIn(const QObject& parent, const char* name) {
-    T* control = parent.findChild<T*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-      ADD_FAILURE() << "no control " << name;
-      throw std::runtime_error("missing control");
-    }
-    return *control;
+    return FindControl<T>(parent, name);
   }
 
-  static std::string LogText() {
-    std::ifstream in("Tredlix.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string LogText() { return ReadWholeFile("Tredlix.log"); }
 
   ProcessState state;
   ScriptedPrompts prompts;

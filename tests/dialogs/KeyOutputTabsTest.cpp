@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <vector>
 
+#include "AdvancedDialogPages.h"
 #include "AdvancedDialogFixture.h"
 #include "RecordBuilder.h"
 
@@ -9,9 +10,6 @@ namespace tredlix::testing {
 namespace {
 
 using test::MakeRecord;
-
-constexpr int KeyOutputTab = 0;
-constexpr int OutputAtChangeTab = 7;
 
 class KeyOutputTabs : public AdvancedDialogFixture {
  protected:
@@ -110,7 +108,7 @@ TEST_F(KeyOutputTabs, SelectorValidityComesFromTheFormAndTheBoxesNotTheList) {
 TEST_F(KeyOutputTabs, OutputAtChangeShowsBothSides) {
   // Press: Ctrl+a; release disabled with key 53 kept.
   Open(MakeRecord(ModeOutputAtChange, {0x01, 0x01, 0x04, 0x00, 0x00}));
-  EXPECT_EQ(Tabs().currentIndex(), OutputAtChangeTab);
+  EXPECT_EQ(Tabs().currentIndex(), OutputAtChangePage);
   EXPECT_TRUE(Checked("OAC_checkboxPushing"));
   EXPECT_FALSE(Checked("OAC_checkboxReleasing"));
   EXPECT_TRUE(Get<QGroupBox>("OAC_groupboxPushing").isEnabled());
@@ -129,7 +127,7 @@ TEST_F(KeyOutputTabs, OutputAtChangeShowsBothSides) {
 
 TEST_F(KeyOutputTabs, OutputAtChangeKeepsOneSideOnAndIgnoresTheSideThatIsOff) {
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
-  ShowTab(OutputAtChangeTab);
+  ShowTab(OutputAtChangePage);
 
   // The last ticked box stays ticked.
   Click("OAC_checkboxPushing");
@@ -153,7 +151,7 @@ TEST_F(KeyOutputTabs, OutputAtChangeKeepsOneSideOnAndIgnoresTheSideThatIsOff) {
 
 TEST_F(KeyOutputTabs, OutputAtChangeWritesBothSides) {
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
-  ShowTab(OutputAtChangeTab);
+  ShowTab(OutputAtChangePage);
   Choose("OAC_listboxKeysPushing", QStringLiteral("(マウスクリック) 左ボタンを押す"));
   Choose("OAC_listboxKeysReleasing", QStringLiteral("(マウスクリック) 左ボタンを離す (通常は使わない)"));
   Write();

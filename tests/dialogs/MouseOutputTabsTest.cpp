@@ -2,6 +2,7 @@
 #include <QSpinBox>
 #include <vector>
 
+#include "AdvancedDialogPages.h"
 #include "AdvancedDialogFixture.h"
 #include "RecordBuilder.h"
 
@@ -9,9 +10,6 @@ namespace tredlix::testing {
 namespace {
 
 using test::MakeRecord;
-
-constexpr int ClickTab = 1;
-constexpr int ModifierPlusClickTab = 4;
 
 class MouseOutputTabs : public AdvancedDialogFixture {
  protected:
@@ -23,7 +21,7 @@ class MouseOutputTabs : public AdvancedDialogFixture {
 
 TEST_F(MouseOutputTabs, StoredSimultaneousClickShowsTheBoxesInPlaceOfTheButtons) {
   Open(MakeRecord(ModeClick, {6}));
-  EXPECT_EQ(Tabs().currentIndex(), ClickTab);
+  EXPECT_EQ(Tabs().currentIndex(), ClickPage);
   EXPECT_TRUE(Checked("C_checkboxSimultaneousMultipleButtonClicks"));
   EXPECT_FALSE(Checked("C_checkboxLeftClick"));
   EXPECT_TRUE(Checked("C_checkboxRightClick"));
@@ -59,7 +57,7 @@ TEST_F(MouseOutputTabs, SimultaneousClickNeedsTwoButtons) {
 
 TEST_F(MouseOutputTabs, LengthGroupFollowsTheDoubleClickButtonsAndKeepsItsValues) {
   Open(MakeRecord(ModeDoubleClick, {2, 30, 1, 40}));
-  EXPECT_EQ(Tabs().currentIndex(), ClickTab);
+  EXPECT_EQ(Tabs().currentIndex(), ClickPage);
   EXPECT_TRUE(Checked("C_radiobuttonRightDoubleClick"));
   EXPECT_TRUE(Enabled("C_groupboxLengthOfDoubleClick"));
   EXPECT_EQ(Value("C_numericupdownLengthOfClick"), 30);
@@ -86,7 +84,7 @@ TEST_F(MouseOutputTabs, LengthGroupFollowsTheDoubleClickButtonsAndKeepsItsValues
 
 TEST_F(MouseOutputTabs, DoubleClickWritesItsTiming) {
   Open(MakeRecord(ModeKeyOutput, {0, 40}, 0x99));
-  ShowTab(ClickTab);
+  ShowTab(ClickPage);
   Click("C_radiobuttonMiddleDoubleClick");
   SetValue("C_numericupdownLengthOfClick", 255);
   SetValue("C_numericupdownLengthOfInterval", 1);
@@ -108,7 +106,7 @@ TEST_F(MouseOutputTabs, LengthFieldsStayWithinTheirRange) {
 
 TEST_F(MouseOutputTabs, ModifierPlusClickNeedsAModifier) {
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
-  ShowTab(ModifierPlusClickTab);
+  ShowTab(ModifierPlusClickPage);
   EXPECT_FALSE(WriteButton().isEnabled());
   Click("MPC_checkboxLeftShift");
   EXPECT_TRUE(WriteButton().isEnabled());
@@ -135,7 +133,7 @@ TEST_F(MouseOutputTabs, ModifierPlusClickRoundTrips) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
     Open(row.Stored);
-    EXPECT_EQ(Tabs().currentIndex(), ModifierPlusClickTab);
+    EXPECT_EQ(Tabs().currentIndex(), ModifierPlusClickPage);
     EXPECT_TRUE(Checked(row.Button));
     EXPECT_TRUE(WriteButton().isEnabled());
     Write();

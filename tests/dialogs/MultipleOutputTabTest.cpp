@@ -5,6 +5,7 @@
 #include <QTest>
 #include <vector>
 
+#include "AdvancedDialogPages.h"
 #include "AdvancedDialogFixture.h"
 #include "RecordBuilder.h"
 
@@ -12,8 +13,6 @@ namespace tredlix::testing {
 namespace {
 
 using test::MakeRecord;
-
-constexpr int MultipleOutputTab = 8;
 
 const QString MessageB = QStringLiteral(
     "(UsageID:0)[なし]を選ぶことができるのは、1番目のキー・クリックだけです。\r\n[なし]"
@@ -35,7 +34,7 @@ class MultipleOutputTabTest : public AdvancedDialogFixture {
   // The default series on a dialog opened over a key output.
   void OpenDefault() {
     Open(MakeRecord(ModeKeyOutput, {0, 40}));
-    ShowTab(MultipleOutputTab);
+    ShowTab(MultipleOutputPage);
   }
   QListWidget& Outputs() const { return Get<QListWidget>("MSO_listboxOutput"); }
   std::vector<QString> OutputTexts() const {
@@ -168,7 +167,7 @@ TEST_F(MultipleOutputTabTest, NoneForKeyOneLeavesOneKey) {
   EXPECT_EQ(Record().AdditionalData[7], 0x00);
   EXPECT_EQ(Record().AdditionalData[8], 0x00);
   Open(Record());
-  EXPECT_EQ(Tabs().currentIndex(), MultipleOutputTab);
+  EXPECT_EQ(Tabs().currentIndex(), MultipleOutputPage);
   SelectOutput(2);
   EXPECT_EQ(Field("MSO_numericupdownNumberOfKeys").value(), 1);
   EXPECT_EQ(Outputs().item(2)->text(), QStringLiteral("[なし]"));

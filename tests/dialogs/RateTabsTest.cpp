@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "AdvancedDialogPages.h"
 #include "AdvancedDialogFixture.h"
 #include "RecordBuilder.h"
 
@@ -12,11 +13,6 @@ namespace tredlix::testing {
 namespace {
 
 using test::MakeRecord;
-
-constexpr int PointerMoveTab = 2;
-constexpr int WheelRotationTab = 3;
-constexpr int ContinuousKeyOutputTab = 5;
-constexpr int ContinuousClickTab = 6;
 
 class RateTabs : public AdvancedDialogFixture {
  public:
@@ -37,21 +33,21 @@ struct WriteRow {
 TEST_F(RateTabs, WritesStoreTheRateBlock) {
   const auto none = [](const RateTabs&) {};
   const std::vector<WriteRow> rows = {
-      {"continuous key output default", MakeRecord(ModeKeyOutput, {0, 40}), ContinuousKeyOutputTab, none,
+      {"continuous key output default", MakeRecord(ModeKeyOutput, {0, 40}), ContinuousKeyOutputPage, none,
        MakeRecord(ModeContinuousKeyOutput,
                   {0x00, 79, 0x00, 0x0A, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x64})},
       {"wheel not accelerated, three times",
        MakeRecord(ModeWheelRotation, {0x01, 0x00, 0x0A, 0x27, 0x10, 0x00, 0x00, 0x03, 0x00, 0x0A, 0x00, 0x01}),
-       WheelRotationTab, none,
+       WheelRotationPage, none,
        MakeRecord(ModeWheelRotation, {0x01, 0x00, 0x0A, 0x27, 0x10, 0x00, 0x00, 0x03, 0x00, 0x0A, 0x00, 0x01})},
-      {"pointer up, acceleration 2500", MakeRecord(ModeKeyOutput, {0, 40}), PointerMoveTab,
+      {"pointer up, acceleration 2500", MakeRecord(ModeKeyOutput, {0, 40}), PointerMovePage,
        [](const RateTabs& t) {
          t.Click("PM_radiobuttonUp");
          t.SetField("PM_numericupdownAccelerationIndex", 2500);
        },
        MakeRecord(ModePointerMove, {0x00, 0xFF, 0x00, 0x0A, 0x00, 0x01, 0x03, 0x00, 0x00, 0x00, 0x0A, 0x09, 0xC4})},
       {"pointer lower left, seven times, speed 1000, not accelerated", MakeRecord(ModeKeyOutput, {0, 40}),
-       PointerMoveTab,
+       PointerMovePage,
        [](const RateTabs& t) {
          t.Click("PM_radiobuttonLowerLeft");
          t.Click("PM_radiobuttonSetNumber");
@@ -60,7 +56,7 @@ TEST_F(RateTabs, WritesStoreTheRateBlock) {
          t.Click("PM_checkboxAccelerated");
        },
        MakeRecord(ModePointerMove, {0xFF, 0x01, 0x03, 0xE8, 0x03, 0xE8, 0x00, 0x00, 0x07, 0x03, 0xE8, 0x00, 0x01})},
-      {"continuous right click at 50.0 per second", MakeRecord(ModeKeyOutput, {0, 40}), ContinuousClickTab,
+      {"continuous right click at 50.0 per second", MakeRecord(ModeKeyOutput, {0, 40}), ContinuousClickPage,
        [](const RateTabs& t) {
          t.Click("CC_radiobuttonRightClick");
          t.SetField("CC_numericupdownSpeedIndexDivided", 500);
@@ -80,7 +76,7 @@ TEST_F(RateTabs, WritesStoreTheRateBlock) {
 TEST_F(RateTabs, LoadShowsTheStoredValueWithBarsInStep) {
   // Wheel rotation backward at 3, not accelerated (A field 1), until release.
   Open(MakeRecord(ModeWheelRotation, {0xFF, 0x00, 0x03, 0x27, 0x10, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x01}));
-  EXPECT_EQ(Tabs().currentIndex(), WheelRotationTab);
+  EXPECT_EQ(Tabs().currentIndex(), WheelRotationPage);
   EXPECT_TRUE(Checked("WR_radiobuttonBackward"));
   EXPECT_EQ(Field("WR_numericupdownSpeedIndex"), 3);
   EXPECT_EQ(Bar("WR_hscrollbarThousandLogSpeedIndex"), 477);
@@ -128,19 +124,19 @@ TEST_F(RateTabs, LoadCorrectsIndexesOutOfRangeInTheRecord) {
 
 TEST_F(RateTabs, ContinuousKeyOutputNeedsAValidSelector) {
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
-  ShowTab(ContinuousKeyOutputTab);
+  ShowTab(ContinuousKeyOutputPage);
   EXPECT_TRUE(WriteButton().isEnabled());
   Click("CKO_radiobuttonWithModifiers");
   EXPECT_FALSE(WriteButton().isEnabled());
   Click("CKO_checkboxRightShift");
   EXPECT_TRUE(WriteButton().isEnabled());
   EXPECT_EQ(Get("CKO_radiobuttonWithModifiers").parentWidget()->objectName(), QStringLiteral("CKO_groupboxModifiers"));
-  ShowTab(WheelRotationTab);
+  ShowTab(WheelRotationPage);
   Click("WR_radiobuttonBackward");
-  ShowTab(ContinuousKeyOutputTab);
+  ShowTab(ContinuousKeyOutputPage);
   Click("CKO_checkboxRightShift");
   EXPECT_FALSE(WriteButton().isEnabled());
-  ShowTab(WheelRotationTab);  // always writable
+  ShowTab(WheelRotationPage);  // always writable
   EXPECT_TRUE(WriteButton().isEnabled());
 }
 
