@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 
 #include "app/DiscoveryFlow.h"
 #include "app/FactoryResetFlow.h"
@@ -67,7 +68,7 @@ bool MainWindow::TryingFunctions() const { return link_.Exchange().TryingFunctio
 
 void MainWindow::ShowCommunicationError() { ShowWarning(prompts_, texts::CommunicationError()); }
 
-void MainWindow::CloseSettingForms() { forms_.CloseSettingForms(state_.AdvancedSettingExisting); }
+void MainWindow::CloseSettingForms() { forms_.CloseOpenDialogs(state_.AdvancedSettingExisting); }
 
 void MainWindow::SwitchTryOut(bool on) {
   if (on) {
@@ -85,6 +86,36 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   view_.ApplyOuterSize();
+  if (QWindow* handle = windowHandle(); handle != nullptr && !exposeWatched_) {
+    handle->installEventFilter(this);  // a window covered or on another desktop is not exposed
+    exposeWatched_ = true;
+  }
+  UpdatePollSeen();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  UpdatePollSeen();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    UpdatePollSeen();
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose) {
+    UpdatePollSeen();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::UpdatePollSeen() {
+  const QWindow* handle = windowHandle();
+  const bool exposed = handle == nullptr || handle->isExposed();
+  poll_.SetSeen((isVisible() && !isMinimized() && exposed) || forms_.AnyOnScreen());
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -40,9 +40,14 @@ class MainWindow : public QMainWindow, public ExchangeFailureHandler {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The poll runs while somebody can see the window, or one of its setting dialogs.
+  void UpdatePollSeen();
   void ConnectControls();
   void ShowStartState();
   void SwitchTryOut(bool on);
@@ -55,6 +60,7 @@ class MainWindow : public QMainWindow, public ExchangeFailureHandler {
   PedalStatePoll poll_;
   SettingForms forms_;
   MainWindowParts parts_;
+  bool exposeWatched_ = false;
 };
 
 }  // namespace tredlix

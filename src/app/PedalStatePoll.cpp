@@ -14,6 +14,31 @@ PedalStatePoll::PedalStatePoll(QObject& owner, MainWindowView& view, DeviceComma
   timer_.setInterval(IntervalMs);
 }
 
+void PedalStatePoll::Start() {
+  started_ = true;
+  UpdateTimer();
+}
+
+void PedalStatePoll::Stop() {
+  started_ = false;
+  UpdateTimer();
+}
+
+void PedalStatePoll::SetSeen(bool seen) {
+  if (seen != seen_) {
+    seen_ = seen;
+    UpdateTimer();
+  }
+}
+
+void PedalStatePoll::UpdateTimer() {
+  if (started_ && seen_) {
+    timer_.start();
+  } else {
+    timer_.stop();
+  }
+}
+
 void PedalStatePoll::Tick() {
   if (timerIsProhibited_) {
     return;

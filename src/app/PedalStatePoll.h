@@ -16,8 +16,12 @@ class PedalStatePoll {
   static constexpr int IntervalMs = 10;
 
   QTimer& Timer() { return timer_; }
-  void Start() { timer_.start(); }
-  void Stop() { timer_.stop(); }
+  // The command flows start and stop the poll; it runs while started and seen.
+  void Start();
+  void Stop();
+  // Nobody looks at a minimized or hidden window: the poll rests, and seen again it catches up
+  // within one period.
+  void SetSeen(bool seen);
 
   // While set, a tick does nothing; command sequences set it for their duration.
   bool TimerIsProhibited() const { return timerIsProhibited_; }
@@ -28,8 +32,12 @@ class PedalStatePoll {
  private:
   MainWindowView& view_;
   DeviceCommands& commands_;
+  void UpdateTimer();
+
   QTimer timer_;
   bool timerIsProhibited_ = false;
+  bool started_ = false;
+  bool seen_ = true;
 };
 
 }  // namespace tredlix

@@ -2,13 +2,23 @@
 
 namespace tredlix {
 
-void SettingForms::CloseSettingForms(const std::array<bool, MaxPedals>& advancedSettingExisting) {
+bool SettingForms::AnyOnScreen() const {
   for (std::size_t pedal = 0; pedal < MaxPedals; ++pedal) {
-    if (StandardSettingExisting[pedal] && formStandardSetting[pedal]) {
-      formStandardSetting[pedal]->RequestClose();
+    if ((StandardDialogs[pedal] && StandardDialogs[pedal]->isVisible()) ||
+        (AdvancedDialogs[pedal] && AdvancedDialogs[pedal]->isVisible())) {
+      return true;
     }
-    if (advancedSettingExisting[pedal] && formAdvancedSetting[pedal]) {
-      formAdvancedSetting[pedal]->RequestClose();
+  }
+  return false;
+}
+
+void SettingForms::CloseOpenDialogs(const std::array<bool, MaxPedals>& advancedSettingExisting) {
+  for (std::size_t pedal = 0; pedal < MaxPedals; ++pedal) {
+    if (StandardDialogOpen[pedal] && StandardDialogs[pedal]) {
+      StandardDialogs[pedal]->RequestClose();
+    }
+    if (advancedSettingExisting[pedal] && AdvancedDialogs[pedal]) {
+      AdvancedDialogs[pedal]->RequestClose();
     }
   }
 }

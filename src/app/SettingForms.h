@@ -12,13 +12,16 @@ namespace tredlix {
 // The setting dialogs the main window owns, one field per pedal. They stay owned here
 // after they close, so nothing dangles when a failed exchange closes them.
 struct SettingForms {
-  std::array<std::unique_ptr<StandardSettingDialog>, MaxPedals> formStandardSetting;
-  std::array<bool, MaxPedals> StandardSettingExisting{};
+  std::array<std::unique_ptr<StandardSettingDialog>, MaxPedals> StandardDialogs;
+  std::array<bool, MaxPedals> StandardDialogOpen{};
   // Shown again while the pedal's AdvancedSettingExisting flag is set.
-  std::array<std::unique_ptr<AdvancedSettingDialog>, MaxPedals> formAdvancedSetting;
+  std::array<std::unique_ptr<AdvancedSettingDialog>, MaxPedals> AdvancedDialogs;
+
+  // Whether one of the dialogs is on screen.
+  bool AnyOnScreen() const;
 
   // Closes the dialog that is open or being loaded; the flags stay as they are.
-  void CloseSettingForms(const std::array<bool, MaxPedals>& advancedSettingExisting);
+  void CloseOpenDialogs(const std::array<bool, MaxPedals>& advancedSettingExisting);
 };
 
 }  // namespace tredlix

@@ -24,6 +24,32 @@ class PedalPoll : public MainWindowFixture {
   }
 };
 
+// Nobody sees a minimized or hidden window: the poll rests, and comes back when it is shown.
+TEST_F(PedalPoll, RestsWhileTheWindowIsMinimizedOrHidden) {
+  const auto shownAgain = [this] {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(Timer().isActive());
+  };
+  window->showMinimized();
+  EXPECT_FALSE(Timer().isActive());
+  window->showNormal();
+  shownAgain();
+
+  window->hide();
+  EXPECT_FALSE(Timer().isActive());
+  window->show();
+  shownAgain();
+}
+
+TEST_F(PedalPoll, KeepsRunningUnderASettingDialogWhileTheWindowIsMinimized) {
+  prompts.PlayDialog([this](QDialog& dialog) {
+    window->showMinimized();
+    EXPECT_TRUE(Timer().isActive());
+    dialog.reject();
+  });
+  StandardButton(0).click();
+}
+
 TEST_F(PedalPoll, LightsUpThePressedPedalsAndRestoresTheOthers) {
   bus->Device(0).SetPressed(0x05);
   window->PollPressedPedals();
