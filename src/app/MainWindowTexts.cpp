@@ -67,6 +67,30 @@ QString CommunicationError() {
       "USB通信エラーが発生しました。\r\nフットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。");
 }
 
+QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences) {
+  QString text = pedalName + QStringLiteral("に書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %1）。")
+                                 .arg(outputMode);
+  for (const ByteDifference& difference : differences) {
+    QString where;
+    switch (difference.Field) {
+      case RecordField::OutputMode:
+        where = QStringLiteral("出力モード");
+        break;
+      case RecordField::CommonData:
+        where = QStringLiteral("共通データ %1 バイト目").arg(difference.Index);
+        break;
+      case RecordField::AdditionalData:
+        where = QStringLiteral("追加データ %1 バイト目").arg(difference.Index);
+        break;
+    }
+    text += QStringLiteral("\r\n") + where + QStringLiteral("：書き込み %1、読み出し %2")
+                                                 .arg(difference.Written, 2, 16, QLatin1Char('0'))
+                                                 .arg(difference.Read, 2, 16, QLatin1Char('0'))
+                                                 .toUpper();
+  }
+  return text + QStringLiteral("\r\nフットスイッチが故障している可能性があります。もう一度書き込むか、サポートにお問い合わせ下さい。");
+}
+
 QString StartGuidance() { return ConnectGuidance(QStringLiteral("アプリ")); }
 QString TryOutOffGuidance() { return ConnectGuidance(QStringLiteral("プログラム")); }
 

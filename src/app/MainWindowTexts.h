@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "model/RecordComparison.h"
 
 namespace tredlix {
 
@@ -18,6 +21,9 @@ QString DevicesFound(int deviceCount);
 
 // Whenever an exchange with the device fails.
 QString CommunicationError();
+
+// A written pedal read back holds other bytes than were written to it.
+QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences);
 
 QString StartGuidance();     // after load
 QString TryOutOffGuidance();  // after leaving try-out mode, and after a refused single device

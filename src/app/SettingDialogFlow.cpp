@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 #include <QPushButton>
+#include <optional>
+#include <vector>
 
 #include "app/MainWindowParts.h"
+#include "app/MainWindowTexts.h"
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
 #include "app/SettingForms.h"
@@ -28,13 +31,35 @@ void RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog) {
   parts.View.BringToFront();
 }
 
+// The bytes the pedal holds otherwise than written; nothing when an exchange failed.
+std::optional<std::vector<ByteDifference>> WriteAndReadBack(MainWindowParts& parts, int pedalNo,
+                                                            const PedalSetting& written) {
+  DeviceCommands& commands = parts.Link.Commands();
+  if (commands.WritePedal(pedalNo) == ExchangeResult::Failed) {
+    return std::nullopt;
+  }
+  if (parts.Link.Exchange().TryingFunctions()) {
+    return std::vector<ByteDifference>{};  // no pedal to read
+  }
+  // A pedal whose memory fails keeps other bytes than it was sent: only a read tells.
+  return commands.ReadBackDifferences(pedalNo, written);
+}
+
 }  // namespace
 
 void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterWrite) {
   parts.Poll.SetTimerIsProhibited(true);
-  if (parts.Link.Commands().WritePedal(pedalNo) == ExchangeResult::Failed) {
+  PedalSetting& record = parts.State.Pedals.at(static_cast<std::size_t>(pedalNo));
+  const PedalSetting written = record;
+  const auto differences = WriteAndReadBack(parts, pedalNo, written);
+  if (!differences) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
+  } else if (!differences->empty()) {
+    WritePedalContents(parts.View, parts.State);  // what the pedal holds
+    ShowWarning(parts.Prompts, texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), written.OutputMode,
+                                                         *differences));
   } else {
+    record = written;  // bytes no mode reads stay as the window had them
     if (describeAfterWrite) {
       WritePedalContents(parts.View, parts.State);
     }
@@ -46,7 +71,7 @@ void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterW
 void ShowAdvancedDialog(MainWindowParts& parts, int pedalNo, bool fresh) {
   ProcessState& state = parts.State;
   const auto index = static_cast<std::size_t>(pedalNo);
-  auto& dialog = parts.Forms.formAdvancedSetting.at(index);
+  auto& dialog = parts.Forms.AdvancedDialogs.at(index);
   if (fresh || !state.AdvancedSettingExisting.at(index) || !dialog) {
     dialog =
         std::make_unique<AdvancedSettingDialog>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
@@ -64,15 +89,15 @@ void SetPedalStandard(MainWindowParts& parts, int pedalNo) {
   button.setEnabled(false);
   state.SelectedPedalNo = pedalNo;
   state.SettingEnabled = false;
-  parts.Forms.StandardSettingExisting.fill(false);
+  parts.Forms.StandardDialogOpen.fill(false);
   // The next advanced dialog of this pedal starts again from the record.
   state.AdvancedSettingExisting.at(index) = false;
 
-  auto& dialog = parts.Forms.formStandardSetting.at(index);
+  auto& dialog = parts.Forms.StandardDialogs.at(index);
   dialog =
       std::make_unique<StandardSettingDialog>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
   button.setEnabled(true);
-  parts.Forms.StandardSettingExisting.at(index) = true;
+  parts.Forms.StandardDialogOpen.at(index) = true;
   RunSettingDialog(parts, *dialog);
 
   if (!state.SettingEnabled) {

@@ -9,14 +9,14 @@
 namespace tredlix::cli {
 
 VerifyOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& written) {
-  if (session.Commands().ReadPedal(pedalIndex) == ExchangeResult::Failed) {
+  const auto differences = session.Commands().ReadBackDifferences(pedalIndex, written);
+  if (!differences) {
     ReportCommunicationError(env);
     return VerifyOutcome::ExchangeFailed;
   }
-  const ProcessState& state = session.State();
-  const auto differences = DefinedByteDifferences(written, state.Pedals.at(static_cast<std::size_t>(pedalIndex)));
-  if (differences.empty()) return VerifyOutcome::Same;
-  env.Err << ReadsBackOtherwiseMessage(pedalIndex, state.SelectedNumberOfPedals(), written.OutputMode, differences)
+  if (differences->empty()) return VerifyOutcome::Same;
+  env.Err << ReadsBackOtherwiseMessage(pedalIndex, session.State().SelectedNumberOfPedals(), written.OutputMode,
+                                       *differences)
           << '\n';
   return VerifyOutcome::Different;
 }

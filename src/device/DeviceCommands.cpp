@@ -80,6 +80,14 @@ ExchangeResult DeviceCommands::WritePedal(int pedalIndex) {
   return ExchangeResult::Ok;
 }
 
+std::optional<std::vector<ByteDifference>> DeviceCommands::ReadBackDifferences(int pedalIndex,
+                                                                               const PedalSetting& written) {
+  if (ReadPedal(pedalIndex) == ExchangeResult::Failed) {
+    return std::nullopt;
+  }
+  return DefinedByteDifferences(written, state_.Pedals.at(static_cast<std::size_t>(pedalIndex)));
+}
+
 ExchangeResult DeviceCommands::WritePedalSetting(int pedalIndex) {
   const PedalSetting& record = state_.Pedals.at(static_cast<std::size_t>(pedalIndex));
   HidReport& request = exchange_.OutputPacketBuffer();

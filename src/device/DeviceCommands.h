@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "device/CommandExchange.h"
 #include "model/ProcessState.h"
+#include "model/RecordComparison.h"
 
 namespace tredlix {
 
@@ -30,6 +32,11 @@ class DeviceCommands {
 
   // Sends the record of pedal p, and for mode 9 its five additional-data blocks.
   ExchangeResult WritePedal(int pedalIndex);
+
+  // Reads pedal p back into its record and lists the bytes the mode of `written` defines that
+  // the pedal holds otherwise; nothing when the exchange failed.
+  [[nodiscard]] std::optional<std::vector<ByteDifference>> ReadBackDifferences(int pedalIndex,
+                                                                               const PedalSetting& written);
 
   // Sets SelectedPedalNo to each pedal, puts its factory setting into the record,
   // calls pedalReset(p), writes the setting; then sends CommandRestoreInitial.

@@ -174,7 +174,7 @@ TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
   EXPECT_TRUE(
       texts[0].startsWith(QStringLiteral("左ペダルの設定は、ウィンドウ「高度設定  左ペダル」に表示されているように")));
   EXPECT_EQ(texts[1], QStringLiteral("左ペダルの設定が正常に終わりました。"));
-  EXPECT_EQ(TakeSentCommands(), std::vector<int>{WritePedalSetting});
+  EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
   PedalSetting expected = MakeRecord(ModeKeyOutput, {0x00, 0x28});
   expected.AdditionalData.fill(0x33);  // a file of another mode carries none
   EXPECT_EQ(DeviceRecord(1), expected);
@@ -187,8 +187,10 @@ TEST_F(SettingsFileFlow, MultipleOutputFileSendsFiveBlocks) {
   WriteWholeFile(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", additional));
   ReadIntoLeftPedal(
       Path("series.zvk"), [](QDialog& dialog) { Press(dialog, "buttonWriteToTredlix"); }, 1);
-  EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, WriteAdditionalData, WriteAdditionalData,
-                                                  WriteAdditionalData, WriteAdditionalData, WriteAdditionalData}));
+  EXPECT_EQ(TakeSentCommands(),
+            (std::vector<int>{WritePedalSetting, WriteAdditionalData, WriteAdditionalData, WriteAdditionalData,
+                              WriteAdditionalData, WriteAdditionalData, ReadPedalSetting, ReadAdditionalData,
+                              ReadAdditionalData, ReadAdditionalData, ReadAdditionalData, ReadAdditionalData}));
   PedalSetting expected = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x00, 0x04});
   expected.AdditionalData[0] = 0x01;
   expected.AdditionalData[1] = 0x05;
