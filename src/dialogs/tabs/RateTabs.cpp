@@ -28,6 +28,8 @@ struct RateTabDesign {
   std::vector<CentredLabel> Labels;
 };
 
+// The radio buttons show one field of the value, the rate controls its rate; the labels
+// stand beside the buttons.
 template <class Value, class Choice>
 class RateTab : public ValuePage<Value> {
  public:
