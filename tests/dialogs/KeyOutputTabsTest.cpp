@@ -10,7 +10,6 @@ namespace {
 
 using test::MakeRecord;
 
-constexpr int KeyOutputTab = 0;
 constexpr int OutputAtChangeTab = 7;
 
 class KeyOutputTabs : public AdvancedDialogFixture {

@@ -14,7 +14,7 @@ OutputAtChangeTab::OutputAtChangeTab()
       pushing_(MakeSide("Pushing", QStringLiteral("ペダルを踏んだ時に出力する"), 90, 6)),
       releasing_(MakeSide("Releasing", QStringLiteral("ペダルを離した時に出力する"), 411, 327)) {
   for (const auto& [side, other] : {std::pair{&pushing_, &releasing_}, std::pair{&releasing_, &pushing_}}) {
-    connect(side->Box, &QCheckBox::toggled, this, [this, side, other] { SideChanged(*side, *other); });
+    connect(side->Box, &QCheckBox::toggled, this, [this, changed = side, opposite = other] { SideChanged(*changed, *opposite); });
     connect(side->Selector, &KeyModifierSelector::ValidityInputChanged, this,
             &OutputAtChangeTab::Change_OAC_buttonWriteToTredlix_Enabled);
   }
