@@ -18,7 +18,8 @@ namespace tredlix {
 // its contents are never readable by more users than the file it replaces. It is locked
 // (flock) while it lives, which tells it from one a killed process left behind (see
 // RemoveAbandonedTemporaryFiles). Removed again unless it is renamed over the target, also
-// when a signal ends the process first (see InterruptCleanup); only SIGKILL can leave it behind.
+// when a signal ends the process first (see InterruptCleanup); what SIGKILL or a crash leaves
+// behind, a later change in the folder removes.
 class TemporaryFile {
  public:
   // `replaced`: the status of the regular file it will replace, whose owner, group and mode it
