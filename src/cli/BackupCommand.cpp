@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <filesystem>
-#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -10,22 +10,47 @@
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
 #include "cli/TerminalText.h"
+#include "fileio/FileSetReplace.h"
 #include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 namespace {
 
-// The files of an earlier backup that a restore would take; none for a folder not made yet.
-std::optional<std::vector<std::filesystem::path>> EarlierBackup(CliEnvironment& env,
-                                                                const std::filesystem::path& folder) {
-  const BackupFolderListing listing = ListBackupFolder(folder);
-  if (listing.Error && listing.Error != std::errc::no_such_file_or_directory) {
-    env.Err << FileErrorMessage(ShownPath(folder), listing.Error.message()) << '\n';
-    return std::nullopt;
+// The earlier backup's files, and whatever else stands at a name this backup writes: a restore
+// would take the earlier files beside the new ones, and the others are not the tool's to replace.
+std::vector<std::filesystem::path> InTheWay(const EarlierBackup& earlier, const std::vector<NewFileContents>& files) {
+  std::vector<std::filesystem::path> inTheWay = earlier.Files;
+  for (const NewFileContents& file : files) {
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(file.Path, ignored).type() == std::filesystem::file_type::not_found) continue;
+    if (std::find(inTheWay.begin(), inTheWay.end(), file.Path) == inTheWay.end()) inTheWay.push_back(file.Path);
   }
-  std::vector<std::filesystem::path> files;
-  for (const auto& [pedal, pedalFiles] : listing.FilesByPedal) {
-    files.insert(files.end(), pedalFiles.begin(), pedalFiles.end());
+  std::sort(inTheWay.begin(), inTheWay.end());
+  return inTheWay;
+}
+
+// Makes the folder if it is not there yet; false after saying why it cannot be.
+bool MakeFolder(CliEnvironment& env, const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_symlink(folder, error) && !std::filesystem::exists(folder, error)) {
+    env.Err << DanglingLinkMessage(ShownPath(folder), ShownPath(std::filesystem::read_symlink(folder, error))) << '\n';
+    return false;
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) env.Err << FileErrorMessage(ShownPath(folder), error.message()) << '\n';
+  return !error;
+}
+
+std::vector<NewFileContents> BackupFiles(const std::filesystem::path& folder, const ProcessState& state,
+                                         const std::tm& savedAt) {
+  const int pedalCount = state.SelectedNumberOfPedals();
+  const std::string version = FirmwareVersion(state, state.SelectedTredlix);
+  // One time for the whole backup: the files belong together, and a restore tells them by it.
+  const std::string time = FormatSaveTimestamp(savedAt);
+  std::vector<NewFileContents> files;
+  for (int pedal = 0; pedal < pedalCount; ++pedal) {
+    files.push_back({folder / BackupFileName(pedal, pedalCount),
+                     FormatSettingsFile(state.Pedals.at(static_cast<std::size_t>(pedal)), version, time)});
   }
   return files;
 }
@@ -42,43 +67,33 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
   }
 
   const std::filesystem::path folder = line.Path;
-  const auto earlier = EarlierBackup(env, folder);
-  if (!earlier) return ExitFileFailure;
-  // Any earlier backup file stands in the way: a restore would take it beside this backup's.
-  if (!line.Force && !earlier->empty()) {
-    for (const std::filesystem::path& file : *earlier) env.Err << FileExistsMessage(ShownPath(file)) << '\n';
+  const EarlierBackup earlier = FindEarlierBackup(folder);
+  if (earlier.Error) {
+    env.Err << FileErrorMessage(ShownPath(folder), earlier.Error.message()) << '\n';
+    return ExitFileFailure;
+  }
+  const std::vector<NewFileContents> files = BackupFiles(folder, session.State(), env.LocalTime());
+  const std::vector<std::filesystem::path> inTheWay = InTheWay(earlier, files);
+  if (!line.Force && !inTheWay.empty()) {
+    for (const std::filesystem::path& file : inTheWay) env.Err << FileExistsMessage(ShownPath(file)) << '\n';
     env.Err << NothingWrittenMessage() << '\n';
     return ExitFileFailure;
   }
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    env.Err << FileErrorMessage(ShownPath(folder), error.message()) << '\n';
+  if (!MakeFolder(env, folder)) return ExitFileFailure;
+
+  std::vector<std::filesystem::path> leftOver;
+  for (const std::filesystem::path& file : earlier.Files) {
+    const auto replaced = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.Path == file; });
+    if (replaced == files.end()) leftOver.push_back(file);
+  }
+  const FileSetChange change = ReplaceFileSet(folder, files, leftOver);
+  if (change.Error) {
+    env.Err << FileErrorMessage(ShownPath(change.Path), change.Error.message()) << '\n'
+            << NothingWrittenMessage() << '\n';
     return ExitFileFailure;
   }
-
-  const ProcessState& state = session.State();
-  const int pedalCount = state.SelectedNumberOfPedals();
-  std::vector<std::filesystem::path> written;
-  // One time for the whole backup: the files belong together.
-  const std::tm savedAt = env.LocalTime();
-  for (int pedal = 0; pedal < pedalCount; ++pedal) {
-    const std::filesystem::path file = folder / BackupFileName(pedal, pedalCount);
-    if (const std::error_code saveError = SavePedalSettings(file, state, pedal, savedAt)) {
-      env.Err << FileErrorMessage(ShownPath(file), saveError.message()) << '\n';
-      return ExitFileFailure;
-    }
-    env.Out << ShownPath(file) << '\n';
-    written.push_back(file);
-  }
-  // Only once the new backup is whole: files of the earlier one that it did not replace.
-  for (const std::filesystem::path& file : *earlier) {
-    if (std::find(written.begin(), written.end(), file) != written.end()) continue;
-    if (!std::filesystem::remove(file, error) && error) {
-      env.Err << FileErrorMessage(ShownPath(file), error.message()) << '\n';
-      return ExitFileFailure;
-    }
-  }
+  for (const NewFileContents& file : files) env.Out << ShownPath(file.Path) << '\n';
+  for (const std::filesystem::path& file : leftOver) env.Out << EarlierFileRemovedMessage(ShownPath(file)) << '\n';
   return ExitSuccess;
 }
 

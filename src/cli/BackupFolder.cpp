@@ -4,6 +4,7 @@
 
 #include "cli/NumberText.h"
 #include "model/PedalDescription.h"
+#include "model/PedalSetting.h"
 
 namespace tredlix::cli {
 namespace {
@@ -34,6 +35,15 @@ std::filesystem::path BackupFileName(int pedalIndex, int pedalCount) {
   return FromUtf8(name);
 }
 
+bool IsBackupFileName(const std::filesystem::path& fileName) {
+  for (int pedalCount = 1; pedalCount <= MaxPedals; ++pedalCount) {
+    for (int pedal = 0; pedal < pedalCount; ++pedal) {
+      if (fileName == BackupFileName(pedal, pedalCount)) return true;
+    }
+  }
+  return false;
+}
+
 std::optional<int> PedalNumberOfFileName(const std::filesystem::path& fileName) {
   const std::string name = ToUtf8(fileName);
   if (!EndsWithExtension(name)) return std::nullopt;
@@ -51,6 +61,21 @@ BackupFolderListing ListBackupFolder(const std::filesystem::path& folder) {
   }
   for (auto& [pedal, files] : listing.FilesByPedal) std::sort(files.begin(), files.end());
   return listing;
+}
+
+EarlierBackup FindEarlierBackup(const std::filesystem::path& folder) {
+  EarlierBackup earlier;
+  std::filesystem::directory_iterator entries(folder, earlier.Error);
+  for (; !earlier.Error && entries != std::filesystem::directory_iterator(); entries.increment(earlier.Error)) {
+    std::error_code typeError;
+    if (IsBackupFileName(entries->path().filename()) &&
+        entries->symlink_status(typeError).type() == std::filesystem::file_type::regular) {
+      earlier.Files.push_back(entries->path());
+    }
+  }
+  if (earlier.Error == std::errc::no_such_file_or_directory) earlier.Error.clear();
+  std::sort(earlier.Files.begin(), earlier.Files.end());
+  return earlier;
 }
 
 }  // namespace tredlix::cli

@@ -14,6 +14,9 @@ namespace tredlix::cli {
 // settings file extension. The names hold no character that Linux, Windows or macOS refuse.
 std::filesystem::path BackupFileName(int pedalIndex, int pedalCount);
 
+// Whether a backup of some pedal count (1 to MaxPedals) names a file so.
+bool IsBackupFileName(const std::filesystem::path& fileName);
+
 // The pedal number (from 1) of a file named "<number>-<anything>.zvk", the extension in any
 // case; nothing for any other name. Only the number counts, so a file renamed by hand or
 // saved from a device with another pedal count is still found.
@@ -25,5 +28,14 @@ struct BackupFolderListing {
 };
 
 BackupFolderListing ListBackupFolder(const std::filesystem::path& folder);
+
+struct EarlierBackup {
+  std::vector<std::filesystem::path> Files;  // sorted
+  std::error_code Error;                     // the folder could not be read; none when it does not exist
+};
+
+// What an earlier backup can have written into the folder: the regular files (not links, not
+// folders) of the names IsBackupFileName takes. Anything else there is not the tool's to remove.
+EarlierBackup FindEarlierBackup(const std::filesystem::path& folder);
 
 }  // namespace tredlix::cli

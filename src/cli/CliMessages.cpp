@@ -123,6 +123,14 @@ std::string FileExistsMessage(const std::string& path) {
 
 std::string NothingWrittenMessage() { return "Nothing was written."; }
 
+std::string EarlierFileRemovedMessage(const std::string& path) {
+  return path + ": removed, a file of the earlier backup.";
+}
+
+std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget) {
+  return path + ": a symbolic link to " + linkTarget + ", which does not exist.";
+}
+
 std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths) {
   std::string text = "More than one file is for pedal " + std::to_string(pedalNumber) + ":";
   for (const std::string& path : paths) text += " " + path;
@@ -138,6 +146,21 @@ std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::str
 std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount) {
   return path + ": the file is for pedal " + std::to_string(pedalNumber) + ", but the device has " +
          PedalCount(pedalCount) + ".";
+}
+
+std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTimes) {
+  std::string text = "The files were not saved by one backup:";
+  for (const std::string& file : filesWithTimes) text += " " + file;
+  return text;
+}
+
+std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers) {
+  std::string label = PedalLabel(pedalIndex, pedalCount);
+  label[0] = 'P';
+  std::string written = "no pedal was written";
+  if (writtenPedalNumbers.size() == 1) written = "pedal " + JoinedNumbers(writtenPedalNumbers) + " was written";
+  if (writtenPedalNumbers.size() > 1) written = "pedals " + JoinedNumbers(writtenPedalNumbers) + " were written";
+  return label + " could not be written; " + written + " before it.";
 }
 
 std::string RestoreIncompleteMessage() {

@@ -31,9 +31,14 @@ std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int output
                                       const std::vector<ByteDifference>& differences);
 std::string FileExistsMessage(const std::string& path);
 std::string NothingWrittenMessage();
+std::string EarlierFileRemovedMessage(const std::string& path);
+std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget);
 std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths);
 std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder);
 std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount);
 std::string RestoreIncompleteMessage();
+// Each file with its save time, "path (2024/3/5 9:05:07)".
+std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTimes);
+std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers);
 
 }  // namespace tredlix::cli

@@ -78,6 +78,7 @@ class CommandArguments {
  private:
   std::string TakeDevice(std::string_view text) {
     if (text.empty()) return "the device must be a number, a device path or a serial number, not empty";
+    if (line_.Device) return "only one device may be given";
     line_.Device = text;
     return {};
   }

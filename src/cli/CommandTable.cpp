@@ -26,13 +26,16 @@ constexpr std::array<CommandEntry, 10> Table{{
     {CommandKind::Backup, "backup", "DIR", 1, OptionDevice | OptionForce, "save every pedal of a device into a folder",
      "Reads every pedal and saves each as a settings file in DIR, which is created if missing.\n"
      "The files are named after the pedal, as in 1-中央ペダル.zvk. The files of an earlier\n"
-     "backup stop the command before anything is written; --force replaces them all."},
+     "backup stop the command before anything is written; --force replaces them all at once:\n"
+     "the new backup appears whole or not at all, the earlier one's files it leaves over are\n"
+     "removed and named, and nothing else in DIR is touched."},
     {CommandKind::Restore, "restore", "DIR", 1, OptionDevice | OptionPartial | OptionNoVerify,
      "write a folder made by backup back to a device",
      "Reads every settings file in DIR named as backup names them, then writes each to its pedal\n"
      "and reads the pedal back to check it. Nothing is written when a file is rejected, when a\n"
-     "pedal of the device has no file or when a file is for a pedal the device lacks; with\n"
-     "--partial the pedals that have a file are written all the same."},
+     "pedal of the device has no file, when a file is for a pedal the device lacks or when the\n"
+     "files differ in their save time (they are not of one backup); with --partial the pedals\n"
+     "that have a file are written all the same."},
     {CommandKind::Watch, "watch", "", 0, OptionDevice, "print the pressed pedals as they change",
      "Polls the device every 10 ms and prints the names of the pressed pedals whenever they change, "
      "until interrupted."},

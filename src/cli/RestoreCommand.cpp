@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,7 +13,9 @@
 #include "cli/SettingsFileInput.h"
 #include "cli/TerminalText.h"
 #include "cli/WriteVerification.h"
+#include "fileio/BoundedRead.h"
 #include "model/PedalDescription.h"
+#include "settingsfile/SettingsFileReader.h"
 
 namespace tredlix::cli {
 namespace {
@@ -20,7 +23,28 @@ namespace {
 struct FolderSetting {
   std::filesystem::path File;
   PedalSetting Setting;
+  std::string SavedAt;  // line 4
 };
+
+std::string SaveTimeLine(const std::filesystem::path& file) {
+  const std::vector<std::string> lines = SplitLines(ReadRegularFile(file, SettingsFileLimit).Bytes);
+  return lines.size() > 3 ? lines[3] : std::string();
+}
+
+// The files of one backup share its save time; files that do not were mixed in from another
+// backup, or left by one that did not finish. True when all agree; otherwise names each file with its time.
+bool SavedTogether(CliEnvironment& env, const std::map<int, FolderSetting>& settings) {
+  const bool together = std::all_of(settings.begin(), settings.end(), [&](const auto& entry) {
+    return entry.second.SavedAt == settings.begin()->second.SavedAt;
+  });
+  if (together) return true;
+  std::vector<std::string> filesWithTimes;
+  for (const auto& [pedal, setting] : settings) {
+    filesWithTimes.push_back(ShownPath(setting.File) + " (" + EscapeControlCharacters(setting.SavedAt) + ")");
+  }
+  env.Err << NotSavedTogetherMessage(filesWithTimes) << '\n';
+  return false;
+}
 
 // The setting of every backup file in the folder, by pedal number, as a pedal is sent it;
 // nothing, after saying why, when any file is rejected.
@@ -45,7 +69,7 @@ std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, cons
       rejected = true;
       continue;
     }
-    settings.emplace(pedal, FolderSetting{files.front(), *setting});
+    settings.emplace(pedal, FolderSetting{files.front(), *setting, SaveTimeLine(files.front())});
   }
   if (rejected) return std::nullopt;
   return settings;
@@ -78,6 +102,11 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
     return ExitFileFailure;
   }
 
+  if (!SavedTogether(env, *settings) && !line.Partial) {
+    env.Err << RestoreIncompleteMessage() << '\n';
+    return ExitFileFailure;
+  }
+
   FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
@@ -93,11 +122,15 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
 
   // A pedal that reads back otherwise does not keep the others from being restored.
   int status = ExitSuccess;
+  std::vector<int> written;
   for (const auto& [pedalNumber, setting] : *settings) {
     if (pedalNumber > pedalCount) break;
     const int pedal = pedalNumber - 1;
-    switch (WritePedal(env, session, pedal, setting.Setting, !line.NoVerify)) {
+    const VerifyOutcome outcome = WritePedal(env, session, pedal, setting.Setting, !line.NoVerify);
+    if (outcome != VerifyOutcome::ExchangeFailed) written.push_back(pedalNumber);
+    switch (outcome) {
       case VerifyOutcome::ExchangeFailed:
+        env.Err << RestoreStoppedMessage(pedal, pedalCount, written) << '\n';
         return ExitDeviceFailure;
       case VerifyOutcome::Different:
         status = ExitDeviceFailure;

@@ -10,8 +10,12 @@
 namespace tredlix::cli {
 namespace {
 
-// C0, DEL and C1: what terminals act on rather than show.
-bool IsControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+// C0, DEL and C1: what terminals act on rather than show. The bidirectional embeddings,
+// overrides and isolates reorder the text around them, so that a name shows otherwise than it is.
+bool IsControl(char32_t codePoint) {
+  return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || (codePoint >= 0x202A && codePoint <= 0x202E) ||
+         (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
 
 }  // namespace
 

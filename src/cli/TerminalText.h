@@ -10,8 +10,9 @@
 namespace tredlix::cli {
 
 // Text from outside (a file name, a key in a file, an argument) as it may be echoed to a
-// terminal: control characters, and bytes that are not part of valid UTF-8, become \xHH, so
-// that nothing can move the cursor, change colours or retitle the window.
+// terminal: control characters, the bidirectional controls (U+202A to U+202E, U+2066 to
+// U+2069), and bytes that are not part of valid UTF-8, become \xHH, so that nothing can move
+// the cursor, change colours, retitle the window or show text in another order than it has.
 std::string EscapeControlCharacters(std::string_view text);
 
 // A path as EscapeControlCharacters shows it.

@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -42,6 +43,21 @@ bool KeepWatching() {
   return interrupted == 0;
 }
 
+// A standard stream the caller closed gets a descriptor that fails every write, so that output
+// to it is reported as lost and no file the program opens later takes its number and the output.
+// A closed pipe is reported the same way instead of ending the program silently with SIGPIPE.
+void GuardStandardStreams() {
+#ifndef _WIN32
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) < 0) {
+      const int opened = open("/dev/null", O_RDONLY);
+      if (opened >= 0 && opened != fd) close(opened);
+    }
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
 std::tm LocalTime() {
   const std::time_t now = std::time(nullptr);
   return *std::localtime(&now);
@@ -50,6 +66,7 @@ std::tm LocalTime() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GuardStandardStreams();
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   tredlix::cli::CliEnvironment env{
       .In = std::cin,

@@ -1,7 +1,9 @@
 #include "device/SimulatorStateFile.h"
 
 #include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -178,6 +180,62 @@ void CheckPathsDiffer(const std::vector<SimulatedDeviceState>& devices) {
   }
 }
 
+// Where the parser is, for naming a field given twice in the terms of the other problems.
+class DuplicateKeyFinder {
+ public:
+  // A parser callback: keeps every element, notes the first key given twice in one object.
+  bool operator()(int depth, json::parse_event_t event, json& parsed) {
+    static_cast<void>(depth);
+    switch (event) {
+      case json::parse_event_t::object_start:
+      case json::parse_event_t::array_start:
+        frames_.push_back({ChildWhere(), event == json::parse_event_t::array_start, 0, {}, {}});
+        break;
+      case json::parse_event_t::key:
+        if (!frames_.back().Keys.insert(parsed.get<std::string>()).second && duplicate_.empty()) {
+          duplicate_ = frames_.back().Where + ": field \"" + parsed.get<std::string>() + "\" is given twice";
+        }
+        frames_.back().LastKey = parsed.get<std::string>();
+        break;
+      case json::parse_event_t::object_end:
+      case json::parse_event_t::array_end:
+        frames_.pop_back();
+        ElementDone();
+        break;
+      case json::parse_event_t::value:
+        ElementDone();
+        break;
+    }
+    return true;
+  }
+
+  // Empty when no key was given twice.
+  const std::string& Duplicate() const { return duplicate_; }
+
+ private:
+  struct Frame {
+    std::string Where;
+    bool Array = false;
+    std::size_t Elements = 0;
+    std::string LastKey;
+    std::set<std::string> Keys;
+  };
+
+  std::string ChildWhere() const {
+    if (frames_.empty()) return "top level";
+    const Frame& parent = frames_.back();
+    if (parent.Array) return parent.Where + "[" + std::to_string(parent.Elements) + "]";
+    return frames_.size() == 1 ? parent.LastKey : parent.Where + "." + parent.LastKey;
+  }
+
+  void ElementDone() {
+    if (!frames_.empty() && frames_.back().Array) ++frames_.back().Elements;
+  }
+
+  std::vector<Frame> frames_;
+  std::string duplicate_;
+};
+
 std::string InFile(const std::filesystem::path& file, const std::string& problem) {
   return "Simulator state file '" + file.string() + "': " + problem;
 }
@@ -185,9 +243,16 @@ std::string InFile(const std::filesystem::path& file, const std::string& problem
 }  // namespace
 
 SimulatorStateLoad ParseSimulatorState(std::string_view text) {
-  const json root = json::parse(text.begin(), text.end(), nullptr, false);
+  DuplicateKeyFinder duplicates;
+  const json root = json::parse(
+      text.begin(), text.end(),
+      [&duplicates](int depth, json::parse_event_t event, json& parsed) { return duplicates(depth, event, parsed); },
+      false);
   if (root.is_discarded()) {
     return {std::nullopt, "not valid JSON"};
+  }
+  if (!duplicates.Duplicate().empty()) {
+    return {std::nullopt, duplicates.Duplicate()};
   }
   try {
     std::vector<SimulatedDeviceState> devices;

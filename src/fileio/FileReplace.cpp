@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "fileio/AbandonedTemporaryFiles.h"
 #include "fileio/FileError.h"
 #include "fileio/RegularFile.h"
 #include "fileio/TemporaryFile.h"
@@ -33,17 +34,6 @@ std::filesystem::path FollowLinks(std::filesystem::path path, std::error_code& e
   return {};
 }
 
-std::error_code WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    errno = 0;
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return LastSystemError();
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return {};
-}
-
 }  // namespace
 
 std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
@@ -56,15 +46,10 @@ std::error_code ReplaceFileContents(const std::filesystem::path& path, std::stri
   const bool exists = static_cast<bool>(OpenRegularFile(target, O_WRONLY, existing, error));
   if (error && error != std::errc::no_such_file_or_directory) return error;
 
-  TemporaryFile temporary(FolderOf(target), error);
+  RemoveAbandonedTemporaryFiles(FolderOf(target));
+  TemporaryFile temporary(FolderOf(target), exists ? &existing : nullptr, error);
   if (error) return error;
-  if ((error = WriteAll(temporary.Fd(), bytes))) return error;
-  if (exists) {
-    // Only root may hand a file to another owner; anyone else keeps what the system allows.
-    // The owner goes first: a change of owner clears the set-ID bits of the mode.
-    static_cast<void>(::fchown(temporary.Fd(), existing.st_uid, existing.st_gid));
-    ::fchmod(temporary.Fd(), existing.st_mode & 07777);
-  }
+  if ((error = temporary.Write(bytes))) return error;
   return temporary.Replace(target);
 }
 

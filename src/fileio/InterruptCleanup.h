@@ -1,12 +1,13 @@
 #pragma once
 
 #include <csignal>
-#include <mutex>
 
 namespace tredlix {
 
-// While it lives, SIGINT, SIGTERM and SIGHUP, where they would end the process, first
-// remove the file named by Arm. One at a time per process: a second one waits.
+// While at least one lives, every signal whose default action ends the process and that may
+// safely be caught (CleanedUpSignals) first removes the files armed by the live objects, where
+// the signal would end the process. Each object arms one path at a time; a few may live at once
+// (one per file of a set written together), more wait for one to end.
 class InterruptCleanup {
  public:
   InterruptCleanup();
@@ -18,8 +19,8 @@ class InterruptCleanup {
   void Arm(const char* path);
   void Disarm();
 
-  // Keeps the three signals back from this thread, so that creating or renaming a file
-  // and arming or disarming happen as one step for a signal sent to this thread.
+  // Keeps those signals back from this thread, so that creating or renaming files and arming
+  // or disarming them happen as one step for a signal sent to this thread.
   class Hold {
    public:
     Hold();
@@ -32,9 +33,13 @@ class InterruptCleanup {
   };
 
  private:
-  std::unique_lock<std::mutex> turn_;
-  struct sigaction previous_[3]{};
-  bool installed_[3]{};
+  int slot_ = -1;
 };
+
+// SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,
+// SIGXCPU, SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT and the real-time signals. Left out: SIGKILL and
+// SIGSTOP, which cannot be caught, and the faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP,
+// SIGSYS, SIGABRT), after which the process's memory, the armed paths included, is not to be trusted.
+sigset_t CleanedUpSignals();
 
 }  // namespace tredlix

@@ -7,14 +7,10 @@
 #include "fileio/FileError.h"
 
 namespace tredlix {
-namespace {
-
-std::error_code NotRegular(const struct stat& status) {
+std::error_code NotRegularFileError(const struct stat& status) {
   if (S_ISDIR(status.st_mode)) return {EISDIR, std::generic_category()};
   return FileError::NotRegularFile;
 }
-
-}  // namespace
 
 FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& status,
                                std::error_code& error) {
@@ -22,7 +18,7 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags, str
   const bool followLinks = (flags & O_NOFOLLOW) == 0;
   const int found = followLinks ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
   if (found == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {  // a link: open refuses it
-    error = NotRegular(status);
+    error = NotRegularFileError(status);
     return {};
   }
   errno = 0;
@@ -37,7 +33,7 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags, str
     return {};
   }
   if (!S_ISREG(status.st_mode)) {
-    error = NotRegular(status);
+    error = NotRegularFileError(status);
     return {};
   }
   return file;

@@ -9,6 +9,9 @@
 
 namespace tredlix {
 
+// Why an entry of this status is no regular file: EISDIR for a folder, FileError::NotRegularFile otherwise.
+std::error_code NotRegularFileError(const struct stat& status);
+
 // Opens the file at the path with open(2) flags (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...),
 // as long as it is a regular file. A folder gives EISDIR; a FIFO, device node or socket gives
 // FileError::NotRegularFile without being opened, so that nothing blocks on a FIFO or wakes a

@@ -1,83 +1,109 @@
 #include "fileio/TemporaryFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
-#include <random>
 
 #include "fileio/FileError.h"
+#include "fileio/TemporaryName.h"
 
 namespace tredlix {
 namespace {
 
-constexpr int NameAttempts = 100;
+mode_t NewFileMode() {
+  // The umask can only be read by setting it; once per process, before any other thread writes files.
+  static const mode_t mask = [] {
+    const mode_t current = ::umask(077);
+    ::umask(current);
+    return current;
+  }();
+  return static_cast<mode_t>(0666 & ~mask);
+}
 
-std::string NameIn(const std::filesystem::path& folder, std::uint32_t salt) {
-  char name[24];
-  std::snprintf(name, sizeof name, ".tredlix%08X", static_cast<unsigned>(salt));
-  return (folder / name).string();
+std::error_code TakeOwnerAndMode(int fd, const struct stat* replaced) {
+  errno = 0;
+  if (!replaced) return ::fchmod(fd, NewFileMode()) == 0 ? std::error_code() : LastSystemError();
+  // Only root may hand a file to another owner; anyone else keeps what the system allows.
+  // The owner goes first: a change of owner clears the set-ID bits of the mode.
+  static_cast<void>(::fchown(fd, replaced->st_uid, replaced->st_gid));
+  return ::fchmod(fd, replaced->st_mode & 07777) == 0 ? std::error_code() : LastSystemError();
 }
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::error_code& error) : folder_(folder) {
-  std::random_device random;
-  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-    path_ = NameIn(folder, random());
+TemporaryFile::TemporaryFile(const std::filesystem::path& folder, const struct stat* replaced, std::error_code& error)
+    : folder_(folder) {
+  {
     const InterruptCleanup::Hold hold;
-    errno = 0;
-    file_ = FileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (file_) {
-      cleanup_.Arm(path_.c_str());
-      created_ = true;
-      error.clear();
-      return;
-    }
-    error = LastSystemError();
-    if (errno != EEXIST) return;
+    file_ = FileDescriptor(CreateUnderTemporaryName(folder, path_, error, [](const char* path) {
+      return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }));
+    if (!file_) return;
+    cleanup_.Arm(path_.c_str());
+    created_ = true;
   }
+  errno = 0;
+  if (::flock(file_.Get(), LOCK_EX | LOCK_NB) != 0) {
+    error = LastSystemError();
+    return;
+  }
+  error = TakeOwnerAndMode(file_.Get(), replaced);
 }
 
 TemporaryFile::~TemporaryFile() {
-  if (!created_) return;
-  static_cast<void>(file_.Close());
-  const InterruptCleanup::Hold hold;
-  ::unlink(path_.c_str());
-  cleanup_.Disarm();
+  if (created_) Remove();
 }
 
-std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
-  // Synced before the rename, so that after a power cut the target holds the old or the new
-  // contents, never an empty file.
-  errno = 0;
-  if (::fsync(file_.Get()) != 0) return LastSystemError();
-  if (const std::error_code error = file_.Close()) return error;
-  if (const std::error_code error = RenameOrRemove(target)) return error;
-  SyncFolder();
+void TemporaryFile::Remove() {
+  const InterruptCleanup::Hold hold;
+  ::unlink(path_.c_str());
+  static_cast<void>(file_.Close());
+  cleanup_.Disarm();
+  created_ = false;
+}
+
+std::error_code TemporaryFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    errno = 0;
+    const ssize_t written = ::write(file_.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return LastSystemError();
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
   return {};
 }
 
-std::error_code TemporaryFile::RenameOrRemove(const std::filesystem::path& target) {
-  const InterruptCleanup::Hold hold;
+std::error_code TemporaryFile::Sync() {
   errno = 0;
-  std::error_code error;
-  if (::rename(path_.c_str(), target.c_str()) != 0) {
-    error = LastSystemError();
-    ::unlink(path_.c_str());
-  }
-  cleanup_.Disarm();
-  created_ = false;
-  return error;
+  return ::fsync(file_.Get()) == 0 ? std::error_code() : LastSystemError();
 }
 
-void TemporaryFile::SyncFolder() const {
-  // The new name is in place; a folder that cannot be synced (some file systems refuse)
-  // leaves it as durable as the system makes it, which is no reason to report a failure.
-  const FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) ::fsync(folder.Get());
+std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
+  if (const std::error_code error = Sync()) return error;
+  if (const std::error_code error = MoveTo(target)) {
+    Remove();
+    return error;
+  }
+  SyncFolder(folder_);
+  return {};
+}
+
+std::error_code TemporaryFile::MoveTo(const std::filesystem::path& target) {
+  const InterruptCleanup::Hold hold;
+  errno = 0;
+  if (::rename(path_.c_str(), target.c_str()) != 0) return LastSystemError();
+  // The contents are synced: a failing close loses nothing. It also ends the lock.
+  static_cast<void>(file_.Close());
+  cleanup_.Disarm();
+  created_ = false;
+  return {};
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened) ::fsync(opened.Get());
 }
 
 }  // namespace tredlix

@@ -104,6 +104,8 @@ TEST(ParseCommandLineTest, RefusedCommandLinesSayWhy) {
       {{"load", "-1", "a.zvk"}, "unknown option '-1' for 'load'"},
       {{"show", "-d"}, "option '-d' needs a device"},
       {{"show", "--device="}, "the device must be a number, a device path or a serial number, not empty"},
+      {{"show", "-d", "1", "-d", "2"}, "only one device may be given"},
+      {{"save", "-d", "1", "1", "a.zvk", "--device=1"}, "only one device may be given"},
       {{"show", "--yes"}, "unknown option '--yes' for 'show'"},
       {{"save", "--json", "1", "a.zvk"}, "unknown option '--json' for 'save'"},
       {{"backup", "saved", "--partial"}, "unknown option '--partial' for 'backup'"},

@@ -77,20 +77,45 @@ ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Env
   return StartedProgram(arguments, environment, folder, setup).Finish();
 }
 
-ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
-                                 const std::filesystem::path& folder,
-                                 const std::function<bool(const tredlix::testing::SystemCall&)>& stop, int signal) {
+ProgramResult TraceTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
+                              const std::filesystem::path& folder, const SystemCallAction& act) {
   CapturedOutput output(folder);
   tredlix::testing::TracedChild child(
       [&] { ExecInChild(arguments, environment, folder, output.OutFd(), output.ErrFd()); });
   output.CloseOwnCopies();
   while (const auto call = child.Next()) {
-    if (stop(*call)) {
-      child.SignalAndRelease(signal);
+    // Untraced to its end: the leak checker of a sanitized build does not work under tracing.
+    if (act(child, *call)) {
+      child.Release();
       break;
     }
   }
   return output.Result(child.Finish());
+}
+
+ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
+                                 const std::filesystem::path& folder,
+                                 const std::function<bool(const tredlix::testing::SystemCall&)>& stop, int signal) {
+  return TraceTredlixctl(arguments, environment, folder, [&](tredlix::testing::TracedChild& child, const auto& call) {
+    if (!stop(call)) return false;
+    child.SignalAndRelease(signal);
+    return true;
+  });
+}
+
+ProgramResult FailSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
+                             const std::filesystem::path& folder,
+                             const std::function<bool(const tredlix::testing::TracedChild& child,
+                                                      const tredlix::testing::SystemCall& entry)>& fail,
+                             int error) {
+  bool failed = false;
+  // Released once the refused call has returned its error.
+  return TraceTredlixctl(arguments, environment, folder, [&](tredlix::testing::TracedChild& child, const auto& call) {
+    if (failed) return call.Exit;
+    failed = !call.Exit && fail(child, call);
+    if (failed) child.FailCall(error);
+    return false;
+  });
 }
 
 ProgramResult InterruptAfterFirstLine(const std::vector<std::string>& arguments, const Environment& environment,

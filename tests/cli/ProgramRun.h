@@ -58,11 +58,25 @@ class StartedProgram {
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
                             const std::filesystem::path& folder, const ChildSetup& setup = {});
 
-// As RunTredlixctl, but traced: `stop` sees each system call's entry and exit; once it answers
-// true, the program is sent `signal` and runs on untraced.
+// As RunTredlixctl, but traced: `act` sees each system call's entry and exit, and may act on the
+// stopped program; once it answers true, the program runs on untraced.
+using SystemCallAction = std::function<bool(tredlix::testing::TracedChild& child,
+                                            const tredlix::testing::SystemCall& call)>;
+ProgramResult TraceTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
+                              const std::filesystem::path& folder, const SystemCallAction& act);
+
+// Traced: once `stop` answers true, the program is sent `signal` and runs on untraced.
 ProgramResult SignalAtSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
                                  const std::filesystem::path& folder,
                                  const std::function<bool(const tredlix::testing::SystemCall&)>& stop, int signal);
+
+// Traced: the first system call whose entry `fail` answers true for is refused with `error`
+// instead of being made (see TracedChild::FailCall).
+ProgramResult FailSystemCall(const std::vector<std::string>& arguments, const Environment& environment,
+                             const std::filesystem::path& folder,
+                             const std::function<bool(const tredlix::testing::TracedChild& child,
+                                                      const tredlix::testing::SystemCall& entry)>& fail,
+                             int error);
 
 // Starts tredlixctl, waits for its first line of output, then interrupts it as Ctrl+C would.
 ProgramResult InterruptAfterFirstLine(const std::vector<std::string>& arguments, const Environment& environment,

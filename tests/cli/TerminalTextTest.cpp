@@ -80,6 +80,11 @@ TEST(EscapeControlCharactersTest, OnlyWhatATerminalWouldActOnIsEscaped) {
       {"\xe3\x83", "\\xE3\\x83"},                     // cut short
       {"\xe3\x83" "a", "\\xE3\\x83a"},                // the byte that ends it stays a character
       {"\xed\xa0\x80", "\\xED\\xA0\\x80"},         // a surrogate
+      // Bidirectional embeddings and overrides (U+202A to U+202E) and isolates (U+2066 to U+2069)
+      // reorder what follows; their neighbours U+2029, U+202F, U+2065 and U+206A are shown.
+      {"a\u202Ab\u202Ec", "a\\xE2\\x80\\xAAb\\xE2\\x80\\xAEc"},
+      {"\u2066\u2069", "\\xE2\\x81\\xA6\\xE2\\x81\\xA9"},
+      {"\u2029\u202F\u2065\u206A", "\u2029\u202F\u2065\u206A"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapeControlCharacters(c.text), c.shown) << testing::PrintToString(c.text);

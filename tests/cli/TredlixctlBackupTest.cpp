@@ -1,10 +1,17 @@
 // The built program backing up and restoring whole devices, checking what it wrote, telling
 // devices apart and printing JSON, against simulated devices kept in a state file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -162,7 +169,9 @@ TEST_F(BackupTest, AnEarlierBackupOfOtherNamesIsReplacedWhole) {
   const std::vector<std::string> threePedalFiles = {"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"};
   const ProgramResult forced = Backup({"--force"});
   EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
-  EXPECT_EQ(forced.Out, Listing(threePedalFiles));
+  EXPECT_EQ(forced.Out, Listing(threePedalFiles) + (backup_ / FivePedalFiles[3]).string() +
+                            ": removed, a file of the earlier backup.\n" + (backup_ / FivePedalFiles[4]).string() +
+                            ": removed, a file of the earlier backup.\n");
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(backup_)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
@@ -225,6 +234,310 @@ TEST_F(BackupTest, APedalWithoutAFileNeedsPartialAndIsLeftAsItIs) {
   EXPECT_EQ(partial.Err, missing);
   EXPECT_EQ(Devices()[0].Settings[1], reset.Settings[1]);
   EXPECT_EQ(Devices()[0].Settings[4], FivePedals().Settings[4]);
+}
+
+// Every entry of a folder with what it is: a file's bytes, "link to X", "folder", "other".
+std::map<std::string, std::string> Entries(const fs::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string& what = entries[entry.path().filename().string()];
+    switch (entry.symlink_status().type()) {
+      case fs::file_type::symlink:
+        what = "link to " + fs::read_symlink(entry.path()).string();
+        break;
+      case fs::file_type::directory:
+        what = "folder";
+        break;
+      case fs::file_type::regular:
+        what = ReadWholeFile(entry.path());
+        break;
+      default:
+        what = "other";
+        break;
+    }
+  }
+  return entries;
+}
+
+struct ForeignEntryCase {
+  const char* name;
+  std::function<void(const fs::path& path)> make;
+};
+
+// Entries of the folder that no backup writes, whatever their names look like.
+const ForeignEntryCase ForeignEntries[] = {
+    {"2024-taxes.ZVK", [](const fs::path& p) { std::ofstream(p) << "taxes"; }},
+    {"99-notes.zvk", [](const fs::path& p) { std::ofstream(p) << "notes"; }},
+    {"1-notes.zvk", [](const fs::path& p) { std::ofstream(p) << "notes of pedal 1"; }},
+    {"5-emptydir.zvk", [](const fs::path& p) { fs::create_directory(p); }},
+    {"6-link.zvk", [](const fs::path& p) { fs::create_symlink("../outside.txt", p); }},
+    {"4-dir.zvk", [](const fs::path& p) { fs::create_directories(p / "inner"); }},
+    {"4-左端ペダル.ZVK", [](const fs::path& p) { std::ofstream(p) << "another case"; }},
+    {"3-右ペダル.zvk.bak", [](const fs::path& p) { std::ofstream(p) << "a copy"; }},
+};
+
+// A five-pedal backup replaced by a three-pedal one: pedals 4 and 5's files are the earlier
+// backup's leftovers, everything else in the folder is the user's.
+TEST_F(BackupTest, ForceRemovesOnlyTheFilesOfAnEarlierBackup) {
+  ASSERT_EQ(Backup().ExitCode, 0);
+  std::ofstream(folder_ / "outside.txt") << "outside";
+  for (const auto& c : ForeignEntries) c.make(backup_ / c.name);
+  std::map<std::string, std::string> foreign = Entries(backup_);
+  for (const std::string& name : FivePedalFiles) foreign.erase(name);
+  SimulatedDeviceState three;
+  three.Pedals = 3;
+  SetDevices({three});
+
+  const ProgramResult forced = Backup({"--force"});
+  EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
+  EXPECT_EQ(forced.Err, "");
+  EXPECT_EQ(forced.Out, Listing({"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"}) +
+                            (backup_ / FivePedalFiles[3]).string() + ": removed, a file of the earlier backup.\n" +
+                            (backup_ / FivePedalFiles[4]).string() + ": removed, a file of the earlier backup.\n");
+  std::map<std::string, std::string> left = Entries(backup_);
+  for (const char* name : {"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"}) {
+    EXPECT_EQ(ReadSettingsFile(backup_ / name).Status, SettingsFileStatus::Accepted) << name;
+    left.erase(name);
+  }
+  EXPECT_EQ(left, foreign);
+  EXPECT_EQ(ReadWholeFile(folder_ / "outside.txt"), "outside");
+}
+
+struct LinkInFolderCase {
+  const char* name;   // of the link, in the backup folder
+  const char* points; // what it holds, relative to the backup folder
+};
+
+// Whoever may write into the folder chooses where such a link points; the backup must not
+// write there, but replace the link with its file.
+TEST_F(BackupTest, ALinkInTheFolderIsReplacedNotWrittenThrough) {
+  const LinkInFolderCase cases[] = {
+      {"2-左ペダル.zvk", "../outside/victim.conf"},
+      {"3-右ペダル.zvk", "../outside/new.conf"},  // dangling: nothing may be made there
+      {"1-中央ペダル.zvk", "4-左端ペダル.zvk"},     // another file of the backup
+  };
+  fs::create_directories(folder_ / "outside");
+  std::ofstream(folder_ / "outside" / "victim.conf") << "victim";
+  fs::create_directories(backup_);
+  for (const auto& c : cases) fs::create_symlink(c.points, backup_ / c.name);
+
+  const ProgramResult refused = Backup();
+  EXPECT_EQ(refused.ExitCode, 3);
+  EXPECT_EQ(refused.Err, (backup_ / "1-中央ペダル.zvk").string() +
+                             ": a backup file is already there; add --force to replace it.\n" +
+                             (backup_ / "2-左ペダル.zvk").string() +
+                             ": a backup file is already there; add --force to replace it.\n" +
+                             (backup_ / "3-右ペダル.zvk").string() +
+                             ": a backup file is already there; add --force to replace it.\nNothing was written.\n");
+
+  const ProgramResult forced = Backup({"--force"});
+  EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
+  EXPECT_EQ(forced.Out, Listing(FivePedalFiles));
+  for (const auto& c : cases) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(backup_ / c.name))) << c.name;
+  }
+  for (std::size_t pedal = 0; pedal < 5; ++pedal) {
+    EXPECT_EQ(ReadSettingsFile(backup_ / FivePedalFiles[pedal]).Contents.OutputMode,
+              FivePedals().Settings[pedal].OutputMode)
+        << FivePedalFiles[pedal];
+  }
+  EXPECT_EQ(Entries(folder_ / "outside"), (std::map<std::string, std::string>{{"victim.conf", "victim"}}));
+}
+
+void LimitFileSize(rlim_t size) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{size, size};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A forced backup that fails at any step leaves the folder as it was.
+struct BackupFaultCase {
+  const char* step;
+  std::function<bool(const tredlix::testing::TracedChild& child, const tredlix::testing::SystemCall& entry)>
+      call;  // the call refused
+  int error;
+  const char* failedFile;  // the file the message names
+  const char* reason;
+};
+
+// The nth entry of the calls a predicate picks.
+std::function<bool(const tredlix::testing::TracedChild&, const tredlix::testing::SystemCall&)> Nth(
+    bool (*pick)(const tredlix::testing::SystemCall&), int n) {
+  return [pick, n, seen = 0](const tredlix::testing::TracedChild&, const tredlix::testing::SystemCall& entry) mutable {
+    return pick(entry) && ++seen == n;
+  };
+}
+
+// Writes into temporary files only: the sanitizers' run-time writes as well.
+bool WritesTemporaryFile(const tredlix::testing::TracedChild& child, const tredlix::testing::SystemCall& entry) {
+  return tredlix::testing::Writes(entry) &&
+         child.PathOf(static_cast<std::int64_t>(entry.Arguments[0])).filename().string().starts_with(".tredlix");
+}
+
+class ForcedBackupFaultTest : public BackupTest {
+ protected:
+  // An earlier backup of five pedals, and a device of three with a changed pedal 3 (in mode 9,
+  // the longest file): the new backup replaces three files and removes two.
+  void SetUp() override {
+    BackupTest::SetUp();
+    ASSERT_EQ(Backup().ExitCode, 0);
+    std::ofstream(backup_ / "notes.txt") << "kept";
+    earlier_ = Entries(backup_);
+    SimulatedDeviceState three;
+    three.Pedals = 3;
+    three.Settings[2] = ThreeOutputs();
+    SetDevices({three});
+  }
+
+  void ExpectEarlierBackup(const std::string& step) { EXPECT_EQ(Entries(backup_), earlier_) << step; }
+
+  std::map<std::string, std::string> earlier_;
+};
+
+TEST_F(ForcedBackupFaultTest, AFailureAtAnyStepLeavesTheEarlierBackupAsItWas) {
+  if (!tredlix::testing::TracedChild::CanFailCalls()) GTEST_SKIP() << "system calls cannot be refused here";
+  using namespace tredlix::testing;
+  const BackupFaultCase cases[] = {
+      {"creating the first new file", Nth(CreatesFileExclusively, 1), ENOSPC, "1-中央ペダル.zvk",
+       "No space left on device"},
+      {"creating the third new file", Nth(CreatesFileExclusively, 3), EDQUOT, "3-右ペダル.zvk", "Disk quota exceeded"},
+      {"writing the second new file",
+       [seen = 0](const TracedChild& child, const SystemCall& entry) mutable {
+         return WritesTemporaryFile(child, entry) && ++seen == 2;
+       },
+       ENOSPC, "2-左ペダル.zvk", "No space left on device"},
+      {"syncing the third new file", Nth(SyncsFile, 3), EIO, "3-右ペダル.zvk", "Input/output error"},
+      {"keeping the first earlier file", Nth(Links, 1), EMLINK, "1-中央ペダル.zvk", "Too many links"},
+      {"keeping a leftover file", Nth(Links, 5), EPERM, "5-右端ペダル.zvk", "Operation not permitted"},
+      {"renaming the first new file", Nth(Renames, 1), ENOSPC, "1-中央ペダル.zvk", "No space left on device"},
+      {"renaming the third new file", Nth(Renames, 3), ENOSPC, "3-右ペダル.zvk", "No space left on device"},
+      {"removing the second leftover", Nth(Unlinks, 2), EBUSY, "5-右端ペダル.zvk", "Device or resource busy"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult result = testing::FailSystemCall({"backup", backup_.string(), "--force"},
+                                                         {{"TREDLIX_SIMULATOR", stateFile_.string()}}, folder_,
+                                                         c.call, c.error);
+    EXPECT_EQ(result.ExitCode, 3) << c.step;
+    EXPECT_EQ(result.Out, "") << c.step;
+    EXPECT_EQ(result.Err, (backup_ / c.failedFile).string() + ": " + c.reason + "\nNothing was written.\n") << c.step;
+    ExpectEarlierBackup(c.step);
+  }
+}
+
+TEST_F(ForcedBackupFaultTest, AFullDiskOrAnEntryThatIsNoFileLeavesTheEarlierBackupAsItWas) {
+  // Only the mode 9 file of pedal 3 is longer than 200 bytes.
+  const ProgramResult full = Run({"backup", backup_.string(), "--force"}, {}, [] { LimitFileSize(200); });
+  EXPECT_EQ(full.ExitCode, 3);
+  EXPECT_EQ(full.Err, (backup_ / "3-右ペダル.zvk").string() + ": File too large\nNothing was written.\n");
+  ExpectEarlierBackup("file size limit");
+
+  fs::remove(backup_ / FivePedalFiles[1]);
+  ASSERT_EQ(mkfifo((backup_ / FivePedalFiles[1]).c_str(), 0600), 0);
+  earlier_ = Entries(backup_);
+  const ProgramResult fifo = Backup({"--force"});
+  EXPECT_EQ(fifo.ExitCode, 3);
+  EXPECT_EQ(fifo.Err, (backup_ / FivePedalFiles[1]).string() + ": Not a regular file\nNothing was written.\n");
+  EXPECT_EQ(Entries(backup_), earlier_);
+  EXPECT_TRUE(fs::is_fifo(backup_ / FivePedalFiles[1]));
+}
+
+struct MixedFolderCase {
+  const char* name;
+  std::vector<std::size_t> changedFiles;  // given another save time
+};
+
+// A backup that was not whole, or files of two backups in one folder.
+TEST_F(BackupTest, ARestoreRefusesFilesSavedAtDifferentTimesUnlessPartial) {
+  const MixedFolderCase cases[] = {{"one file", {2}}, {"all but one", {0, 1, 3, 4}}};
+  for (const auto& c : cases) {
+    fs::remove_all(backup_);
+    ASSERT_EQ(Backup().ExitCode, 0);
+    std::string listed;
+    for (std::size_t i = 0; i < FivePedalFiles.size(); ++i) {
+      const fs::path file = backup_ / FivePedalFiles[i];
+      std::string bytes = ReadWholeFile(file);
+      const std::size_t at = bytes.find("Time\r\n") + 6;  // line 4 follows "Year/Month/Date Time"
+      const std::size_t length = bytes.find("\r\n", at) - at;
+      std::string time = bytes.substr(at, length);
+      if (std::find(c.changedFiles.begin(), c.changedFiles.end(), i) != c.changedFiles.end()) {
+        time = "1999/12/31 23:59:59";
+        std::ofstream(file, std::ios::binary) << bytes.replace(at, length, time);
+      }
+      listed += " " + file.string() + " (" + time + ")";
+    }
+    ASSERT_EQ(Run({"reset", "--yes"}).ExitCode, 0);
+    const std::string before = ReadWholeFile(stateFile_);
+
+    const ProgramResult refused = Restore();
+    EXPECT_EQ(refused.ExitCode, 3) << c.name;
+    EXPECT_EQ(refused.Out, "") << c.name;
+    EXPECT_EQ(refused.Err, "The files were not saved by one backup:" + listed +
+                               "\nNothing was written: add --partial to write the pedals that have a file all the "
+                               "same.\n")
+        << c.name;
+    EXPECT_EQ(ReadWholeFile(stateFile_), before) << c.name;
+
+    const ProgramResult partial = Restore({"--partial"});
+    EXPECT_EQ(partial.ExitCode, 0) << c.name;
+    EXPECT_EQ(partial.Err, "The files were not saved by one backup:" + listed + "\n") << c.name;
+    EXPECT_EQ(Devices()[0].Settings[3], FivePedals().Settings[3]) << c.name;
+  }
+}
+
+struct FolderLinkCase {
+  const char* name;
+  const char* points;  // what the link given as the folder holds
+  int exitCode;
+  const char* err;     // after the link's path
+};
+
+TEST_F(BackupTest, AFolderGivenAsALinkIsFollowedWhenItLeadsSomewhere) {
+  fs::create_directory(folder_ / "real");
+  const FolderLinkCase cases[] = {
+      {"dangling", "gone", 3, ": a symbolic link to gone, which does not exist.\n"},
+      {"into a missing folder", "real/gone/deeper", 3, ": a symbolic link to real/gone/deeper, which does not exist.\n"},
+      {"to a folder", "real", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const fs::path link = folder_ / c.name;
+    fs::create_symlink(c.points, link);
+    const ProgramResult result = Run({"backup", link.string()});
+    EXPECT_EQ(result.ExitCode, c.exitCode) << c.name;
+    EXPECT_EQ(result.Err, c.exitCode == 0 ? "" : link.string() + c.err) << c.name;
+    EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+  }
+  EXPECT_EQ(Entries(folder_ / "real").size(), FivePedalFiles.size());
+}
+
+// The one pedal in mode 10 (one digit more than 0 in the state file) fails: the state file may
+// not grow, as a lost USB exchange would.
+struct StoppedRestoreCase {
+  std::size_t failingPedal;  // the one pedal in mode 10
+  const char* message;
+};
+
+TEST_F(BackupTest, ARestoreThatStopsNamesThePedalThatFailedAndThoseWritten) {
+  const StoppedRestoreCase cases[] = {
+      {0, "Pedal 1 (中央ペダル) could not be written; no pedal was written before it.\n"},
+      {1, "Pedal 2 (左ペダル) could not be written; pedal 1 was written before it.\n"},
+      {4, "Pedal 5 (右端ペダル) could not be written; pedals 1, 2, 3, 4 were written before it.\n"},
+  };
+  for (const auto& c : cases) {
+    SimulatedDeviceState device;
+    device.Pedals = 5;
+    device.Settings[c.failingPedal] = FivePedals().Settings[4];
+    SetDevices({device});
+    fs::remove_all(backup_);
+    ASSERT_EQ(Backup().ExitCode, 0);
+    device.Settings = {};
+    SetDevices({device});
+
+    const auto size = static_cast<rlim_t>(fs::file_size(stateFile_));
+    const ProgramResult restore = Run({"restore", backup_.string()}, {}, [size] { LimitFileSize(size); });
+    EXPECT_EQ(restore.ExitCode, 1) << c.failingPedal;
+    EXPECT_EQ(restore.Err, testing::CommunicationError + std::string(c.message)) << c.failingPedal;
+    EXPECT_EQ(Devices()[0].Settings[c.failingPedal], device.Settings[c.failingPedal]) << c.failingPedal;
+  }
 }
 
 class VerificationTest : public TredlixctlTest {

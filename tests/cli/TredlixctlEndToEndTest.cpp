@@ -224,15 +224,33 @@ void OutputToFullDisk() {
   if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
 }
 
+void OutputToAPipeNobodyReads() {
+  int ends[2];
+  if (pipe(ends) != 0 || close(ends[0]) != 0 || dup2(ends[1], STDOUT_FILENO) < 0) _exit(126);
+}
+
+void OutputClosed() { close(STDOUT_FILENO); }
+
+struct LostOutputCase {
+  const char* name;
+  void (*setup)();
+};
+
 TEST_F(TredlixctlTest, OutputThatCannotBeWrittenIsAFailure) {
   SetDevices(R"([{"version": "2.3.2", "pedals": 3, "pressed": 1}])");
   const std::string file = testing::WritePedalFile(folder_ / "a.zvk", PedalSetting{}).string();
+  const LostOutputCase faults[] = {
+      {"full disk", OutputToFullDisk}, {"closed pipe", OutputToAPipeNobodyReads}, {"closed", OutputClosed}};
   const std::vector<std::vector<std::string>> commands = {
       {"list"}, {"show"}, {"describe", file}, {"udev-rule"}, {"--help"}, {"--version"}, {"load", "1", file}, {"watch"}};
-  for (const auto& command : commands) {
-    const ProgramResult result = Run(command, {}, OutputToFullDisk);
-    EXPECT_EQ(result.ExitCode, 1) << command[0];
-    EXPECT_EQ(result.Err, "tredlixctl: the output could not be written.\n") << command[0];
+  for (const auto& fault : faults) {
+    for (const auto& command : commands) {
+      const ProgramResult result = Run(command, {}, fault.setup);
+      EXPECT_EQ(result.ExitCode, 1) << fault.name << " " << command[0];
+      EXPECT_EQ(result.Err, "tredlixctl: the output could not be written.\n") << fault.name << " " << command[0];
+    }
+    // What went nowhere did not go into a file the program opened either.
+    EXPECT_EQ(Devices().size(), 1u) << fault.name;
   }
 }
 
@@ -252,6 +270,10 @@ TEST_F(TredlixctlTest, ControlCharactersFromOutsideAreEchoedEscaped) {
        folder_.string() + "/\\x09/a.zvk: No such file or directory\n"},
       {"state file key", {"list"}, R"({"devices": [{"\u001b]0;title\u0007": 1}]})",
        "Simulator state file '" + stateFile_.string() + "': devices[0]: unknown field \"\\x1B]0;title\\x07\"\n"},
+      {"text turned around", {"describe", (folder_ / "\u202Eevil.zvk").string()}, "",
+       folder_.string() + "/\\xE2\\x80\\xAEevil.zvk: No such file or directory\n"},
+      {"isolate", {"describe", (folder_ / "a\u2067b.zvk").string()}, "",
+       folder_.string() + "/a\\xE2\\x81\\xA7b.zvk: No such file or directory\n"},
       {"command", {"\xc2\x9b" "2J"}, "",
        "tredlixctl: unknown command '\\xC2\\x9B2J'\nTry 'tredlixctl --help'.\n"},
   };

@@ -1,11 +1,14 @@
 // The built program on paths that are not plain small files, and on files it must not damage.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -228,29 +231,147 @@ TEST_F(TredlixctlTest, SaveOverAFileKeepsItsOwnerGroupAndMode) {
 struct SignalCase {
   int signal;
   std::vector<std::string> command;  // FILE stands for a file in the test's folder
+  int creation;                      // the temporary file whose creation the signal follows
 };
 
 TEST_F(TredlixctlTest, ASignalWhileAFileIsReplacedLeavesNoTemporaryFile) {
   if (!tredlix::testing::TracedChild::Available()) GTEST_SKIP() << "this system does not let a process trace its child";
+  // SIGQUIT and SIGXCPU would leave a core file beside the others.
+  rlimit cores{};
+  getrlimit(RLIMIT_CORE, &cores);
+  cores.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &cores);
   const fs::path file = testing::WritePedalFile(folder_ / "in.zvk", RightClick());
-  const SignalCase cases[] = {
-      {SIGINT, {"save", "1", (folder_ / "out.zvk").string()}},
-      {SIGTERM, {"save", "1", (folder_ / "out.zvk").string()}},
-      {SIGHUP, {"save", "1", (folder_ / "out.zvk").string()}},
-      {SIGTERM, {"load", "1", file.string()}},
-  };
+  const std::vector<std::string> save = {"save", "1", (folder_ / "out.zvk").string()};
+  const std::vector<std::string> backup = {"backup", (folder_ / "backup").string(), "--force"};
+  ASSERT_EQ(Run(backup).ExitCode, 0);
+  std::vector<SignalCase> cases = {{SIGTERM, {"load", "1", file.string()}, 1}, {SIGQUIT, backup, 3},
+                                   {SIGUSR1, backup, 1},                       {SIGALRM, backup, 2}};
+  // Every signal whose default action ends the process and that a process may catch; SIGPIPE
+  // is not among them, as the program ignores it and reports output that went nowhere instead.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                           SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
+    cases.push_back({signal, save, 1});
+  }
   const std::vector<std::string> before = FilesBeside(folder_, stateFile_);
+  const auto backupBefore = FilesBeside(folder_ / "backup", stateFile_);
   for (const auto& c : cases) {
+    int created = 0;
     bool creating = false;
     // The signal arrives as the temporary file's open returns, before anything is written to it.
-    const auto created = [&](const tredlix::testing::SystemCall& call) {
+    const auto stop = [&](const tredlix::testing::SystemCall& call) {
       if (!call.Exit) creating = tredlix::testing::CreatesFileExclusively(call);
-      return call.Exit && creating && call.Result >= 0;
+      return call.Exit && creating && call.Result >= 0 && ++created == c.creation;
     };
     const ProgramResult result = testing::SignalAtSystemCall(c.command, {{"TREDLIX_SIMULATOR", stateFile_.string()}},
-                                                             folder_, created, c.signal);
+                                                             folder_, stop, c.signal);
     EXPECT_EQ(result.ExitCode, 128 + c.signal) << c.command[0] << " " << c.signal;
     EXPECT_EQ(FilesBeside(folder_, stateFile_), before) << c.command[0] << " " << c.signal;
+    EXPECT_EQ(FilesBeside(folder_ / "backup", stateFile_), backupBefore) << c.command[0] << " " << c.signal;
+  }
+}
+
+struct TemporaryModeCase {
+  const char* name;
+  std::vector<std::string> command;
+  fs::path target;
+  mode_t existing;  // the target's mode; 0: there is none
+};
+
+// Mode bits of the first file the command creates, as they are when it is first written to.
+mode_t ModeAtFirstWrite(const std::vector<std::string>& command, const fs::path& stateFile, const fs::path& folder) {
+  mode_t mode = 07777;
+  std::int64_t temporary = -1;
+  bool creating = false;
+  testing::TraceTredlixctl(command, {{"TREDLIX_SIMULATOR", stateFile.string()}}, folder,
+                           [&](tredlix::testing::TracedChild& child, const tredlix::testing::SystemCall& call) {
+                             if (!call.Exit) creating = tredlix::testing::CreatesFileExclusively(call);
+                             if (call.Exit && creating && call.Result >= 0 && temporary < 0) temporary = call.Result;
+                             if (!tredlix::testing::Writes(call) || temporary < 0 ||
+                                 static_cast<std::int64_t>(call.Arguments[0]) != temporary) {
+                               return false;
+                             }
+                             struct stat status {};
+                             if (stat(child.PathOf(temporary).c_str(), &status) == 0) mode = status.st_mode & 07777;
+                             return true;
+                           });
+  return mode;
+}
+
+TEST_F(TredlixctlTest, ATemporaryFileIsNeverReadableByMoreUsersThanItsTarget) {
+  if (!tredlix::testing::TracedChild::Available()) GTEST_SKIP() << "this system does not let a process trace its child";
+  const fs::path backup = folder_ / "backup";
+  ASSERT_EQ(Run({"backup", backup.string()}).ExitCode, 0);
+  const TemporaryModeCase cases[] = {
+      {"private file", {"save", "1", (folder_ / "a.zvk").string()}, folder_ / "a.zvk", 0600},
+      {"group file", {"save", "1", (folder_ / "b.zvk").string()}, folder_ / "b.zvk", 0640},
+      {"new file", {"save", "1", (folder_ / "d.zvk").string()}, folder_ / "d.zvk", 0},
+      {"private backup", {"backup", backup.string(), "--force"}, backup / "1-中央ペダル.zvk", 0600},
+  };
+  const mode_t mask = umask(022);
+  umask(mask);
+  for (const auto& c : cases) {
+    if (c.existing != 0) {
+      std::ofstream(c.target) << "old";
+      fs::permissions(c.target, static_cast<fs::perms>(c.existing));
+    }
+    const mode_t expected = c.existing != 0 ? c.existing : (0666 & ~mask);
+    EXPECT_EQ(ModeAtFirstWrite(c.command, stateFile_, folder_), expected) << c.name;
+    struct stat status {};
+    ASSERT_EQ(stat(c.target.c_str(), &status), 0) << c.name;
+    EXPECT_EQ(status.st_mode & 07777, expected) << c.name;
+  }
+}
+
+struct AbandonedCase {
+  const char* name;
+  std::function<void(const fs::path& path)> make;
+  bool removed;
+};
+
+void MakeOld(const fs::path& path) {
+  std::ofstream(path) << "left behind";
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+}
+
+// Files that a process ended by SIGKILL left behind, which a later change in the folder removes.
+TEST_F(TredlixctlTest, TemporaryFilesThatNoProcessHoldsAreRemovedByTheNextChange) {
+  int holder = -1;  // a running process's file: this test's
+  const AbandonedCase cases[] = {
+      {".tredlix0000A001", MakeOld, true},
+      {".tredlixFFFFFFFF", MakeOld, true},
+      {".tredlix0000A002", [](const fs::path& p) { std::ofstream(p) << "just made"; }, false},
+      {".tredlix0000A003",
+       [&](const fs::path& p) {
+         MakeOld(p);
+         holder = open(p.c_str(), O_RDONLY);
+         flock(holder, LOCK_EX);
+       },
+       false},
+      {".tredlix0000A004",
+       [](const fs::path& p) {
+         MakeOld(p.parent_path() / "target");
+         fs::create_symlink("target", p);
+       },
+       false},
+      {".tredlix0000a005", MakeOld, false},
+      {".tredlix0000A00", MakeOld, false},
+      {".tredlix0000A0060", MakeOld, false},
+      {"tredlix0000A007", MakeOld, false},
+      {".tredlix0000A008", [](const fs::path& p) { fs::create_directory(p); }, false},
+  };
+  const fs::path out = folder_ / "out";
+  for (const auto& command : {std::vector<std::string>{"save", "1", (out / "a.zvk").string()},
+                              std::vector<std::string>{"backup", out.string(), "--force"}}) {
+    fs::remove_all(out);
+    fs::create_directory(out);
+    for (const auto& c : cases) c.make(out / c.name);
+    const ProgramResult result = Run(command);
+    EXPECT_EQ(result.ExitCode, 0) << command[0] << " " << result.Err;
+    for (const auto& c : cases) {
+      EXPECT_EQ(fs::exists(fs::symlink_status(out / c.name)), !c.removed) << command[0] << " " << c.name;
+    }
+    close(holder);
   }
 }
 

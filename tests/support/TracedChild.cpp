@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <fstream>
 #include <string>
 
 namespace tredlix::testing {
@@ -88,6 +91,14 @@ std::optional<SystemCall> TracedChild::Next() {
         call.Number = entered_;
         call.Exit = true;
         call.Result = info.exit.rval;
+        if (failWith_ != 0) {
+#if defined(__x86_64__)
+          ptrace(PTRACE_POKEUSER, pid_, reinterpret_cast<void*>(offsetof(struct user, regs.rax)),
+                 reinterpret_cast<void*>(static_cast<long>(-failWith_)));
+#endif
+          call.Result = -failWith_;
+          failWith_ = 0;
+        }
       }
       return call;
     }
@@ -97,14 +108,43 @@ std::optional<SystemCall> TracedChild::Next() {
   return std::nullopt;
 }
 
+void TracedChild::FailCall(int error) {
+#if defined(__x86_64__)
+  // System call number -1 does nothing and leaves the result to be set at the exit stop.
+  ptrace(PTRACE_POKEUSER, pid_, reinterpret_cast<void*>(offsetof(struct user, regs.orig_rax)),
+         reinterpret_cast<void*>(-1L));
+  failWith_ = error;
+#else
+  static_cast<void>(error);
+#endif
+}
+
+bool TracedChild::CanFailCalls() {
+#if defined(__x86_64__)
+  return Available();
+#else
+  return false;
+#endif
+}
+
+std::string TracedChild::TextAt(std::uint64_t address) const {
+  std::ifstream memory("/proc/" + std::to_string(pid_) + "/mem", std::ios::binary);
+  memory.seekg(static_cast<std::streamoff>(address));
+  std::string text;
+  std::getline(memory, text, '\0');
+  return text;
+}
+
 std::filesystem::path TracedChild::PathOf(std::int64_t fd) const {
   std::error_code ignored;
   return std::filesystem::read_symlink("/proc/" + std::to_string(pid_) + "/fd/" + std::to_string(fd), ignored);
 }
 
+void TracedChild::Release() { ptrace(PTRACE_DETACH, pid_, nullptr, nullptr); }
+
 void TracedChild::SignalAndRelease(int signal) {
   kill(pid_, signal);
-  ptrace(PTRACE_DETACH, pid_, nullptr, nullptr);
+  Release();
 }
 
 int TracedChild::Finish() {
@@ -131,6 +171,41 @@ bool Renames(const SystemCall& entry) {
   if (entry.Number == SYS_rename) return !entry.Exit;
 #endif
   return !entry.Exit && (entry.Number == SYS_renameat || entry.Number == SYS_renameat2);
+}
+
+bool Links(const SystemCall& entry) {
+#ifdef SYS_link
+  if (entry.Number == SYS_link) return !entry.Exit;
+#endif
+  return !entry.Exit && entry.Number == SYS_linkat;
+}
+
+bool Unlinks(const SystemCall& entry) {
+#ifdef SYS_unlink
+  if (entry.Number == SYS_unlink) return !entry.Exit;
+#endif
+  return !entry.Exit && entry.Number == SYS_unlinkat;
+}
+
+bool Writes(const SystemCall& entry) { return !entry.Exit && entry.Number == SYS_write; }
+
+namespace {
+
+// rename, link and unlink take no folder descriptor before each path.
+bool WithoutFolderArguments(const SystemCall& entry) {
+#ifdef SYS_rename
+  if (entry.Number == SYS_rename || entry.Number == SYS_link || entry.Number == SYS_unlink) return true;
+#endif
+  static_cast<void>(entry);
+  return false;
+}
+
+}  // namespace
+
+std::uint64_t FirstPathArgument(const SystemCall& entry) { return entry.Arguments[WithoutFolderArguments(entry) ? 0 : 1]; }
+
+std::uint64_t SecondPathArgument(const SystemCall& entry) {
+  return entry.Arguments[WithoutFolderArguments(entry) ? 1 : 3];
 }
 
 }  // namespace tredlix::testing

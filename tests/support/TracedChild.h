@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace tredlix::testing {
 
@@ -34,8 +35,16 @@ class TracedChild {
 
   // Lets the child run to its next system call entry or exit; nothing once it has ended.
   std::optional<SystemCall> Next();
+  // At a system call's entry: the call is skipped and returns -error to the child, as a kernel
+  // refusing it would. CanFailCalls() says whether this architecture is supported.
+  void FailCall(int error);
+  static bool CanFailCalls();
+  // The text at an address of the stopped child: a path argument.
+  std::string TextAt(std::uint64_t address) const;
   // What a file descriptor of the stopped child refers to.
   std::filesystem::path PathOf(std::int64_t fd) const;
+  // Lets the child run on untraced.
+  void Release();
   // Sends the signal, then lets the child run on untraced.
   void SignalAndRelease(int signal);
   // Runs the child to its end: the exit status, or 128 + the signal that ended it.
@@ -45,11 +54,19 @@ class TracedChild {
   pid_t pid_ = -1;
   int status_ = -1;  // exit status once the child has ended
   long entered_ = -1;
+  int failWith_ = 0;  // the error the call entered returns
 };
 
 // The calls the tests look for, on entry, whatever this architecture numbers them.
 bool CreatesFileExclusively(const SystemCall& entry);  // open or openat with O_CREAT | O_EXCL
 bool SyncsFile(const SystemCall& entry);               // fsync or fdatasync
 bool Renames(const SystemCall& entry);
+bool Links(const SystemCall& entry);    // link or linkat
+bool Unlinks(const SystemCall& entry);  // unlink or unlinkat
+bool Writes(const SystemCall& entry);
+// The address of the path a rename, link or unlink takes first (the one an unlink removes), and
+// of the new path of a rename or link, whichever form of the call was made.
+std::uint64_t FirstPathArgument(const SystemCall& entry);
+std::uint64_t SecondPathArgument(const SystemCall& entry);
 
 }  // namespace tredlix::testing

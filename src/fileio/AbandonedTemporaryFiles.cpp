@@ -1,0 +1,43 @@
+#include "fileio/AbandonedTemporaryFiles.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <system_error>
+
+#include "fileio/FileDescriptor.h"
+#include "fileio/TemporaryName.h"
+
+namespace tredlix {
+namespace {
+
+constexpr std::time_t MinimumAge = 60;
+
+void RemoveIfAbandoned(const std::filesystem::path& path, std::time_t now) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (!file || ::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
+  if (now - opened.st_mtim.tv_sec < MinimumAge) return;
+  if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;  // in use
+  struct stat current {};
+  // Still the same file at that name.
+  if (::lstat(path.c_str(), &current) == 0 && current.st_dev == opened.st_dev && current.st_ino == opened.st_ino) {
+    ::unlink(path.c_str());
+  }
+}
+
+}  // namespace
+
+void RemoveAbandonedTemporaryFiles(const std::filesystem::path& folder) {
+  const std::time_t now = std::time(nullptr);
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    if (IsTemporaryName(entries->path().filename().string())) RemoveIfAbandoned(entries->path(), now);
+  }
+}
+
+}  // namespace tredlix

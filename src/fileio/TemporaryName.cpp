@@ -1,0 +1,52 @@
+#include "fileio/TemporaryName.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+#include "fileio/FileError.h"
+
+namespace tredlix {
+namespace {
+
+constexpr std::string_view Prefix = ".tredlix";
+constexpr std::size_t Digits = 8;
+constexpr int NameAttempts = 100;
+
+std::string NameIn(const std::filesystem::path& folder, std::uint32_t salt) {
+  char name[24];
+  std::snprintf(name, sizeof name, ".tredlix%08X", static_cast<unsigned>(salt));
+  return (folder / name).string();
+}
+
+bool IsUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+bool IsTemporaryName(std::string_view fileName) {
+  if (fileName.size() != Prefix.size() + Digits || !fileName.starts_with(Prefix)) return false;
+  for (const char c : fileName.substr(Prefix.size())) {
+    if (!IsUpperHexDigit(c)) return false;
+  }
+  return true;
+}
+
+int CreateUnderTemporaryName(const std::filesystem::path& folder, std::string& path, std::error_code& error,
+                             const std::function<int(const char* path)>& create) {
+  std::random_device random;
+  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+    path = NameIn(folder, random());
+    errno = 0;
+    const int result = create(path.c_str());
+    if (result >= 0) {
+      error.clear();
+      return result;
+    }
+    error = LastSystemError();
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+}  // namespace tredlix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tredlix {
+
+// ".tredlix" and eight upper-case hexadecimal digits: the names of the files this program
+// writes before they take their place, and of earlier files it keeps until a change is whole.
+bool IsTemporaryName(std::string_view fileName);
+
+// Calls `create` with fresh temporary names in the folder until it succeeds or fails otherwise
+// than with EEXIST. Its result (a descriptor, or 0) and the path taken; -1 and the reason on failure.
+int CreateUnderTemporaryName(const std::filesystem::path& folder, std::string& path, std::error_code& error,
+                             const std::function<int(const char* path)>& create);
+
+}  // namespace tredlix
