@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SimulatorStateFiles.h"
 #include "TestFiles.h"
 #include "cli/ExitStatus.h"
 #include "cli/Tredlixctl.h"
@@ -42,11 +43,9 @@ class CliCommandsTest : public ::testing::Test {
     stateFile_ = folder_ / "devices.json";
   }
 
-  void SetDevices(const std::vector<SimulatedDeviceState>& devices) {
-    ASSERT_EQ(SaveSimulatorState(stateFile_, devices), "");
-  }
+  void SetDevices(const std::vector<SimulatedDeviceState>& devices) { tredlix::testing::WriteStateFile(stateFile_, devices); }
 
-  std::vector<SimulatedDeviceState> Devices() const { return *LoadSimulatorState(stateFile_).Devices; }
+  std::vector<SimulatedDeviceState> Devices() const { return tredlix::testing::ReadStateFile(stateFile_); }
 
   int Run(const std::vector<std::string>& arguments) {
     out_.str("");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "SimulatorStateFiles.h"
 #include "TestFiles.h"
 #include "device/SimulatorStateFile.h"
 
@@ -30,15 +31,9 @@ class TredlixctlTest : public ::testing::Test {
     std::ofstream(stateFile_) << R"({"devices": )" << devices << "}";
   }
 
-  void SetDevices(const std::vector<SimulatedDeviceState>& devices) {
-    ASSERT_EQ(SaveSimulatorState(stateFile_, devices), "");
-  }
+  void SetDevices(const std::vector<SimulatedDeviceState>& devices) { tredlix::testing::WriteStateFile(stateFile_, devices); }
 
-  std::vector<SimulatedDeviceState> Devices() const {
-    const SimulatorStateLoad load = LoadSimulatorState(stateFile_);
-    EXPECT_TRUE(load.Devices) << load.Error;
-    return load.Devices.value_or(std::vector<SimulatedDeviceState>{});
-  }
+  std::vector<SimulatedDeviceState> Devices() const { return tredlix::testing::ReadStateFile(stateFile_); }
 
   // TREDLIX_SIMULATOR names the state file unless the environment given names another.
   ProgramResult Run(const std::vector<std::string>& arguments, Environment environment = {},

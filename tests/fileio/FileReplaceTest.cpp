@@ -1,3 +1,4 @@
+#include "ScratchFiles.h"
 #include "fileio/FileReplace.h"
 #include "fileio/FileSetReplace.h"
 
@@ -26,13 +27,7 @@ std::string ReadWholeFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-fs::path FreshFolder() {
-  const fs::path folder =
-      fs::temp_directory_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return fs::canonical(folder);
-}
+fs::path FreshFolder() { return fs::canonical(testing::FreshTestFolder()); }
 
 // What a replacement does on the way to the disk, in order: the temporary file created,
 // each file or folder synced, the rename. Paths are named relative to `folder`.
