@@ -61,6 +61,8 @@ cases=(
   "tredlixctl reset --|--device --help --no-verify --yes"
   "tredlixctl show -d |/dev/hidraw9 A0042 simulator:1"
   "tredlixctl watch --device /|/dev/hidraw9"
+  # bash breaks words at a colon and completes only what follows it
+  "tredlixctl show -d simulator:|1"
   "tredlixctl udev-rule |"
 )
 for entry in "${cases[@]}"; do
