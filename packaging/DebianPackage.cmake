@@ -12,6 +12,20 @@ tredlix is the desktop program; tredlixctl offers the same device functions
 on the command line. A udev rule gives the user at the seat access to the
 pedal.")
 set(CPACK_STRIP_FILES ON)
+# A stripping install also drops the .comment and .note sections of the programs, as dh_strip does.
+set(TREDLIX_PROGRAMS tredlixctl)
+if(TREDLIX_BUILD_GUI)
+  list(APPEND TREDLIX_PROGRAMS tredlix)
+endif()
+install(CODE "set(TREDLIX_STRIP \"${CMAKE_STRIP}\")\nset(TREDLIX_BINDIR \"${CMAKE_INSTALL_BINDIR}\")\nset(TREDLIX_PROGRAMS ${TREDLIX_PROGRAMS})")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program IN LISTS TREDLIX_PROGRAMS)
+      execute_process(COMMAND "${TREDLIX_STRIP}" --remove-section=.comment --remove-section=.note
+                              "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${TREDLIX_BINDIR}/${program}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()
+]])
 
 # Every component but the hand-install udev rule, in one package.
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-ipafont-gothic
   dpkg-dev desktop-file-utils
+  groff-base man-db bash-completion appstream
 )
 if [ "${1:-}" = "--screenshots" ]; then
   packages+=(xvfb xauth x11-apps imagemagick xdotool)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder and checks what it would put on a machine.
 # Usage: check-debian-package.sh BUILD_DIR WORK_DIR VERSION
-# Exits 77 (skipped) where dpkg-deb is missing.
+# Exits 77 (skipped) where dpkg-deb is missing, or where a tool a check needs is missing and
+# every other check passed.
 set -euo pipefail
 
 build=$1
@@ -17,6 +18,11 @@ failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+unchecked=()
+have() {
+  command -v "$1" >/dev/null || unchecked+=("$1 is not installed: $2")
+  command -v "$1" >/dev/null
 }
 
 rm -rf "$work"
@@ -38,7 +44,9 @@ for file in usr/bin/tredlix usr/bin/tredlixctl; do
 done
 for file in usr/lib/udev/rules.d/70-tredlix.rules usr/share/applications/tredlix.desktop \
   usr/share/icons/hicolor/scalable/apps/tredlix.svg usr/share/icons/hicolor/48x48/apps/tredlix.png \
-  usr/share/doc/tredlix/copyright usr/share/doc/tredlix/changelog.gz; do
+  usr/share/doc/tredlix/copyright usr/share/doc/tredlix/changelog.gz \
+  usr/share/man/man1/tredlix.1.gz usr/share/man/man1/tredlixctl.1.gz \
+  usr/share/bash-completion/completions/tredlixctl; do
   [ -f "$root/$file" ] || fail "$file missing"
 done
 [ ! -e "$root/etc" ] || fail "the package puts files in /etc: $(cd "$root" && find etc -type f)"
@@ -62,10 +70,49 @@ desktop="$root/usr/share/applications/tredlix.desktop"
 if [ -f "$desktop" ]; then
   grep -qx 'Exec=tredlix' "$desktop" || fail "the desktop entry does not start tredlix"
   grep -qx 'Icon=tredlix' "$desktop" || fail "the desktop entry names no tredlix icon"
-  if command -v desktop-file-validate >/dev/null; then
+  grep -q '^Keywords=' "$desktop" || fail "the desktop entry has no Keywords"
+  grep -q '^Comment\[ja\]=' "$desktop" || fail "the desktop entry has no Japanese comment"
+  if have desktop-file-validate "the desktop entry is checked by its lines only"; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
-  else
-    echo "NOTE: desktop-file-validate is not installed; the desktop entry is checked by its lines only"
+  fi
+fi
+
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  [ -f "$page" ] || continue
+  # Compressed as Debian wants them: highest level, no name or time stamp.
+  [ "$(od -An -tx1 -j3 -N6 "$page" | tr -d ' \n')" = "000000000002" ] ||
+    fail "$(basename "$page") is not compressed with gzip -9n"
+  if have groff "the manual pages are not rendered"; then
+    warnings=$(zcat "$page" | groff -ww -man -Tutf8 -z 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $(basename "$page"): $warnings"
+    name=$(zcat "$page" | groff -man -Tutf8 -P-cbou 2>/dev/null | sed -n '/^NAME/{n;s/^ *//;p}')
+    [[ "$name" == "$(basename "$page" .1.gz) - "* ]] || fail "$(basename "$page") names itself '$name'"
+  fi
+done
+
+completion="$root/usr/share/bash-completion/completions/tredlixctl"
+if [ -f "$completion" ]; then
+  bash -n "$completion" || fail "the bash completion is not valid bash"
+  grep -q '^ *complete -F _tredlixctl tredlixctl$' "$completion" || fail "the completion is not bound to tredlixctl"
+fi
+
+mapfile -t metainfo < <(find "$root/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
+if [ ${#metainfo[@]} -ne 1 ]; then
+  fail "the package holds ${#metainfo[@]} AppStream metainfo files"
+else
+  info=${metainfo[0]}
+  id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$info")
+  [ "$(basename "$info")" = "$id.metainfo.xml" ] || fail "$(basename "$info") is not named after its id '$id'"
+  grep -q '<launchable type="desktop-id">tredlix.desktop</launchable>' "$info" ||
+    fail "the metainfo does not launch the desktop entry tredlix.desktop"
+  # The hardware it supports is the one the udev rule opens.
+  vendor=$(sed -n 's/.*idVendor}=="\([0-9a-f]*\)".*/\1/p' "$rule" | tr a-f A-F)
+  product=$(sed -n 's/.*idProduct}=="\([0-9a-f]*\)".*/\1/p' "$rule" | tr a-f A-F)
+  grep -q "<modalias>usb:v${vendor}p${product}d\\*</modalias>" "$info" ||
+    fail "the metainfo provides no modalias usb:v${vendor}p${product}d* (the udev rule's device)"
+  grep -q "<release version=\"$version\"" "$info" || fail "the metainfo names no release $version"
+  if have appstreamcli "the AppStream metainfo is not validated"; then
+    appstreamcli validate --pedantic --no-net "$info" || fail "appstreamcli rejects $(basename "$info")"
   fi
 fi
 
@@ -93,5 +140,9 @@ done
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed on $package"
   exit 1
+fi
+if [ ${#unchecked[@]} -ne 0 ]; then
+  printf "SKIPPED: %s\n" "${unchecked[@]}" | sort -u
+  exit 77
 fi
 echo "OK: $package"
