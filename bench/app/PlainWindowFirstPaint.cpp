@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "PlainMainWindow.h"
-#include "ui/DesignFont.h"
 #include "app/QuitAfterFirstPaint.h"
+#include "ui/DesignFont.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

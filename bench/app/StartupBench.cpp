@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "app/ProcessLister.h"
-#include "device/DeviceBackend.h"
 #include "app/QuitAfterFirstPaint.h"
+#include "device/DeviceBackend.h"
 
 namespace tredlix {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "man/RoffText.h"
 #include "cli/CommandTable.h"
 #include "cli/HelpText.h"
+#include "man/RoffText.h"
 
 namespace tredlix::manpage {
 namespace {
@@ -15,7 +15,8 @@ using cli::OptionHelp;
 // "the device by number" -> "The device by number."
 std::string Sentence(std::string_view phrase) {
   std::string text(phrase);
-  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 'a' + 'A');
+  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+    text.front() = static_cast<char>(text.front() - 'a' + 'A');
   if (!text.ends_with('.')) text += '.';
   return RoffEscaped(text);
 }

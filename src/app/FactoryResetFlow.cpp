@@ -12,8 +12,9 @@
 namespace tredlix {
 
 void RestoreFactorySettings(MainWindowParts& parts) {
-  const PromptAnswer answer = parts.Prompts.ShowMessage(
-      {MessageCaption(), texts::FactoryResetQuestion(), PromptIcon::Question, PromptButtons::OkCancel, PromptAnswer::Cancel});
+  const PromptAnswer answer =
+      parts.Prompts.ShowMessage({MessageCaption(), texts::FactoryResetQuestion(), PromptIcon::Question,
+                                 PromptButtons::OkCancel, PromptAnswer::Cancel});
   if (answer != PromptAnswer::Ok) {
     return;
   }

@@ -48,22 +48,28 @@ MainMenu::MainMenu(QMenuBar& menuBar) {
   exit_ = AddItem(file, QStringLiteral("ExitToolStripMenuItem"), QStringLiteral("終了(&X)"));
 
   QMenu& settings = AddMenu(menuBar, "SettingsToolStripMenuItem", QStringLiteral("設定(&S)"));
-  initialSettings_ = AddItem(settings, QStringLiteral("InitialSettingsToolStripMenuItem"), QStringLiteral("工場出荷状態に戻す(&I)"));
+  initialSettings_ =
+      AddItem(settings, QStringLiteral("InitialSettingsToolStripMenuItem"), QStringLiteral("工場出荷状態に戻す(&I)"));
   QMenu& read = AddMenu(settings, "ReadSettingsToolStripMenuItem", QStringLiteral("設定をファイルから読み出す(&R)"));
   readSettings_ = read.menuAction();
   QMenu& save = AddMenu(settings, "SaveSettingsToolStripMenuItem", QStringLiteral("設定をファイルに保存する(&S)"));
   saveSettings_ = save.menuAction();
   for (int pedal = 0; pedal < MaxPedals; ++pedal) {
-    writePedal_.at(static_cast<std::size_t>(pedal)) = AddItem(read, PedalItemName("WritePedal", pedal), DesignWriteText(pedal));
-    savePedal_.at(static_cast<std::size_t>(pedal)) = AddItem(save, PedalItemName("SettingsPedal", pedal), DesignSaveText(pedal));
+    writePedal_.at(static_cast<std::size_t>(pedal)) =
+        AddItem(read, PedalItemName("WritePedal", pedal), DesignWriteText(pedal));
+    savePedal_.at(static_cast<std::size_t>(pedal)) =
+        AddItem(save, PedalItemName("SettingsPedal", pedal), DesignSaveText(pedal));
   }
-  tryFunctions_ = AddItem(settings, QStringLiteral("TryFunctionsToolStripMenuItem"), QStringLiteral("接続せずに機能を体験してみる(&T)"));
+  tryFunctions_ = AddItem(settings, QStringLiteral("TryFunctionsToolStripMenuItem"),
+                          QStringLiteral("接続せずに機能を体験してみる(&T)"));
   tryFunctions_->setCheckable(true);
 
   QMenu& help = AddMenu(menuBar, "HelpToolStripMenuItem", QStringLiteral("ヘルプ(&H)"));
-  quickStartGuide_ = AddItem(help, QStringLiteral("QuickStartGuideToolStripMenuItem"), QStringLiteral("クイックスタートガイド(&Q)"));
+  quickStartGuide_ =
+      AddItem(help, QStringLiteral("QuickStartGuideToolStripMenuItem"), QStringLiteral("クイックスタートガイド(&Q)"));
   manual_ = AddItem(help, QStringLiteral("ManualToolStripMenuItem"), QStringLiteral("取扱説明書(&M)"));
-  versionInformation_ = AddItem(help, QStringLiteral("VersionInformationToolStripMenuItem"), QStringLiteral("バージョン情報(&A)"));
+  versionInformation_ =
+      AddItem(help, QStringLiteral("VersionInformationToolStripMenuItem"), QStringLiteral("バージョン情報(&A)"));
 }
 
 void MainMenu::Reset() {

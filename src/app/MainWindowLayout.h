@@ -7,7 +7,7 @@ struct WindowLayout {
   int OuterWidth = 696;
   int ColumnsShown = 3;  // pedals 0 .. ColumnsShown-1 have visible columns
   int MessageX = 15;
-  int FinderX = 440;  // find button and device list
+  int FinderX = 440;                         // find button and device list
   int ColumnX[5] = {240, 15, 465, 15, 915};  // label, text box and standard button; advanced button 5 further
 
   bool operator==(const WindowLayout&) const = default;

@@ -8,16 +8,18 @@ namespace tredlix::texts {
 namespace {
 
 QString ConnectGuidance(const QString& programWord) {
-  return QStringLiteral("フットスイッチを接続し、[フットスイッチを見つける]ボタンをクリックして下さい。\r\n"
-                        "2台以上を接続することもできます。\r\n"
-                        "フットスイッチの設定を行わない場合、この") +
+  return QStringLiteral(
+             "フットスイッチを接続し、[フットスイッチを見つける]ボタンをクリックして下さい。\r\n"
+             "2台以上を接続することもできます。\r\n"
+             "フットスイッチの設定を行わない場合、この") +
          programWord + QStringLiteral("を終了して下さい。");
 }
 
 QString PedalCountLine(int pedalCount) {
   switch (pedalCount) {
     case 1:
-      return QStringLiteral("設定を変更する場合、[ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。\r\n");
+      return QStringLiteral(
+          "設定を変更する場合、[ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。\r\n");
     case 2:
       return QStringLiteral(
           "設定を変更する場合、[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックして、"
@@ -58,8 +60,9 @@ QString DevicesFound(int deviceCount) {
   if (deviceCount == 1) {
     return count;
   }
-  return count + QStringLiteral("\r\n右のリストから中から一つ選択して下さい。\r\n"
-                                "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。");
+  return count + QStringLiteral(
+                     "\r\n右のリストから中から一つ選択して下さい。\r\n"
+                     "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。");
 }
 
 QString CommunicationError() {
@@ -68,8 +71,10 @@ QString CommunicationError() {
 }
 
 QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences) {
-  QString text = pedalName + QStringLiteral("に書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %1）。")
-                                 .arg(outputMode);
+  QString text =
+      pedalName +
+      QStringLiteral("に書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %1）。")
+          .arg(outputMode);
   for (const ByteDifference& difference : differences) {
     QString where;
     switch (difference.Field) {
@@ -83,12 +88,15 @@ QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::
         where = QStringLiteral("追加データ %1 バイト目").arg(difference.Index);
         break;
     }
-    text += QStringLiteral("\r\n") + where + QStringLiteral("：書き込み %1、読み出し %2")
-                                                 .arg(difference.Written, 2, 16, QLatin1Char('0'))
-                                                 .arg(difference.Read, 2, 16, QLatin1Char('0'))
-                                                 .toUpper();
+    text += QStringLiteral("\r\n") + where +
+            QStringLiteral("：書き込み %1、読み出し %2")
+                .arg(difference.Written, 2, 16, QLatin1Char('0'))
+                .arg(difference.Read, 2, 16, QLatin1Char('0'))
+                .toUpper();
   }
-  return text + QStringLiteral("\r\nフットスイッチが故障している可能性があります。もう一度書き込むか、サポートにお問い合わせ下さい。");
+  return text +
+         QStringLiteral(
+             "\r\nフットスイッチが故障している可能性があります。もう一度書き込むか、サポートにお問い合わせ下さい。");
 }
 
 QString StartGuidance() { return ConnectGuidance(QStringLiteral("アプリ")); }
@@ -112,8 +120,9 @@ QString SelectedDeviceGuidance(bool onlyDevice, int pedalCount) {
   const QString head = onlyDevice ? QStringLiteral("フットスイッチの現在の設定が下に表示されています。\r\n")
                                   : QStringLiteral("選択されたフットスイッチの現在の設定が下に表示されています。\r\n");
   return head + PedalCountLine(pedalCount) +
-         QStringLiteral("ご希望の設定ができない場合、高度な設定をお試し下さい。\r\n"
-                        "フットスイッチの設定を完了した場合または行わない場合、このプログラムを終了して下さい。");
+         QStringLiteral(
+             "ご希望の設定ができない場合、高度な設定をお試し下さい。\r\n"
+             "フットスイッチの設定を完了した場合または行わない場合、このプログラムを終了して下さい。");
 }
 
 QString FactoryResetQuestion() {
@@ -125,22 +134,22 @@ QString FactoryResetQuestion() {
 QString FactoryResetDone() { return QStringLiteral("このフットスイッチの設定を工場出荷状態に戻しました。"); }
 
 QString FactoryResetFailed() {
-  return QStringLiteral("エラーが発生しました。\r\nこのフットスイッチの設定を工場出荷状態に戻すことができませんでした。");
+  return QStringLiteral(
+      "エラーが発生しました。\r\nこのフットスイッチの設定を工場出荷状態に戻すことができませんでした。");
 }
 
 QString QuickStartGuide() { return DownloadFrom(QStringLiteral("クイックスタートガイド")); }
 QString Manual() { return DownloadFrom(QStringLiteral("取扱説明書")); }
 
 QString VersionInformation() {
-  return QStringLiteral("ゾルベク フットスイッチ TX2用 Windowsアプリ\r\nバージョン: ") + ToQString(build::ProgramVersion);
+  return QStringLiteral("ゾルベク フットスイッチ TX2用 Windowsアプリ\r\nバージョン: ") +
+         ToQString(build::ProgramVersion);
 }
 
 PedalTexts ForPedal(int pedalNo, int numberOfPedals) {
   const QString name = QString::fromStdString(GetPedalName(pedalNo, numberOfPedals));
   const QString k = QString::number(pedalNo + 1);
-  return {name,
-          name + QStringLiteral("の設定（標準）"),
-          name + QStringLiteral("の設定（高度）"),
+  return {name, name + QStringLiteral("の設定（標準）"), name + QStringLiteral("の設定（高度）"),
           QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."),
           name + QStringLiteral("の設定を(&") + k + QStringLiteral(")...")};
 }

@@ -25,7 +25,7 @@ QString CommunicationError();
 // A written pedal read back holds other bytes than were written to it.
 QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences);
 
-QString StartGuidance();     // after load
+QString StartGuidance();      // after load
 QString TryOutOffGuidance();  // after leaving try-out mode, and after a refused single device
 QString TryOutGuidance();
 QString OtherDeviceGuidance();  // after a refused device while several are listed

@@ -56,8 +56,8 @@ void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterW
     ResetWindowAfterFailure(parts.View, parts.Poll);
   } else if (!differences->empty()) {
     WritePedalContents(parts.View, parts.State);  // what the pedal holds
-    ShowWarning(parts.Prompts, texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), written.OutputMode,
-                                                         *differences));
+    ShowWarning(parts.Prompts,
+                texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), written.OutputMode, *differences));
   } else {
     record = written;  // bytes no mode reads stay as the window had them
     if (describeAfterWrite) {

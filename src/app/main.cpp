@@ -1,14 +1,14 @@
 #include <QApplication>
 
-#include "app/ProcessLister.h"
-#include "app/SingleInstance.h"
 #include "app/MainWindow.h"
+#include "app/ProcessLister.h"
+#include "app/QuitAfterFirstPaint.h"
+#include "app/SingleInstance.h"
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
 #include "ui/DesignFont.h"
 #include "ui/QtUiPrompts.h"
-#include "app/QuitAfterFirstPaint.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 

@@ -13,14 +13,14 @@
 
 namespace tredlix {
 
-enum class [[nodiscard]] ExchangeResult { Ok, Failed };
+enum class [[nodiscard]] ExchangeResult{Ok, Failed};
 
 // The one device exchange: one output report with a command, one input report back,
 // with the selected slot's handles. Owns the two report buffers, which are never cleared.
 class CommandExchange {
  public:
-  CommandExchange(HidTransport& transport, const DeviceTable& table, const ProcessState& state,
-                  const DebugLog& log, ExchangeFailureHandler& failureHandler);
+  CommandExchange(HidTransport& transport, const DeviceTable& table, const ProcessState& state, const DebugLog& log,
+                  ExchangeFailureHandler& failureHandler);
 
   // A failure has been logged and handed to the failure handler when this returns.
   ExchangeResult Communicate(std::int32_t command);

@@ -13,13 +13,13 @@ inline constexpr std::size_t ReportSize = 17;
 using HidReport = std::array<std::uint8_t, ReportSize>;
 
 // Byte positions shared by requests and replies; byte 0 is the report ID.
-inline constexpr std::size_t CommandByte = 1;         // a reply echoes the command here
+inline constexpr std::size_t CommandByte = 1;  // a reply echoes the command here
 inline constexpr std::size_t PedalIndexByte = 2;
 inline constexpr std::size_t RequestArgumentByte = 2;  // restore-initial's argument
 inline constexpr std::size_t BlockNumberByte = 3;
-inline constexpr std::size_t RequestSettingByte = 3;   // output mode, then CommonData
-inline constexpr std::size_t RequestBlockByte = 4;     // the additional-data block's bytes
-inline constexpr std::size_t ReplyCountByte = 2;       // how many data bytes follow
+inline constexpr std::size_t RequestSettingByte = 3;  // output mode, then CommonData
+inline constexpr std::size_t RequestBlockByte = 4;    // the additional-data block's bytes
+inline constexpr std::size_t ReplyCountByte = 2;      // how many data bytes follow
 inline constexpr std::size_t ReplyDataByte = 3;
 
 inline constexpr std::int32_t CommandReadVersion = 0x90;

@@ -16,9 +16,9 @@ struct HidInterfaceEntry {
 
 // How a listing of the HID interfaces ended.
 enum class EnumerationEnd {
-  NoMoreItems,         // every interface was listed
+  NoMoreItems,          // every interface was listed
   StoppedWithoutError,  // the system stopped without saying why; what was listed counts
-  Failed,              // the listing is unusable
+  Failed,               // the listing is unusable
 };
 
 struct [[nodiscard]] HidEnumeration {

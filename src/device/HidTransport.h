@@ -22,11 +22,11 @@ struct [[nodiscard]] OpenResult {
 };
 
 // Where one half of an exchange stands.
-enum class [[nodiscard]] IoStatus {
-  Done,      // finished (a start that finished at once is still waited for)
-  Pending,   // started; Wait tells how it ends
-  TimedOut,  // the wait ran out; the I/O stays pending until cancelled
-  Failed,
+enum class [[nodiscard]] IoStatus{
+    Done,      // finished (a start that finished at once is still waited for)
+    Pending,   // started; Wait tells how it ends
+    TimedOut,  // the wait ran out; the I/O stays pending until cancelled
+    Failed,
 };
 
 struct [[nodiscard]] IoStart {

@@ -140,8 +140,8 @@ void HidapiTransport::DrainInput(const std::string& path) {
 }
 
 void HidapiTransport::LogFailure(const Handle& handle, const char* call, const IoCompletion& completion) const {
-  log_.WriteLog(std::string(call) + " on " + handle.Path + " failed: " + completion.ErrorText + " / errno = " +
-                std::to_string(completion.ErrorCode));
+  log_.WriteLog(std::string(call) + " on " + handle.Path + " failed: " + completion.ErrorText +
+                " / errno = " + std::to_string(completion.ErrorCode));
 }
 
 }  // namespace tredlix

@@ -25,8 +25,8 @@ std::string SharedSimulator::LockAndRefresh(LockedFile& file) {
   std::error_code error;
   file = LockedFile::Lock(stateFile_, error);
   if (file && loaded_ == file.Stamp()) return {};
-  SimulatorStateLoad load =
-      ParseSimulatorStateFile(stateFile_, file ? file.Read(SimulatorStateLimit) : FileRead{{}, error, SimulatorStateLimit});
+  SimulatorStateLoad load = ParseSimulatorStateFile(
+      stateFile_, file ? file.Read(SimulatorStateLimit) : FileRead{{}, error, SimulatorStateLimit});
   if (!load.Devices) {
     loaded_.reset();
     return load.Error;

@@ -32,9 +32,8 @@ struct SimulatedDeviceState {
   std::string SerialNumber;   // empty: the device reports none
   std::string Path;           // empty: the bus gives it one from its position
   std::optional<ChangedByteFault> ChangedByte;
-  std::array<PedalSetting, MaxPedals> Settings{
-      FactoryPedalSetting(0), FactoryPedalSetting(1), FactoryPedalSetting(2),
-      FactoryPedalSetting(3), FactoryPedalSetting(4)};
+  std::array<PedalSetting, MaxPedals> Settings{FactoryPedalSetting(0), FactoryPedalSetting(1), FactoryPedalSetting(2),
+                                               FactoryPedalSetting(3), FactoryPedalSetting(4)};
 
   bool operator==(const SimulatedDeviceState&) const = default;
 };

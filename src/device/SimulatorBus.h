@@ -67,7 +67,7 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
   };
   struct Pending {
     DeviceHandle Handle = InvalidDeviceHandle;
-    HidReport* ReadInto = nullptr;            // null for a write
+    HidReport* ReadInto = nullptr;     // null for a write
     std::optional<IoStatus> FailWith;  // injected outcome of the wait
   };
 

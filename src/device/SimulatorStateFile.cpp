@@ -86,7 +86,8 @@ void VersionField(const json& value, const std::string& where, SimulatedDeviceSt
     }
     int number = 0;
     std::size_t digits = 0;
-    for (; position < text.size() && text[position] >= '0' && text[position] <= '9' && digits < 4; ++position, ++digits) {
+    for (; position < text.size() && text[position] >= '0' && text[position] <= '9' && digits < 4;
+         ++position, ++digits) {
       number = number * 10 + (text[position] - '0');
     }
     if (digits == 0 || number > 255) {

@@ -9,7 +9,7 @@ namespace tredlix {
 
 // A whole file read into memory, or why not.
 struct FileRead {
-  std::string Bytes;     // empty on error
+  std::string Bytes;  // empty on error
   std::error_code Error;
   std::size_t Limit = 0;
 

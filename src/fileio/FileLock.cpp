@@ -25,8 +25,8 @@ bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 }  // namespace
 
 bool FileStamp::operator==(const FileStamp& other) const {
-  return Device == other.Device && Inode == other.Inode && Size == other.Size &&
-         SameTime(Modified, other.Modified) && SameTime(Changed, other.Changed);
+  return Device == other.Device && Inode == other.Inode && Size == other.Size && SameTime(Modified, other.Modified) &&
+         SameTime(Changed, other.Changed);
 }
 
 LockedFile LockedFile::Lock(const std::filesystem::path& path, std::error_code& error) {

@@ -25,9 +25,9 @@ struct Placement {
   const std::string* Bytes = nullptr;  // null for a removal
   std::optional<struct stat> Earlier;  // the entry there before
   std::unique_ptr<TemporaryFile> New;
-  std::string Kept;          // the earlier entry's temporary name, once it has one
-  FileDescriptor KeptLock;   // keeps RemoveAbandonedTemporaryFiles away from the kept entry
-  bool Done = false;         // the new file is at the name, or the entry removed
+  std::string Kept;         // the earlier entry's temporary name, once it has one
+  FileDescriptor KeptLock;  // keeps RemoveAbandonedTemporaryFiles away from the kept entry
+  bool Done = false;        // the new file is at the name, or the entry removed
 };
 
 FileSetChange Failure(const Placement& placement, std::error_code error) { return {error, placement.Path}; }
@@ -56,8 +56,8 @@ std::error_code WriteNew(const std::filesystem::path& folder, Placement& placeme
 std::error_code KeepEarlier(const std::filesystem::path& folder, Placement& placement) {
   if (S_ISREG(placement.Earlier->st_mode)) {
     errno = 0;
-    placement.KeptLock = FileDescriptor(
-        ::open(placement.Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    placement.KeptLock =
+        FileDescriptor(::open(placement.Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!placement.KeptLock || ::flock(placement.KeptLock.Get(), LOCK_SH) != 0) return LastSystemError();
   }
   std::error_code error;

@@ -20,7 +20,7 @@ struct Registry {
   std::condition_variable SlotFreed;
   bool Used[Slots]{};
   int Users = 0;
-  struct sigaction Previous[NSIG]{};
+  struct sigaction Previous[NSIG] {};
   bool Installed[NSIG]{};
 };
 

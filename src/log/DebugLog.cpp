@@ -49,8 +49,7 @@ std::string ToLogAscii(std::string_view utf8) {
   return ascii;
 }
 
-DebugLog::DebugLog(bool debugLogNeeded, Clock clock)
-    : debugLogNeeded_(debugLogNeeded), clock_(std::move(clock)) {}
+DebugLog::DebugLog(bool debugLogNeeded, Clock clock) : debugLogNeeded_(debugLogNeeded), clock_(std::move(clock)) {}
 
 DebugLog DebugLog::FromEnvironment() {
   const char* value = std::getenv("TREDLIX_DEBUG_LOG");
@@ -66,7 +65,8 @@ TimeOfDay DebugLog::Now(std::tm* date) const {
     *date = local;
   }
   const auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
-  const auto ticks = std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10'000'000>>>(sinceSecond);
+  const auto ticks =
+      std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10'000'000>>>(sinceSecond);
   return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ticks.count())};
 }
 
@@ -78,8 +78,7 @@ void DebugLog::WriteLog(std::string_view message) const {
   // FIFO or a device, which could hold every command up.
   struct stat status {};
   std::error_code error;
-  const FileDescriptor file =
-      OpenRegularFile(LogFileName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, status, error);
+  const FileDescriptor file = OpenRegularFile(LogFileName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, status, error);
   if (!file) {
     return;
   }

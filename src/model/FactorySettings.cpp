@@ -11,11 +11,11 @@ struct FactorySetting {
 };
 
 constexpr std::array<FactorySetting, MaxPedals> FactorySettings{{
-    {.OutputMode = ModeClick, .CommonData0 = 1},                                           // left click
-    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 40},             // Enter
-    {.OutputMode = ModeClick, .CommonData0 = 2},                                           // right click
-    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 80},             // left arrow
-    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 79},             // right arrow
+    {.OutputMode = ModeClick, .CommonData0 = 1},                                // left click
+    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 40},  // Enter
+    {.OutputMode = ModeClick, .CommonData0 = 2},                                // right click
+    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 80},  // left arrow
+    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 79},  // right arrow
 }};
 
 }  // namespace

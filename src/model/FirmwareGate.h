@@ -7,10 +7,10 @@ namespace tredlix {
 
 enum class DeviceAcceptance {
   Accepted,
-  RefusedGeneration0,   // no usable version (also what a failed query leaves)
+  RefusedGeneration0,  // no usable version (also what a failed query leaves)
   RefusedGeneration1,
   RefusedOtherGeneration,
-  RefusedPedalCount,    // a count the five pedal records cannot hold
+  RefusedPedalCount,  // a count the five pedal records cannot hold
 };
 
 struct DeviceGateResult {

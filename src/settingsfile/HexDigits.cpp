@@ -5,9 +5,7 @@ namespace {
 
 bool IsHexDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F'); }
 
-std::uint8_t HexValue(char32_t c) {
-  return static_cast<std::uint8_t>(c <= U'9' ? c - U'0' : c - U'A' + 10);
-}
+std::uint8_t HexValue(char32_t c) { return static_cast<std::uint8_t>(c <= U'9' ? c - U'0' : c - U'A' + 10); }
 
 }  // namespace
 

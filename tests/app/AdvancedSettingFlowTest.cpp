@@ -3,9 +3,9 @@
 #include <QTabWidget>
 #include <filesystem>
 
-#include "ExpectedTexts.h"
 #include "AdvancedDialogPages.h"
 #include "DeviceCommandCodes.h"
+#include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
 #include "device/SimulatorStateFile.h"

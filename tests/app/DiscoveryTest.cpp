@@ -73,18 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       1,
                       true},
-        DiscoveryCase{"ThreeDevices",
-                      {1, 4, 5},
-                      {},
-                      QStringLiteral("接続されたフットスイッチの数 : 3\r\n"
-                                     "右のリストから中から一つ選択して下さい。\r\n"
-                                     "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。"),
-                      {QStringLiteral("フットスイッチ No.1 （ペダル数 1）"), QStringLiteral("フットスイッチ No.2 （ペダル数 4）"),
-                       QStringLiteral("フットスイッチ No.3 （ペダル数 5）")},
-                      true,
-                      -1,
-                      3,
-                      false}),
+        DiscoveryCase{
+            "ThreeDevices",
+            {1, 4, 5},
+            {},
+            QStringLiteral("接続されたフットスイッチの数 : 3\r\n"
+                           "右のリストから中から一つ選択して下さい。\r\n"
+                           "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。"),
+            {QStringLiteral("フットスイッチ No.1 （ペダル数 1）"), QStringLiteral("フットスイッチ No.2 （ペダル数 4）"),
+             QStringLiteral("フットスイッチ No.3 （ペダル数 5）")},
+            true,
+            -1,
+            3,
+            false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using DiscoveryFlow = MainWindowFixture;
@@ -94,7 +95,8 @@ TEST_F(DiscoveryFlow, OneDeviceIsReadWithoutAnotherClick) {
   ClickFind();
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{0x90, 0x91, 0x95, 0x95, 0x95}));
   for (int pedal = 0; pedal < 3; ++pedal) {
-    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(bus->Device(0).State().Settings.at(static_cast<std::size_t>(pedal))));
+    EXPECT_EQ(Contents(pedal).toPlainText(),
+              DescriptionOf(bus->Device(0).State().Settings.at(static_cast<std::size_t>(pedal))));
     EXPECT_TRUE(StandardButton(pedal).isEnabled());
   }
 }
@@ -106,7 +108,8 @@ TEST_F(DiscoveryFlow, SilentDeviceIsListedAndRefusedAfterTwoCommunicationErrors)
   prompts.AnswerMessage();
   prompts.AnswerMessage();
   ClickFind();
-  EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{expected::CommunicationError(), expected::CommunicationError()}));
+  EXPECT_EQ(prompts.MessageTexts(),
+            (std::vector<QString>{expected::CommunicationError(), expected::CommunicationError()}));
   ASSERT_EQ(DeviceList().count(), 1);
   EXPECT_EQ(DeviceList().item(0)->text(), QStringLiteral("フットスイッチ No.1 （ペダル数 0）"));
   EXPECT_EQ(Message().toPlainText(), Shown(expected::ConnectGuidance()));

@@ -71,7 +71,8 @@ inline QString RightClickDescription() { return QStringLiteral("[設定されて
 inline QString FactoryResetDone() { return QStringLiteral("このフットスイッチの設定を工場出荷状態に戻しました。"); }
 
 inline QString FactoryResetFailed() {
-  return QStringLiteral("エラーが発生しました。\r\nこのフットスイッチの設定を工場出荷状態に戻すことができませんでした。");
+  return QStringLiteral(
+      "エラーが発生しました。\r\nこのフットスイッチの設定を工場出荷状態に戻すことができませんでした。");
 }
 
 }  // namespace tredlix::testing::expected

@@ -98,14 +98,16 @@ TEST_F(FactoryReset, CancelSendsNothing) {
 
 TEST_F(FactoryReset, FailedWriteResetsTheWindowAndSaysSo) {
   // Discovery and reading took four exchanges; the second pedal's write fails.
-  bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut, .FromExchange = bus->ExchangeCount(0) + 2});
+  bus->InjectFault(
+      0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut, .FromExchange = bus->ExchangeCount(0) + 2});
   prompts.AnswerMessage(PromptAnswer::Ok);
   prompts.AnswerMessage();
   prompts.AnswerMessage();
   Reset();
 
-  EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{expected::FactoryResetQuestion(), expected::CommunicationError(),
-                                                          expected::FactoryResetFailed()}));
+  EXPECT_EQ(prompts.MessageTexts(),
+            (std::vector<QString>{expected::FactoryResetQuestion(), expected::CommunicationError(),
+                                  expected::FactoryResetFailed()}));
   EXPECT_EQ(prompts.Recorded()[2].Message.Icon, PromptIcon::Warning);
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{0x94, 0x94}));
   ExpectNoDevice();

@@ -17,7 +17,8 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryPrompt) {
   prompts.AnswerFile(std::nullopt);
 
   EXPECT_EQ(prompts.ShowMessage(Warning("first")), PromptAnswer::Cancel);
-  EXPECT_EQ(prompts.GetSaveFileName({QStringLiteral("x (*.zvk)"), QStringLiteral("zvk"), {}}), QStringLiteral("/tmp/a.zvk"));
+  EXPECT_EQ(prompts.GetSaveFileName({QStringLiteral("x (*.zvk)"), QStringLiteral("zvk"), {}}),
+            QStringLiteral("/tmp/a.zvk"));
   EXPECT_EQ(prompts.GetOpenFileName({QStringLiteral("x (*.zvk)"), {}, {}}), std::nullopt);
 
   ASSERT_EQ(prompts.Recorded().size(), 3U);

@@ -73,7 +73,8 @@ TEST_P(SelectionLayout, LaysOutNamesAndReadsEveryPedal) {
       const auto index = static_cast<std::size_t>(pedal);
       EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(device[0].Settings.at(index)));
       EXPECT_EQ(state.Pedals.at(index), device[0].Settings.at(index));
-      EXPECT_EQ(write.text(), QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."));
+      EXPECT_EQ(write.text(),
+                QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."));
       EXPECT_EQ(save.text(), name + QStringLiteral("の設定を(&") + k + QStringLiteral(")..."));
       EXPECT_TRUE(write.isEnabled());
       EXPECT_TRUE(save.isEnabled());
@@ -84,7 +85,8 @@ TEST_P(SelectionLayout, LaysOutNamesAndReadsEveryPedal) {
       EXPECT_EQ(AdvancedButton(pedal).text(), QStringLiteral("-----"));
       EXPECT_FALSE(StandardButton(pedal).isEnabled());
       EXPECT_FALSE(Label(pedal).isEnabled());
-      EXPECT_EQ(write.text(), QStringLiteral("その設定をペダル") + k + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."));
+      EXPECT_EQ(write.text(),
+                QStringLiteral("その設定をペダル") + k + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."));
       EXPECT_FALSE(write.isEnabled());
       EXPECT_FALSE(save.isEnabled());
     } else {
@@ -106,20 +108,54 @@ constexpr std::array<int, MaxPedals> FiveColumns = {465, 240, 690, 15, 915};
 INSTANTIATE_TEST_SUITE_P(
     PedalCounts, SelectionLayout,
     ::testing::Values(
-        LayoutCase{1, 696, 440, 15, ThreeColumns, {"-----", "ペダル", "-----"},
-                   QStringLiteral("設定を変更する場合、[ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。\r\n")},
-        LayoutCase{2, 696, 440, 15, ThreeColumns, {"左ペダル", "右ペダル", "-----"},
-                   QStringLiteral("設定を変更する場合、[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックして、"
-                                  "フットスイッチの出力を設定して下さい。\r\n")},
-        LayoutCase{3, 696, 440, 15, ThreeColumns, {"左ペダル", "中央ペダル", "右ペダル"},
-                   QStringLiteral("設定を変更する場合、[左ペダルの設定(標準)]ボタン～[右ペダルの設定(標準)]ボタンをクリックして、"
-                                  "フットスイッチの出力を設定して下さい。\r\n")},
-        LayoutCase{4, 921, 552, 127, FiveColumns, {"左端ペダル", "左ペダル", "右ペダル", "右端ペダル"},
-                   QStringLiteral("設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、"
-                                  "フットスイッチの出力を設定して下さい。\r\n")},
-        LayoutCase{5, 1146, 665, 240, FiveColumns, {"左端ペダル", "左ペダル", "中央ペダル", "右ペダル", "右端ペダル"},
-                   QStringLiteral("設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、"
-                                  "フットスイッチの出力を設定して下さい。\r\n")}),
+        LayoutCase{
+            1,
+            696,
+            440,
+            15,
+            ThreeColumns,
+            {"-----", "ペダル", "-----"},
+            QStringLiteral(
+                "設定を変更する場合、[ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。\r\n")},
+        LayoutCase{
+            2,
+            696,
+            440,
+            15,
+            ThreeColumns,
+            {"左ペダル", "右ペダル", "-----"},
+            QStringLiteral(
+                "設定を変更する場合、[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックして、"
+                "フットスイッチの出力を設定して下さい。\r\n")},
+        LayoutCase{3,
+                   696,
+                   440,
+                   15,
+                   ThreeColumns,
+                   {"左ペダル", "中央ペダル", "右ペダル"},
+                   QStringLiteral(
+                       "設定を変更する場合、[左ペダルの設定(標準)]ボタン～[右ペダルの設定(標準)]ボタンをクリックして、"
+                       "フットスイッチの出力を設定して下さい。\r\n")},
+        LayoutCase{
+            4,
+            921,
+            552,
+            127,
+            FiveColumns,
+            {"左端ペダル", "左ペダル", "右ペダル", "右端ペダル"},
+            QStringLiteral(
+                "設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、"
+                "フットスイッチの出力を設定して下さい。\r\n")},
+        LayoutCase{
+            5,
+            1146,
+            665,
+            240,
+            FiveColumns,
+            {"左端ペダル", "左ペダル", "中央ペダル", "右ペダル", "右端ペダル"},
+            QStringLiteral(
+                "設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、"
+                "フットスイッチの出力を設定して下さい。\r\n")}),
     [](const auto& testInfo) { return std::to_string(testInfo.param.pedals) + "Pedals"; });
 
 struct GateCase {
@@ -174,22 +210,30 @@ TEST_P(FirmwareGate, RefusesTheDeviceAndKeepsTheListOpen) {
   }
 }
 
-const QString Tx1 = QStringLiteral("このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。");
+const QString Tx1 =
+    QStringLiteral("このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。");
 const QString OtherGeneration = QStringLiteral(
     "このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
     "このフットスイッチ用のアプリケーションを使って下さい。");
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, FirmwareGate,
-    ::testing::Values(
-        GateCase{"Generation0", 0, 3, false, {}, expected::ConnectGuidance()},
-        GateCase{"Generation1", 1, 3, false, {Tx1}, expected::ConnectGuidance()},
-        GateCase{"Generation3", 3, 3, false, {OtherGeneration}, expected::ConnectGuidance()},
-        GateCase{"Generation1BesideAnother", 1, 3, true, {Tx1}, expected::OtherDeviceGuidance()},
-        GateCase{"NoPedals", 2, 0, false, {QStringLiteral("このフットスイッチのペダル数 (0) には対応しておりません。")},
-                 expected::ConnectGuidance()},
-        GateCase{"SixPedals", 2, 6, false, {QStringLiteral("このフットスイッチのペダル数 (6) には対応しておりません。")},
-                 expected::ConnectGuidance()}),
+    ::testing::Values(GateCase{"Generation0", 0, 3, false, {}, expected::ConnectGuidance()},
+                      GateCase{"Generation1", 1, 3, false, {Tx1}, expected::ConnectGuidance()},
+                      GateCase{"Generation3", 3, 3, false, {OtherGeneration}, expected::ConnectGuidance()},
+                      GateCase{"Generation1BesideAnother", 1, 3, true, {Tx1}, expected::OtherDeviceGuidance()},
+                      GateCase{"NoPedals",
+                               2,
+                               0,
+                               false,
+                               {QStringLiteral("このフットスイッチのペダル数 (0) には対応しておりません。")},
+                               expected::ConnectGuidance()},
+                      GateCase{"SixPedals",
+                               2,
+                               6,
+                               false,
+                               {QStringLiteral("このフットスイッチのペダル数 (6) には対応しておりません。")},
+                               expected::ConnectGuidance()}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using PedalReading = MainWindowFixture;
@@ -238,15 +282,15 @@ TEST_P(ReadFailure, ResetsTheWindowAndEmptiesTheList) {
   EXPECT_TRUE(FindButton().isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Halves, ReadFailure,
-                         ::testing::Values(
-                             FaultCase{"WriteStart", {.Stage = ExchangeStage::WriteStart, .ErrorCode = 5}},
-                             FaultCase{"WriteTimeOut", {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut}},
-                             FaultCase{"WriteWaitError", {.Stage = ExchangeStage::WriteWait}},
-                             FaultCase{"ReadStart", {.Stage = ExchangeStage::ReadStart, .ErrorCode = 6}},
-                             FaultCase{"ReadTimeOut", {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut}},
-                             FaultCase{"ReadWaitError", {.Stage = ExchangeStage::ReadWait}}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Halves, ReadFailure,
+    ::testing::Values(FaultCase{"WriteStart", {.Stage = ExchangeStage::WriteStart, .ErrorCode = 5}},
+                      FaultCase{"WriteTimeOut", {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut}},
+                      FaultCase{"WriteWaitError", {.Stage = ExchangeStage::WriteWait}},
+                      FaultCase{"ReadStart", {.Stage = ExchangeStage::ReadStart, .ErrorCode = 6}},
+                      FaultCase{"ReadTimeOut", {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut}},
+                      FaultCase{"ReadWaitError", {.Stage = ExchangeStage::ReadWait}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace tredlix::testing

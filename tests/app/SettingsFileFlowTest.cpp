@@ -8,12 +8,12 @@
 #include <map>
 #include <sstream>
 
-#include "ScratchFiles.h"
-#include "ExpectedTexts.h"
 #include "AdvancedDialogPages.h"
 #include "DeviceCommandCodes.h"
+#include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
+#include "ScratchFiles.h"
 #include "cli/Tredlixctl.h"
 #include "device/SimulatorStateFile.h"
 
@@ -235,11 +235,14 @@ TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
 
 TEST_F(SettingsFileFlow, WriteFailingInTheMiddleResetsTheWindow) {
   OpenLeftPedal(MakeRecord(ModeClick, {2}));
-  WriteWholeFile(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", "0105" + std::string(122, '0')));
+  WriteWholeFile(folder / "series.zvk",
+                 Bom + FileBody("09", "0A0A00020000000400000000000", "0105" + std::string(122, '0')));
   ReadIntoLeftPedal(
       Path("series.zvk"),
       [this](QDialog& dialog) {
-        bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut, .FromExchange = bus->ExchangeCount(0) + 3});
+        bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait,
+                             .Outcome = IoStatus::TimedOut,
+                             .FromExchange = bus->ExchangeCount(0) + 3});
         Press(dialog, "buttonWriteToTredlix");
       },
       1);

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "ExpectedTexts.h"
 #include "DeviceCommandCodes.h"
+#include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
 #include "device/SimulatorStateFile.h"

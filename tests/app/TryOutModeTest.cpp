@@ -25,7 +25,8 @@ TEST_F(TryOutMode, ShowsAThreePedalDeviceWithItsInitialSettings) {
   EXPECT_EQ(Message().toPlainText(), Shown(expected::TryOutGuidance()));
   EXPECT_EQ(MessageTextColour(), QColor(Qt::red));
 
-  const std::vector<QString> names = {QStringLiteral("中央ペダル"), QStringLiteral("左ペダル"), QStringLiteral("右ペダル")};
+  const std::vector<QString> names = {QStringLiteral("中央ペダル"), QStringLiteral("左ペダル"),
+                                      QStringLiteral("右ペダル")};
   const std::vector<QString> firstLines = {QStringLiteral("[ボタン] 左"), QStringLiteral("[キー] Enter"),
                                            QStringLiteral("[ボタン] 右")};
   const std::vector<QString> descriptions = {expected::LeftClickDescription(), expected::EnterKeyDescription(),
@@ -58,7 +59,8 @@ TEST_F(TryOutMode, FactoryResetSucceedsWithoutADevice) {
   prompts.AnswerMessage(PromptAnswer::Ok);
   prompts.AnswerMessage();
   Item("InitialSettingsToolStripMenuItem").trigger();
-  EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{expected::FactoryResetQuestion(), expected::FactoryResetDone()}));
+  EXPECT_EQ(prompts.MessageTexts(),
+            (std::vector<QString>{expected::FactoryResetQuestion(), expected::FactoryResetDone()}));
   EXPECT_TRUE(transport->Written.empty());
   EXPECT_FALSE(Timer().isActive());
 }

@@ -18,9 +18,10 @@ struct ReadBackCase {
 };
 
 QString Differs(int mode, const char* written, const char* read) {
-  return QStringLiteral("左ペダルに書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %1）。\r\n"
-                        "共通データ 0 バイト目：書き込み %2、読み出し %3\r\n"
-                        "フットスイッチが故障している可能性があります。もう一度書き込むか、サポートにお問い合わせ下さい。")
+  return QStringLiteral(
+             "左ペダルに書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %1）。\r\n"
+             "共通データ 0 バイト目：書き込み %2、読み出し %3\r\n"
+             "フットスイッチが故障している可能性があります。もう一度書き込むか、サポートにお問い合わせ下さい。")
       .arg(mode)
       .arg(QString::fromLatin1(written), QString::fromLatin1(read));
 }
@@ -77,13 +78,13 @@ TEST_P(WriteReadBack, APedalThatKeepsSomethingElseIsReportedWithItsBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WriteReadBack,
-    ::testing::Values(
-        ReadBackCase{"KeyOutput", MakeRecord(ModeKeyOutput, {0x00, 0x04}), KeyOutputPage, Differs(0, "00", "01")},
-        ReadBackCase{"DoubleClick", MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}), ClickPage,
-                     Differs(2, "02", "03")},
-        ReadBackCase{"ContinuousKeyOutput", MakeRecord(ModeKeyOutput, {0x00, 0x04}), ContinuousKeyOutputPage,
-                     Differs(5, "00", "01")},
-        ReadBackCase{"MultipleOutput", TwoOutputs(), MultipleOutputPage, Differs(9, "0A", "0B")}),
+    ::testing::Values(ReadBackCase{"KeyOutput", MakeRecord(ModeKeyOutput, {0x00, 0x04}), KeyOutputPage,
+                                   Differs(0, "00", "01")},
+                      ReadBackCase{"DoubleClick", MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}), ClickPage,
+                                   Differs(2, "02", "03")},
+                      ReadBackCase{"ContinuousKeyOutput", MakeRecord(ModeKeyOutput, {0x00, 0x04}),
+                                   ContinuousKeyOutputPage, Differs(5, "00", "01")},
+                      ReadBackCase{"MultipleOutput", TwoOutputs(), MultipleOutputPage, Differs(9, "0A", "0B")}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -43,7 +43,9 @@ class CliCommandsTest : public ::testing::Test {
     stateFile_ = folder_ / "devices.json";
   }
 
-  void SetDevices(const std::vector<SimulatedDeviceState>& devices) { tredlix::testing::WriteStateFile(stateFile_, devices); }
+  void SetDevices(const std::vector<SimulatedDeviceState>& devices) {
+    tredlix::testing::WriteStateFile(stateFile_, devices);
+  }
 
   std::vector<SimulatedDeviceState> Devices() const { return tredlix::testing::ReadStateFile(stateFile_); }
 
@@ -134,7 +136,8 @@ TEST_F(CliCommandsTest, SaveFailureNamesTheFileAndTheReason) {
   SetDevices({SimulatedDeviceState{}});
   const fs::path target = folder_ / "missing" / "a.zvk";
   EXPECT_EQ(Run({"save", "1", target.string()}), ExitFileFailure);
-  EXPECT_EQ(err_.str(), target.string() + ": " + std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
+  EXPECT_EQ(err_.str(),
+            target.string() + ": " + std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
 }
 
 TEST_F(CliCommandsTest, PedalNumberMustExistOnTheDevice) {
@@ -191,8 +194,8 @@ TEST_F(CliCommandsTest, DevicesTheToolCannotWorkWithAreRefused) {
       {"2.3.2", 6, "このフットスイッチのペダル数 (6) には対応しておりません。\n"},
   };
   for (const auto& c : cases) {
-    auto load = ParseSimulatorState(std::string(R"({"devices": [{"version": ")") + c.version +
-                                    R"(", "pedals": )" + std::to_string(c.pedals) + "}]}");
+    auto load = ParseSimulatorState(std::string(R"({"devices": [{"version": ")") + c.version + R"(", "pedals": )" +
+                                    std::to_string(c.pedals) + "}]}");
     ASSERT_TRUE(load.Devices) << load.Error;
     SetDevices(*load.Devices);
     EXPECT_EQ(Run({"show"}), ExitDeviceFailure) << c.version;

@@ -14,8 +14,7 @@ namespace {
 // Only async-signal-safe calls between fork and exec, apart from setenv, which is
 // safe here because the test process runs no other threads then.
 [[noreturn]] void ExecInChild(const std::vector<std::string>& arguments, const Environment& environment,
-                              const std::filesystem::path& folder, int outFd, int errFd,
-                              const ChildSetup& setup = {}) {
+                              const std::filesystem::path& folder, int outFd, int errFd, const ChildSetup& setup = {}) {
   const int nullFd = open("/dev/null", O_RDONLY);
   if (nullFd < 0 || dup2(nullFd, STDIN_FILENO) < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
       dup2(errFd, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0) {

@@ -60,8 +60,8 @@ ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Env
 
 // As RunTredlixctl, but traced: `act` sees each system call's entry and exit, and may act on the
 // stopped program; once it answers true, the program runs on untraced.
-using SystemCallAction = std::function<bool(tredlix::testing::TracedChild& child,
-                                            const tredlix::testing::SystemCall& call)>;
+using SystemCallAction =
+    std::function<bool(tredlix::testing::TracedChild& child, const tredlix::testing::SystemCall& call)>;
 ProgramResult TraceTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
                               const std::filesystem::path& folder, const SystemCallAction& act);
 

@@ -19,9 +19,9 @@ TEST(SplitLinesTest, OneLinePerPieceAndNoneForATrailingBreak) {
       {"", {}},
       {"a", {"a"}},
       {"a\r\nb", {"a", "b"}},
-      {"a\r\n", {"a"}},                // mode 3 ends its description with a break
+      {"a\r\n", {"a"}},  // mode 3 ends its description with a break
       {"a\r\n\r\nb", {"a", "", "b"}},
-      {"a\nb\rc", {"a\nb\rc"}},       // only the pair separates lines
+      {"a\nb\rc", {"a\nb\rc"}},  // only the pair separates lines
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SplitLines(c.text), c.lines) << testing::PrintToString(c.text);
@@ -42,10 +42,8 @@ struct PressedCase {
 
 TEST(PressedPedalNamesTest, NamesOfTheSetBitsOfExistingPedals) {
   const PressedCase cases[] = {
-      {0x00, 3, "(none)"},
-      {0x05, 3, "中央ペダル, 右ペダル"},
-      {0x02, 2, "左ペダル"},
-      {0x1F, 5, "中央ペダル, 左ペダル, 右ペダル, 左端ペダル, 右端ペダル"},
+      {0x00, 3, "(none)"},   {0x05, 3, "中央ペダル, 右ペダル"},
+      {0x02, 2, "左ペダル"}, {0x1F, 5, "中央ペダル, 左ペダル, 右ペダル, 左端ペダル, 右端ペダル"},
       {0xE0, 5, "(none)"},  // bits 5 to 7 mean nothing
       {0x04, 2, "(none)"},  // a pedal the device does not have
       {0x01, 0, "(none)"},
@@ -74,12 +72,16 @@ TEST(EscapeControlCharactersTest, OnlyWhatATerminalWouldActOnIsEscaped) {
       {"a\nb\rc\td", "a\\x0Ab\\x0Dc\\x09d"},
       {"del\x7f", "del\\x7F"},
       {std::string("nul\0", 4), "nul\\x00"},
-      {"\xc2\x9b" "31m", "\\xC2\\x9B31m"},            // C1 control sequence introducer
-      {"\xc2\xa0", "\xc2\xa0"},                         // no-break space: shown
-      {"\xff\xfe", "\\xFF\\xFE"},                     // not UTF-8
-      {"\xe3\x83", "\\xE3\\x83"},                     // cut short
-      {"\xe3\x83" "a", "\\xE3\\x83a"},                // the byte that ends it stays a character
-      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},         // a surrogate
+      {"\xc2\x9b"
+       "31m",
+       "\\xC2\\x9B31m"},           // C1 control sequence introducer
+      {"\xc2\xa0", "\xc2\xa0"},    // no-break space: shown
+      {"\xff\xfe", "\\xFF\\xFE"},  // not UTF-8
+      {"\xe3\x83", "\\xE3\\x83"},  // cut short
+      {"\xe3\x83"
+       "a",
+       "\\xE3\\x83a"},                      // the byte that ends it stays a character
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},  // a surrogate
       // Bidirectional embeddings and overrides (U+202A to U+202E) and isolates (U+2066 to U+2069)
       // reorder what follows; their neighbours U+2029, U+202F, U+2065 and U+206A are shown.
       {"a\u202Ab\u202Ec", "a\\xE2\\x80\\xAAb\\xE2\\x80\\xAEc"},

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -304,8 +304,8 @@ TEST_F(BackupTest, ForceRemovesOnlyTheFilesOfAnEarlierBackup) {
 }
 
 struct LinkInFolderCase {
-  const char* name;   // of the link, in the backup folder
-  const char* points; // what it holds, relative to the backup folder
+  const char* name;    // of the link, in the backup folder
+  const char* points;  // what it holds, relative to the backup folder
 };
 
 // Whoever may write into the folder chooses where such a link points; the backup must not
@@ -314,7 +314,7 @@ TEST_F(BackupTest, ALinkInTheFolderIsReplacedNotWrittenThrough) {
   const LinkInFolderCase cases[] = {
       {"2-左ペダル.zvk", "../outside/victim.conf"},
       {"3-右ペダル.zvk", "../outside/new.conf"},  // dangling: nothing may be made there
-      {"1-中央ペダル.zvk", "4-左端ペダル.zvk"},     // another file of the backup
+      {"1-中央ペダル.zvk", "4-左端ペダル.zvk"},   // another file of the backup
   };
   fs::create_directories(folder_ / "outside");
   std::ofstream(folder_ / "outside" / "victim.conf") << "victim";
@@ -414,9 +414,9 @@ TEST_F(ForcedBackupFaultTest, AFailureAtAnyStepLeavesTheEarlierBackupAsItWas) {
       {"removing the second leftover", Nth(Unlinks, 2), EBUSY, "5-右端ペダル.zvk", "Device or resource busy"},
   };
   for (const auto& c : cases) {
-    const ProgramResult result = testing::FailSystemCall({"backup", backup_.string(), "--force"},
-                                                         {{"TREDLIX_SIMULATOR", stateFile_.string()}}, folder_,
-                                                         c.call, c.error);
+    const ProgramResult result =
+        testing::FailSystemCall({"backup", backup_.string(), "--force"}, {{"TREDLIX_SIMULATOR", stateFile_.string()}},
+                                folder_, c.call, c.error);
     EXPECT_EQ(result.ExitCode, 3) << c.step;
     EXPECT_EQ(result.Out, "") << c.step;
     EXPECT_EQ(result.Err, (backup_ / c.failedFile).string() + ": " + c.reason + "\nNothing was written.\n") << c.step;
@@ -488,14 +488,15 @@ struct FolderLinkCase {
   const char* name;
   const char* points;  // what the link given as the folder holds
   int exitCode;
-  const char* err;     // after the link's path
+  const char* err;  // after the link's path
 };
 
 TEST_F(BackupTest, AFolderGivenAsALinkIsFollowedWhenItLeadsSomewhere) {
   fs::create_directory(folder_ / "real");
   const FolderLinkCase cases[] = {
       {"dangling", "gone", 3, ": a symbolic link to gone, which does not exist.\n"},
-      {"into a missing folder", "real/gone/deeper", 3, ": a symbolic link to real/gone/deeper, which does not exist.\n"},
+      {"into a missing folder", "real/gone/deeper", 3,
+       ": a symbolic link to real/gone/deeper, which does not exist.\n"},
       {"to a folder", "real", 0, ""},
   };
   for (const auto& c : cases) {

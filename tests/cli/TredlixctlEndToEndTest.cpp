@@ -1,6 +1,6 @@
 // The built program against simulated devices kept in a state file.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,10 +16,10 @@ namespace tredlix::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CommunicationError;
 using testing::InterruptAfterFirstLine;
 using testing::ProgramResult;
 using testing::ReadWholeFile;
-using testing::CommunicationError;
 using testing::TredlixctlTest;
 
 constexpr const char* FactoryShow =
@@ -35,7 +35,8 @@ constexpr const char* FactoryShow =
     "  [ボタン] 右\n";
 
 TEST_F(TredlixctlTest, ListGivesNumberVersionAndPedalCountPerDevice) {
-  SetDevices(R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");
+  SetDevices(
+      R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");
   const ProgramResult result = Run({"list"});
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Out,
@@ -68,13 +69,17 @@ TEST_F(TredlixctlTest, ShowGivesEachPedalsNameAndDescription) {
 }
 
 TEST_F(TredlixctlTest, SavedFileDescribesThePedal) {
-  SetDevices(R"([{"version": "2.1.0", "pedals": 2, "settings": [{}, {"mode": 6, "common": "FF0100000000000000000A0000"}]}])");
+  SetDevices(
+      R"([{"version": "2.1.0", "pedals": 2, "settings": [{}, {"mode": 6, "common": "FF0100000000000000000A0000"}]}])");
   const fs::path file = folder_ / "left.zvk";
   const ProgramResult save = Run({"save", "2", file.string()});
   ASSERT_EQ(save.ExitCode, 0) << save.Err;
   EXPECT_EQ(save.Out, "");
   const std::string saved = ReadWholeFile(file);
-  EXPECT_EQ(saved.rfind("\xEF\xBB\xBF" "Don't edit this file.\r\n", 0), 0u);
+  EXPECT_EQ(saved.rfind("\xEF\xBB\xBF"
+                        "Don't edit this file.\r\n",
+                        0),
+            0u);
   EXPECT_NE(saved.find("\r\nFV\r\n2.1.0\r\nOM\r\n06\r\nCD\r\nFF0100000000000000000A0000\r\n"), std::string::npos);
 
   const ProgramResult describe = Run({"describe", file.string()});
@@ -106,7 +111,8 @@ TEST_F(TredlixctlTest, LoadedSettingStaysOnTheDevice) {
 }
 
 TEST_F(TredlixctlTest, ResetNeedsYesWithoutATerminal) {
-  SetDevices(R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
+  SetDevices(
+      R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
   const ProgramResult refused = Run({"reset"});
   EXPECT_EQ(refused.ExitCode, 2);
   EXPECT_EQ(refused.Err, "Not restoring the factory settings without confirmation: run on a terminal or add --yes.\n");
@@ -153,8 +159,8 @@ TEST_F(TredlixctlTest, RejectedFilesEndWithTheirMessage) {
   for (const auto& c : cases) {
     const fs::path file = folder_ / c.name;
     if (c.content) std::ofstream(file, std::ios::binary) << c.content;
-    for (const auto& command : {std::vector<std::string>{"describe", file.string()},
-                                std::vector<std::string>{"load", "1", file.string()}}) {
+    for (const auto& command :
+         {std::vector<std::string>{"describe", file.string()}, std::vector<std::string>{"load", "1", file.string()}}) {
       const ProgramResult result = Run(command);
       EXPECT_EQ(result.ExitCode, 3) << c.name << " " << command[0];
       EXPECT_EQ(result.Out, "") << c.name;
@@ -241,8 +247,8 @@ TEST_F(TredlixctlTest, OutputThatCannotBeWrittenIsAFailure) {
   const std::string file = testing::WritePedalFile(folder_ / "a.zvk", PedalSetting{}).string();
   const LostOutputCase faults[] = {
       {"full disk", OutputToFullDisk}, {"closed pipe", OutputToAPipeNobodyReads}, {"closed", OutputClosed}};
-  const std::vector<std::vector<std::string>> commands = {
-      {"list"}, {"show"}, {"describe", file}, {"udev-rule"}, {"--help"}, {"--version"}, {"load", "1", file}, {"watch"}};
+  const std::vector<std::vector<std::string>> commands = {{"list"},   {"show"},      {"describe", file},  {"udev-rule"},
+                                                          {"--help"}, {"--version"}, {"load", "1", file}, {"watch"}};
   for (const auto& fault : faults) {
     for (const auto& command : commands) {
       const ProgramResult result = Run(command, {}, fault.setup);
@@ -266,15 +272,26 @@ TEST_F(TredlixctlTest, ControlCharactersFromOutsideAreEchoedEscaped) {
   const std::string shownRed = folder_.string() + "/\\x1B[31mred\\x7F.zvk";
   const EchoCase cases[] = {
       {"missing file", {"describe", red.string()}, "", shownRed + ": No such file or directory\n"},
-      {"file in a missing folder", {"save", "1", (folder_ / "\t" / "a.zvk").string()}, "",
+      {"file in a missing folder",
+       {"save", "1", (folder_ / "\t" / "a.zvk").string()},
+       "",
        folder_.string() + "/\\x09/a.zvk: No such file or directory\n"},
-      {"state file key", {"list"}, R"({"devices": [{"\u001b]0;title\u0007": 1}]})",
+      {"state file key",
+       {"list"},
+       R"({"devices": [{"\u001b]0;title\u0007": 1}]})",
        "Simulator state file '" + stateFile_.string() + "': devices[0]: unknown field \"\\x1B]0;title\\x07\"\n"},
-      {"text turned around", {"describe", (folder_ / "\u202Eevil.zvk").string()}, "",
+      {"text turned around",
+       {"describe", (folder_ / "\u202Eevil.zvk").string()},
+       "",
        folder_.string() + "/\\xE2\\x80\\xAEevil.zvk: No such file or directory\n"},
-      {"isolate", {"describe", (folder_ / "a\u2067b.zvk").string()}, "",
+      {"isolate",
+       {"describe", (folder_ / "a\u2067b.zvk").string()},
+       "",
        folder_.string() + "/a\\xE2\\x81\\xA7b.zvk: No such file or directory\n"},
-      {"command", {"\xc2\x9b" "2J"}, "",
+      {"command",
+       {"\xc2\x9b"
+        "2J"},
+       "",
        "tredlixctl: unknown command '\\xC2\\x9B2J'\nTry 'tredlixctl --help'.\n"},
   };
   for (const auto& c : cases) {

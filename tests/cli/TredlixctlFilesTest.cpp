@@ -1,6 +1,6 @@
 // The built program on paths that are not plain small files, and on files it must not damage.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -62,11 +62,25 @@ struct UnreadableCase {
 };
 
 const UnreadableCase UnreadableCases[] = {
-    {"folder", [](const fs::path& f) { fs::create_directory(f / "d"); return f / "d"; }, "Is a directory"},
-    {"fifo", [](const fs::path& f) { mkfifo((f / "p").c_str(), 0600); return f / "p"; }, "Not a regular file"},
+    {"folder",
+     [](const fs::path& f) {
+       fs::create_directory(f / "d");
+       return f / "d";
+     },
+     "Is a directory"},
+    {"fifo",
+     [](const fs::path& f) {
+       mkfifo((f / "p").c_str(), 0600);
+       return f / "p";
+     },
+     "Not a regular file"},
     {"device", [](const fs::path&) { return fs::path("/dev/null"); }, "Not a regular file"},
     {"missing", [](const fs::path& f) { return f / "none"; }, "No such file or directory"},
-    {"below a file", [](const fs::path& f) { std::ofstream(f / "file") << "x"; return f / "file" / "x"; },
+    {"below a file",
+     [](const fs::path& f) {
+       std::ofstream(f / "file") << "x";
+       return f / "file" / "x";
+     },
      "Not a directory"},
 };
 
@@ -77,8 +91,8 @@ TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread)
   cases.emplace_back(PaddedSettingsFile(folder_ / "over.zvk", 64 * 1024 + 1), "File too large (more than 64 KiB)");
 
   for (const auto& [file, reason] : cases) {
-    for (const auto& command : {std::vector<std::string>{"describe", file.string()},
-                                std::vector<std::string>{"load", "1", file.string()}}) {
+    for (const auto& command :
+         {std::vector<std::string>{"describe", file.string()}, std::vector<std::string>{"load", "1", file.string()}}) {
       const ProgramResult result = Run(command);
       EXPECT_EQ(result.ExitCode, 3) << file << " " << command[0];
       EXPECT_EQ(result.Out, "") << file;
@@ -245,8 +259,8 @@ TEST_F(TredlixctlTest, ASignalWhileAFileIsReplacedLeavesNoTemporaryFile) {
   const std::vector<std::string> save = {"save", "1", (folder_ / "out.zvk").string()};
   const std::vector<std::string> backup = {"backup", (folder_ / "backup").string(), "--force"};
   ASSERT_EQ(Run(backup).ExitCode, 0);
-  std::vector<SignalCase> cases = {{SIGTERM, {"load", "1", file.string()}, 1}, {SIGQUIT, backup, 3},
-                                   {SIGUSR1, backup, 1},                       {SIGALRM, backup, 2}};
+  std::vector<SignalCase> cases = {
+      {SIGTERM, {"load", "1", file.string()}, 1}, {SIGQUIT, backup, 3}, {SIGUSR1, backup, 1}, {SIGALRM, backup, 2}};
   // Every signal whose default action ends the process and that a process may catch; SIGPIPE
   // is not among them, as the program ignores it and reports output that went nowhere instead.
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
@@ -263,8 +277,8 @@ TEST_F(TredlixctlTest, ASignalWhileAFileIsReplacedLeavesNoTemporaryFile) {
       if (!call.Exit) creating = tredlix::testing::CreatesFileExclusively(call);
       return call.Exit && creating && call.Result >= 0 && ++created == c.creation;
     };
-    const ProgramResult result = testing::SignalAtSystemCall(c.command, {{"TREDLIX_SIMULATOR", stateFile_.string()}},
-                                                             folder_, stop, c.signal);
+    const ProgramResult result =
+        testing::SignalAtSystemCall(c.command, {{"TREDLIX_SIMULATOR", stateFile_.string()}}, folder_, stop, c.signal);
     EXPECT_EQ(result.ExitCode, 128 + c.signal) << c.command[0] << " " << c.signal;
     EXPECT_EQ(FilesBeside(folder_, stateFile_), before) << c.command[0] << " " << c.signal;
     EXPECT_EQ(FilesBeside(folder_ / "backup", stateFile_), backupBefore) << c.command[0] << " " << c.signal;
@@ -393,8 +407,7 @@ TEST_F(TredlixctlTest, TheDebugLogIsWrittenOnlyAsARegularFileOfItsOwn) {
          EXPECT_EQ(ReadWholeFile(folder / "victim.txt"), "keep");
          EXPECT_TRUE(fs::is_symlink(folder / "Tredlix.log"));
        }},
-      {"dangling link",
-       [](const fs::path& log) { fs::create_symlink("elsewhere.txt", log); },
+      {"dangling link", [](const fs::path& log) { fs::create_symlink("elsewhere.txt", log); },
        [](const fs::path& folder) { EXPECT_FALSE(fs::exists(folder / "elsewhere.txt")); }},
       {"fifo someone reads",
        [&](const fs::path& log) {

@@ -27,11 +27,11 @@ class TredlixctlTest : public ::testing::Test {
     SetDevices(R"([{"version": "2.3.2", "pedals": 3}])");
   }
 
-  void SetDevices(const std::string& devices) {
-    std::ofstream(stateFile_) << R"({"devices": )" << devices << "}";
-  }
+  void SetDevices(const std::string& devices) { std::ofstream(stateFile_) << R"({"devices": )" << devices << "}"; }
 
-  void SetDevices(const std::vector<SimulatedDeviceState>& devices) { tredlix::testing::WriteStateFile(stateFile_, devices); }
+  void SetDevices(const std::vector<SimulatedDeviceState>& devices) {
+    tredlix::testing::WriteStateFile(stateFile_, devices);
+  }
 
   std::vector<SimulatedDeviceState> Devices() const { return tredlix::testing::ReadStateFile(stateFile_); }
 

@@ -16,9 +16,9 @@
 namespace tredlix::cli {
 namespace {
 
+using testing::CommunicationError;
 using testing::ProgramResult;
 using testing::StartedProgram;
-using testing::CommunicationError;
 using testing::TredlixctlTest;
 
 // A key output that differs for every number below 52.
@@ -82,7 +82,8 @@ TEST_F(TredlixctlTest, AChangeTheStateFileCannotKeepIsAFailedExchange) {
       {"read-only folder", true, {}, {"load", "1", file}},
       {"read-only folder", true, {}, {"reset", "--yes"}},
   };
-  SetDevices(R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
+  SetDevices(
+      R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
   const std::filesystem::path stateFolder = folder_ / "state";
   std::filesystem::create_directory(stateFolder);
   const std::filesystem::path state = stateFolder / "devices.json";
@@ -95,13 +96,16 @@ TEST_F(TredlixctlTest, AChangeTheStateFileCannotKeepIsAFailedExchange) {
       continue;
     }
     if (c.readOnlyFolder) {
-      std::filesystem::permissions(stateFolder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+      std::filesystem::permissions(stateFolder, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
     }
     const ProgramResult result = Run(c.command, {{"TREDLIX_SIMULATOR", state.string()}}, c.setup);
     std::filesystem::permissions(stateFolder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_EQ(result.ExitCode, 1) << name;
     EXPECT_EQ(result.Out, "") << name;
-    EXPECT_EQ(result.Err, CommunicationError + std::string(c.command[0] == "reset" ? "The factory settings could not be restored.\n" : ""))
+    EXPECT_EQ(result.Err,
+              CommunicationError +
+                  std::string(c.command[0] == "reset" ? "The factory settings could not be restored.\n" : ""))
         << name;
     EXPECT_EQ(testing::ReadWholeFile(state), before) << name;
   }

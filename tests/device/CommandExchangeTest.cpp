@@ -46,16 +46,36 @@ struct FailureRow {
 };
 
 const FailureRow FailureRows[] = {
-    {"WriteStartError", {{IoStatus::Failed, 31}}, {}, {}, "Error at WriteFile(...) for Command 149 / ErrorStatus = 31",
-     std::nullopt, false},
+    {"WriteStartError",
+     {{IoStatus::Failed, 31}},
+     {},
+     {},
+     "Error at WriteFile(...) for Command 149 / ErrorStatus = 31",
+     std::nullopt,
+     false},
     {"WriteTimeout", {}, {}, {IoStatus::TimedOut}, "WAIT_TIMEOUT at WriteFile(...) for Command 149", 3, false},
     {"WriteWaitFailed", {}, {}, {IoStatus::Failed}, "Undefined Error at WriteFile(...) for Command 149", 3, false},
-    {"ReadStartError", {}, {{IoStatus::Failed, 6}}, {}, "Error at ReadFile(...) for Command 149 / ErrorStatus = 6",
-     std::nullopt, true},
-    {"ReadTimeout", {}, {}, {IoStatus::Done, IoStatus::TimedOut}, "WAIT_TIMEOUT at ReadFile(...) for Command 149", 4,
+    {"ReadStartError",
+     {},
+     {{IoStatus::Failed, 6}},
+     {},
+     "Error at ReadFile(...) for Command 149 / ErrorStatus = 6",
+     std::nullopt,
      true},
-    {"ReadWaitFailed", {}, {}, {IoStatus::Done, IoStatus::Failed}, "Undefined Error at ReadFile(...) for Command 149",
-     4, true},
+    {"ReadTimeout",
+     {},
+     {},
+     {IoStatus::Done, IoStatus::TimedOut},
+     "WAIT_TIMEOUT at ReadFile(...) for Command 149",
+     4,
+     true},
+    {"ReadWaitFailed",
+     {},
+     {},
+     {IoStatus::Done, IoStatus::Failed},
+     "Undefined Error at ReadFile(...) for Command 149",
+     4,
+     true},
 };
 
 class CommunicateFailure : public CommandExchangeTest, public ::testing::WithParamInterface<FailureRow> {};
@@ -136,9 +156,9 @@ TEST_F(CommandExchangeTest, TryOutModeSucceedsWithoutTouchingAnything) {
   transport.WriteStartResults = {{IoStatus::Failed, 31}};
 
   exchange.SetTryingFunctions(true);
-  for (const std::int32_t command : {CommandReadVersion, CommandReadNumberOfPedals, CommandRestoreInitial,
-                                     CommandWritePedalSetting, CommandReadPedalSetting, CommandReadPedalState,
-                                     CommandWriteAdditionalData, CommandReadAdditionalData}) {
+  for (const std::int32_t command :
+       {CommandReadVersion, CommandReadNumberOfPedals, CommandRestoreInitial, CommandWritePedalSetting,
+        CommandReadPedalSetting, CommandReadPedalState, CommandWriteAdditionalData, CommandReadAdditionalData}) {
     EXPECT_EQ(exchange.Communicate(command), ExchangeResult::Ok);
   }
 

@@ -80,7 +80,8 @@ TEST_P(ReadAllPedals, CostsOneExchangePerPedalAndSixInMultipleOutput) {
   EXPECT_EQ(rig.commands.ReadAllPedals([&](int p) {
     described.push_back(p);
     selected.push_back(rig.state.SelectedPedalNo);
-  }), ExchangeResult::Ok);
+  }),
+            ExchangeResult::Ok);
 
   EXPECT_EQ(rig.transport.Written.size(), GetParam().Exchanges);
   const std::size_t read = std::min<std::size_t>(GetParam().Modes.size(), MaxPedals);
@@ -185,13 +186,14 @@ TEST(DeviceCommands, FactoryResetWritesEachPedalThenRestores) {
   ASSERT_EQ(rig.commands.FactoryReset([&](int p) {
     EXPECT_EQ(rig.state.SelectedPedalNo, p);
     modesWhenDescribed.push_back(rig.state.Pedals[static_cast<std::size_t>(p)].OutputMode);
-  }), ExchangeResult::Ok);
+  }),
+            ExchangeResult::Ok);
 
   EXPECT_THAT(modesWhenDescribed, ElementsAre(ModeClick, ModeKeyOutput));
-  const HidReport leftClick = Request(0x94, {0, 1, 1, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33,
-                                              0x33, 0x33});
-  const HidReport enter = Request(0x94, {1, 0, 0, 40, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33,
-                                         0x33});
+  const HidReport leftClick =
+      Request(0x94, {0, 1, 1, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33});
+  const HidReport enter =
+      Request(0x94, {1, 0, 0, 40, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33});
   HidReport restore = enter;
   restore[1] = 0x92;
   restore[2] = build::RestoreInitialArgument;
@@ -232,7 +234,8 @@ class FailingSequence : public ::testing::Test {
   }
   // The write of the given exchange from now on (1 = the next one) fails.
   void FailFrom(int exchange) {
-    rig.bus.InjectFault(0, {.Stage = ExchangeStage::WriteStart, .ErrorCode = 31, .FromExchange = rig.bus.ExchangeCount(0) + exchange});
+    rig.bus.InjectFault(
+        0, {.Stage = ExchangeStage::WriteStart, .ErrorCode = 31, .FromExchange = rig.bus.ExchangeCount(0) + exchange});
   }
   SimulatedRig rig;
   PedalSetting untouched;

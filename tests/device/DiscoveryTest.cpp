@@ -43,11 +43,13 @@ struct MatchRow {
 const MatchRow MatchRows[] = {
     {"OurInterface", OurId, true},
     {"LowerCase", Lower(OurId), true},
-    {"MixedCase", "hid\\Vid_" + Lower(std::string(build::VendorIdHex)) + "&PID_" + std::string(build::ProductIdHex) +
-                      "&mi_02", true},
+    {"MixedCase",
+     "hid\\Vid_" + Lower(std::string(build::VendorIdHex)) + "&PID_" + std::string(build::ProductIdHex) + "&mi_02",
+     true},
     {"WithACollectionSuffix", OurId + "&Col01", true},
-    {"MarkerAnywhere", "HID\\MI_02&VID_" + std::string(build::VendorIdHex) + "&PID_" +
-                           std::string(build::ProductIdHex) + "&REV_0100", true},
+    {"MarkerAnywhere",
+     "HID\\MI_02&VID_" + std::string(build::VendorIdHex) + "&PID_" + std::string(build::ProductIdHex) + "&REV_0100",
+     true},
     {"AnotherInterface", FormatHardwareId(build::VendorId, build::ProductId, 0), false},
     {"InterfaceTwelve", FormatHardwareId(build::VendorId, build::ProductId, 0x12), false},
     {"AnotherVendor", FormatHardwareId(static_cast<std::uint16_t>(build::VendorId + 1), build::ProductId, 2), false},
@@ -141,8 +143,9 @@ TEST(Discovery, LogsEachInterfaceAndEachReply) {
   device.Pedals = 4;
   SimulatedRig rig({device});
   static_cast<void>(rig.Discover());
-  EXPECT_THAT(rig.log.Lines(), ElementsAre("DeviceIDFromRegistry = " + OurId, "DeviceReply = 144 3 2 3 2",
-                                           "DeviceReply = 145 1 4", "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"));
+  EXPECT_THAT(rig.log.Lines(),
+              ElementsAre("DeviceIDFromRegistry = " + OurId, "DeviceReply = 144 3 2 3 2", "DeviceReply = 145 1 4",
+                          "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"));
   EXPECT_THAT(rig.transport.Written, ElementsAre(testing::Report({0, 0x90}), testing::Report({0, 0x91})));
 }
 
@@ -186,12 +189,12 @@ TEST(Discovery, ADeviceThatCannotBeOpenedIsStillListedWithNoFigures) {
   const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.log.Log);
   EXPECT_EQ(result.Outcome, DiscoveryOutcome::OneDevice);
   EXPECT_THAT(result.PedalCounts, ElementsAre(0));
-  EXPECT_THAT(rig.log.Lines(),
-              ElementsAre("DeviceIDFromRegistry = " + OurId, "Error at WriteHandle[1] = CreateFile(...). ErrorStatus = 2",
-                          "Error at ReadHandle[1] = CreateFile(...). ErrorStatus = 2",
-                          "Error at WriteFile(...) for Command 144 / ErrorStatus = 6",
-                          "Error at WriteFile(...) for Command 145 / ErrorStatus = 6",
-                          "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"));
+  EXPECT_THAT(rig.log.Lines(), ElementsAre("DeviceIDFromRegistry = " + OurId,
+                                           "Error at WriteHandle[1] = CreateFile(...). ErrorStatus = 2",
+                                           "Error at ReadHandle[1] = CreateFile(...). ErrorStatus = 2",
+                                           "Error at WriteFile(...) for Command 144 / ErrorStatus = 6",
+                                           "Error at WriteFile(...) for Command 145 / ErrorStatus = 6",
+                                           "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"));
   EXPECT_EQ(rig.handler.Shown, 2);
   EXPECT_EQ(rig.table.WriteHandle(1), InvalidDeviceHandle);
 }
@@ -221,8 +224,8 @@ TEST(Discovery, StopsTakingDevicesAtTheLastSlot) {
   EXPECT_EQ(rig.state.SelectedTredlix, HighestDeviceSlot);
   EXPECT_EQ(result.PedalCounts.size(), static_cast<std::size_t>(HighestDeviceSlot));
   EXPECT_EQ(result.PedalCounts.back(), 3);
-  EXPECT_THAT(rig.log.Lines(), Contains("All 127 device slots are taken; " + SimulatorBus::DevicePath(129) +
-                                        " is left out"));
+  EXPECT_THAT(rig.log.Lines(),
+              Contains("All 127 device slots are taken; " + SimulatorBus::DevicePath(129) + " is left out"));
   EXPECT_EQ(rig.bus.OpenHandleCount(), 2 * HighestDeviceSlot);
   EXPECT_EQ(rig.bus.ExchangeCount(HighestDeviceSlot), 0);
 }

@@ -16,9 +16,9 @@ namespace tredlix {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FakeHidApi;
 using testing::FakeNode;
+using ::testing::IsEmpty;
 using testing::LogFile;
 using Payload = testing::HidPayload;
 
@@ -125,9 +125,9 @@ TEST_F(HidapiTransportTest, AWriteHeldByTheKernelIsAbandonedAndItsHandleWaitsFor
 
 TEST_F(HidapiTransportTest, HandlesServeOnlyTheirOwnHalf) {
   HidReport report{};
-  for (const IoStart started : {transport.StartWrite(table.ReadHandle(1), report),
-                                transport.StartRead(table.WriteHandle(1), report),
-                                transport.StartWrite(InvalidDeviceHandle, report)}) {
+  for (const IoStart started :
+       {transport.StartWrite(table.ReadHandle(1), report), transport.StartRead(table.WriteHandle(1), report),
+        transport.StartWrite(InvalidDeviceHandle, report)}) {
     EXPECT_EQ(started.Status, IoStatus::Failed);
     EXPECT_EQ(started.ErrorCode, static_cast<SystemErrorCode>(EBADF));
   }

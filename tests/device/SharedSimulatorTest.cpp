@@ -60,12 +60,14 @@ void EditFile(const fs::path& file, const std::function<void(std::vector<Simulat
 }
 
 const SharingRow SharingRows[] = {
-    {"ReadSeesTheOthersWrite", [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
+    {"ReadSeesTheOthersWrite",
+     [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
      [](Program& window, const fs::path&) {
        ASSERT_EQ(window.link->Commands().ReadAllPedals({}), ExchangeResult::Ok);
        EXPECT_EQ(window.state.Pedals[1], Wheel());
      }},
-    {"WriteKeepsTheOthersWrite", [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
+    {"WriteKeepsTheOthersWrite",
+     [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
      [](Program& window, const fs::path& file) {
        PedalSetting rightClick;
        rightClick.OutputMode = ModeClick;
@@ -78,10 +80,9 @@ const SharingRow SharingRows[] = {
      }},
     {"PressedPedalsEditedByHandAreSeen",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices[0].Pressed = 5; }); },
-     [](Program& window, const fs::path&) {
-       EXPECT_EQ(window.link->Commands().ReadPressedPedals(), 5);
-     }},
-    {"ADeviceTakenOutOfTheFileIsGone", [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.clear(); }); },
+     [](Program& window, const fs::path&) { EXPECT_EQ(window.link->Commands().ReadPressedPedals(), 5); }},
+    {"ADeviceTakenOutOfTheFileIsGone",
+     [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.clear(); }); },
      [](Program& window, const fs::path&) {
        EXPECT_EQ(window.link->Commands().ReadPressedPedals(), std::nullopt);
        EXPECT_EQ(window.handler.Shown, 1);

@@ -67,24 +67,36 @@ struct FaultRow {
   const char* Name;
   InjectedFault Fault;
   std::vector<ExchangeResult> Results;  // per exchange
-  std::string LogLine;       // of the first failure
+  std::string LogLine;                  // of the first failure
 };
 
 constexpr ExchangeResult Ok = ExchangeResult::Ok;
 constexpr ExchangeResult Failed = ExchangeResult::Failed;
 
 const FaultRow FaultRows[] = {
-    {"WriteStartFromTheSecond", {.Stage = ExchangeStage::WriteStart, .ErrorCode = 31, .FromExchange = 2}, {Ok, Failed, Failed},
+    {"WriteStartFromTheSecond",
+     {.Stage = ExchangeStage::WriteStart, .ErrorCode = 31, .FromExchange = 2},
+     {Ok, Failed, Failed},
      "Error at WriteFile(...) for Command 150 / ErrorStatus = 31"},
-    {"WriteTimeoutAlways", {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut}, {Failed, Failed, Failed},
+    {"WriteTimeoutAlways",
+     {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut},
+     {Failed, Failed, Failed},
      "WAIT_TIMEOUT at WriteFile(...) for Command 150"},
-    {"WriteWaitFailure", {.Stage = ExchangeStage::WriteWait, .FromExchange = 3}, {Ok, Ok, Failed},
+    {"WriteWaitFailure",
+     {.Stage = ExchangeStage::WriteWait, .FromExchange = 3},
+     {Ok, Ok, Failed},
      "Undefined Error at WriteFile(...) for Command 150"},
-    {"ReadStart", {.Stage = ExchangeStage::ReadStart, .ErrorCode = 1167, .FromExchange = 2}, {Ok, Failed, Failed},
+    {"ReadStart",
+     {.Stage = ExchangeStage::ReadStart, .ErrorCode = 1167, .FromExchange = 2},
+     {Ok, Failed, Failed},
      "Error at ReadFile(...) for Command 150 / ErrorStatus = 1167"},
-    {"ReadTimeout", {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut}, {Failed, Failed, Failed},
+    {"ReadTimeout",
+     {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut},
+     {Failed, Failed, Failed},
      "WAIT_TIMEOUT at ReadFile(...) for Command 150"},
-    {"ReadWaitFailure", {.Stage = ExchangeStage::ReadWait, .FromExchange = 2}, {Ok, Failed, Failed},
+    {"ReadWaitFailure",
+     {.Stage = ExchangeStage::ReadWait, .FromExchange = 2},
+     {Ok, Failed, Failed},
      "Undefined Error at ReadFile(...) for Command 150"},
 };
 

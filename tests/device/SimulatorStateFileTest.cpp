@@ -148,7 +148,14 @@ TEST(SimulatorStateFile, TheLargestStateWrittenStaysWithinTheReadLimit) {
   std::vector<SimulatedDeviceState> devices = *load.Devices;
   for (std::size_t i = 0; i < devices.size(); ++i) {
     SimulatedDeviceState& device = devices[i];
-    device = {255, 255, 255, 255, 255, true, std::string(255, '"'), std::to_string(i) + std::string(252, '\\'),
+    device = {255,
+              255,
+              255,
+              255,
+              255,
+              true,
+              std::string(255, '"'),
+              std::to_string(i) + std::string(252, '\\'),
               ChangedByteFault{5, 12}};
     for (PedalSetting& setting : device.Settings) setting.OutputMode = 255;
   }

@@ -2,8 +2,8 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "AdvancedDialogPages.h"
 #include "AdvancedDialogFixture.h"
+#include "AdvancedDialogPages.h"
 #include "RecordBuilder.h"
 
 namespace tredlix::testing {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <vector>
 
-#include "AdvancedDialogPages.h"
 #include "AdvancedDialogFixture.h"
+#include "AdvancedDialogPages.h"
 #include "RecordBuilder.h"
 
 namespace tredlix::testing {

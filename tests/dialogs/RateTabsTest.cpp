@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "AdvancedDialogPages.h"
 #include "AdvancedDialogFixture.h"
+#include "AdvancedDialogPages.h"
 #include "RecordBuilder.h"
 
 namespace tredlix::testing {

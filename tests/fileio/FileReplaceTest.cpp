@@ -97,8 +97,10 @@ std::vector<std::string> SetSteps(const fs::path& folder, const std::vector<NewF
     if (testing::SyncsFile(*call)) {
       steps.push_back("sync " + shown(child.PathOf(static_cast<std::int64_t>(call->Arguments[0]))));
     }
-    if (testing::Links(*call)) steps.push_back("link " + shown(child.TextAt(testing::FirstPathArgument(*call))) + " tmp");
-    if (testing::Renames(*call)) steps.push_back("rename tmp " + shown(child.TextAt(testing::SecondPathArgument(*call))));
+    if (testing::Links(*call))
+      steps.push_back("link " + shown(child.TextAt(testing::FirstPathArgument(*call))) + " tmp");
+    if (testing::Renames(*call))
+      steps.push_back("rename tmp " + shown(child.TextAt(testing::SecondPathArgument(*call))));
     if (testing::Unlinks(*call)) steps.push_back("unlink " + shown(child.TextAt(testing::FirstPathArgument(*call))));
   }
   EXPECT_EQ(child.Finish(), 0);
@@ -111,11 +113,12 @@ TEST(FileSetReplaceTest, EveryNewFileReachesTheDiskBeforeAnyNameChanges) {
   std::ofstream(folder / "a") << "old a";
   std::ofstream(folder / "c") << "old c";
   fs::create_symlink("elsewhere", folder / "b");
-  const std::vector<std::string> steps = SetSteps(folder, {{folder / "a", "new a"}, {folder / "b", "new b"}}, {folder / "c"});
-  EXPECT_EQ(steps, (std::vector<std::string>{"create tmp", "sync tmp", "create tmp", "sync tmp",  // the new files
-                                             "link a tmp", "rename tmp a",                       // kept, replaced
-                                             "link b tmp", "rename tmp b",                       // the link too
-                                             "link c tmp", "unlink c",                           // kept, removed
+  const std::vector<std::string> steps =
+      SetSteps(folder, {{folder / "a", "new a"}, {folder / "b", "new b"}}, {folder / "c"});
+  EXPECT_EQ(steps, (std::vector<std::string>{"create tmp", "sync tmp", "create tmp", "sync tmp",     // the new files
+                                             "link a tmp", "rename tmp a",                           // kept, replaced
+                                             "link b tmp", "rename tmp b",                           // the link too
+                                             "link c tmp", "unlink c",                               // kept, removed
                                              "sync .", "unlink tmp", "unlink tmp", "unlink tmp"}));  // the kept ones
   EXPECT_EQ(ReadWholeFile(folder / "a"), "new a");
   EXPECT_EQ(ReadWholeFile(folder / "b"), "new b");

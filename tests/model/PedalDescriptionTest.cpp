@@ -23,7 +23,8 @@ TEST(PedalName, DependsOnThePedalCount) {
   };
   for (int count = 0; count <= 6; ++count) {
     for (int pedal = 0; pedal < 5; ++pedal) {
-      EXPECT_EQ(GetPedalName(pedal, count), expected.at(static_cast<std::size_t>(count)).at(static_cast<std::size_t>(pedal)))
+      EXPECT_EQ(GetPedalName(pedal, count),
+                expected.at(static_cast<std::size_t>(count)).at(static_cast<std::size_t>(pedal)))
           << "count " << count << " pedal " << pedal;
     }
     EXPECT_EQ(GetPedalName(-1, count), "");

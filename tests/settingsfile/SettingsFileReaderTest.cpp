@@ -69,27 +69,27 @@ TEST_P(ParseSettingsFileTest, GivesTheRecordOrTheRejection) {
   EXPECT_TRUE(result.SystemError.empty());
 }
 
-const std::string Full0 = std::string(Bom) + std::string(Header) +
-                          Lines({"WD", "TX2", "FV", "2.3.2", "OM", "00", "CD", CdZeros});
+const std::string Full0 =
+    std::string(Bom) + std::string(Header) + Lines({"WD", "TX2", "FV", "2.3.2", "OM", "00", "CD", CdZeros});
 const std::string Full9 = std::string(Bom) + std::string(Header) +
                           Lines({"WD", "TX2", "FV", "2.3.2", "OM", "09", "CD", CdCounting, "AD", AdCounting()});
 
 const ReadCase ReadCases[] = {
     {"mode 0 as saved", Full0, SettingsFileStatus::Accepted, Contents(0, CdZeros)},
     {"mode 9 as saved", Full9, SettingsFileStatus::Accepted, WithCountingAd(Contents(9, CdCounting))},
-    {"header lines missing",
-     Lines({"WD", "TX2", "FV", "2.3.2", "OM", "0A", "CD", CdCounting}), SettingsFileStatus::Accepted,
-     Contents(10, CdCounting)},
-    {"no byte order mark, no version lines",
-     Lines({"WD", "TX2", "OM", "05", "CD", CdCounting}), SettingsFileStatus::Accepted, Contents(5, CdCounting)},
+    {"header lines missing", Lines({"WD", "TX2", "FV", "2.3.2", "OM", "0A", "CD", CdCounting}),
+     SettingsFileStatus::Accepted, Contents(10, CdCounting)},
+    {"no byte order mark, no version lines", Lines({"WD", "TX2", "OM", "05", "CD", CdCounting}),
+     SettingsFileStatus::Accepted, Contents(5, CdCounting)},
     {"line feeds only", Lines({"WD", "TX2", "OM", "01", "CD", CdZeros}, "\n"), SettingsFileStatus::Accepted,
      Contents(1, CdZeros)},
     {"carriage returns only", Lines({"WD", "TX2", "OM", "01", "CD", CdZeros}, "\r"), SettingsFileStatus::Accepted,
      Contents(1, CdZeros)},
     {"no line end after the common data", "WD\r\nTX2\r\nOM\r\n07\r\nCD\r\n" + std::string(CdCounting),
      SettingsFileStatus::Accepted, Contents(7, CdCounting)},
-    {"markers found inside longer lines", Lines({"xxWDxx", "TX2 model", "FV", "2.1.0", "mode OM:", "03", "-CD-", CdZeros}),
-     SettingsFileStatus::Accepted, Contents(3, CdZeros)},
+    {"markers found inside longer lines",
+     Lines({"xxWDxx", "TX2 model", "FV", "2.1.0", "mode OM:", "03", "-CD-", CdZeros}), SettingsFileStatus::Accepted,
+     Contents(3, CdZeros)},
     {"marker on the rest of the model line", Lines({"WD", "TX2OM", "04", "CD", CdZeros}), SettingsFileStatus::Accepted,
      Contents(4, CdZeros)},
     {"version from another firmware", Lines({"WD", "TX2", "FV", "2.1.0", "OM", "02", "CD", CdZeros}),
@@ -103,12 +103,14 @@ const ReadCase ReadCases[] = {
      Contents(11, CdZeros)},
     {"mode FF taken as it stands", Lines({"WD", "TX2", "OM", "FF", "CD", CdZeros}), SettingsFileStatus::Accepted,
      Contents(255, CdZeros)},
-    {"extra digits after the common data ignored", Lines({"WD", "TX2", "OM", "00", "CD", std::string(CdZeros) + "FFZZ"}),
-     SettingsFileStatus::Accepted, Contents(0, CdZeros)},
+    {"extra digits after the common data ignored",
+     Lines({"WD", "TX2", "OM", "00", "CD", std::string(CdZeros) + "FFZZ"}), SettingsFileStatus::Accepted,
+     Contents(0, CdZeros)},
 
     {"empty file", "", SettingsFileStatus::MissingItem},
     {"byte order mark only", std::string(Bom), SettingsFileStatus::MissingItem},
-    {"no model marker", std::string(Header) + Lines({"TX2", "OM", "00", "CD", CdZeros}), SettingsFileStatus::MissingItem},
+    {"no model marker", std::string(Header) + Lines({"TX2", "OM", "00", "CD", CdZeros}),
+     SettingsFileStatus::MissingItem},
     {"model marker in lower case", Lines({"wd", "TX2", "OM", "00", "CD", CdZeros}), SettingsFileStatus::MissingItem},
     {"no mode marker", Lines({"WD", "TX2", "FV", "2.3.2", "00", "CD", CdZeros}), SettingsFileStatus::MissingItem},
     {"file ends after the mode line", Lines({"WD", "TX2", "FV", "2.3.2", "OM", "00"}), SettingsFileStatus::MissingItem},
@@ -145,14 +147,17 @@ const ReadCase ReadCases[] = {
      Lines({"WD", "TX2", "OM", "09", "CD", CdCounting, "AD", AdCounting().substr(0, 124)}),
      SettingsFileStatus::IncorrectData},
     {"malformed byte inside the additional data",
-     Lines({"WD", "TX2", "OM", "09", "CD", CdCounting, "AD", AdCounting().substr(0, 60) + "\xC3" + AdCounting().substr(61)}),
+     Lines({"WD", "TX2", "OM", "09", "CD", CdCounting, "AD",
+            AdCounting().substr(0, 60) + "\xC3" + AdCounting().substr(61)}),
      SettingsFileStatus::IncorrectData},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ParseSettingsFileTest, testing::ValuesIn(ReadCases),
                          [](const testing::TestParamInfo<ReadCase>& testInfo) {
                            std::string name = testInfo.param.name;
-                           std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
                            return name;
                          });
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <system_error>
 
-#include "ScratchFiles.h"
 #include "FileSizeLimit.h"
+#include "ScratchFiles.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 #include "settingsfile/SettingsFileWriter.h"

@@ -77,7 +77,8 @@ TEST(FormatSettingsFileTest, EveryModeReadsBackAsWritten) {
     pedal.OutputMode = static_cast<std::uint8_t>(mode);
     const auto first = static_cast<std::size_t>(mode);
     for (std::size_t i = 0; i < CommonDataSize; ++i) pedal.CommonData[i] = static_cast<std::uint8_t>(first + 17 * i);
-    for (std::size_t i = 0; i < AdditionalDataSize; ++i) pedal.AdditionalData[i] = static_cast<std::uint8_t>(255 - first - i);
+    for (std::size_t i = 0; i < AdditionalDataSize; ++i)
+      pedal.AdditionalData[i] = static_cast<std::uint8_t>(255 - first - i);
 
     const SettingsFileReadResult result = ParseSettingsFile(FormatSettingsFile(pedal, "2.3.2", "2024/1/1 0:00:00"));
     ASSERT_EQ(result.Status, SettingsFileStatus::Accepted) << mode;

@@ -23,13 +23,25 @@ TEST(DecodeUtf8Test, DecodesCharactersAndReplacesMalformedSequences) {
       {"only the first byte order mark", "\xEF\xBB\xBF\xEF\xBB\xBF", U"\uFEFF"},
       {"byte order mark elsewhere kept", "A\xEF\xBB\xBF", U"A\uFEFF"},
       {"two, three and four bytes", "\xC3\xA9\xE3\x83\x9A\xF0\x9F\x98\x80", U"\u00E9\u30DA\U0001F600"},
-      {"stray continuation", "A\x80" "B", U"A\uFFFDB"},
+      {"stray continuation",
+       "A\x80"
+       "B",
+       U"A\uFFFDB"},
       {"truncated at the end", "A\xE3\x83", U"A\uFFFD"},
-      {"truncated before ascii", "\xE3" "0A", U"\uFFFD0A"},
-      {"overlong", "\xC0\xAF" "0", U"\uFFFD\uFFFD0"},
+      {"truncated before ascii",
+       "\xE3"
+       "0A",
+       U"\uFFFD0A"},
+      {"overlong",
+       "\xC0\xAF"
+       "0",
+       U"\uFFFD\uFFFD0"},
       {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
       {"above U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"invalid lead", "\xFF" "1", U"\uFFFD1"},
+      {"invalid lead",
+       "\xFF"
+       "1",
+       U"\uFFFD1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecodeUtf8(c.bytes), c.text) << c.name;

@@ -202,7 +202,9 @@ bool WithoutFolderArguments(const SystemCall& entry) {
 
 }  // namespace
 
-std::uint64_t FirstPathArgument(const SystemCall& entry) { return entry.Arguments[WithoutFolderArguments(entry) ? 0 : 1]; }
+std::uint64_t FirstPathArgument(const SystemCall& entry) {
+  return entry.Arguments[WithoutFolderArguments(entry) ? 0 : 1];
+}
 
 std::uint64_t SecondPathArgument(const SystemCall& entry) {
   return entry.Arguments[WithoutFolderArguments(entry) ? 1 : 3];
