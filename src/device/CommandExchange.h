@@ -13,7 +13,9 @@
 
 namespace tredlix {
 
-enum class [[nodiscard]] ExchangeResult{Ok, Failed};
+// clang-format off (version 14 misreads an attribute on an enum)
+enum class [[nodiscard]] ExchangeResult { Ok, Failed };
+// clang-format on
 
 // The one device exchange: one output report with a command, one input report back,
 // with the selected slot's handles. Owns the two report buffers, which are never cleared.

@@ -22,12 +22,14 @@ struct [[nodiscard]] OpenResult {
 };
 
 // Where one half of an exchange stands.
-enum class [[nodiscard]] IoStatus{
-    Done,      // finished (a start that finished at once is still waited for)
-    Pending,   // started; Wait tells how it ends
-    TimedOut,  // the wait ran out; the I/O stays pending until cancelled
-    Failed,
+// clang-format off (version 14 misreads an attribute on an enum)
+enum class [[nodiscard]] IoStatus {
+  Done,      // finished (a start that finished at once is still waited for)
+  Pending,   // started; Wait tells how it ends
+  TimedOut,  // the wait ran out; the I/O stays pending until cancelled
+  Failed,
 };
+// clang-format on
 
 struct [[nodiscard]] IoStart {
   IoStatus Status = IoStatus::Failed;  // Done, Pending or Failed

@@ -45,12 +45,9 @@ IoStart HidapiTransport::StartWrite(DeviceHandle handle, const HidReport& report
   if (entry == nullptr || entry->Access != OpenAccess::Write) {
     return {IoStatus::Failed, EBADF};
   }
-  if (!entry->Worker->Idle()) {
-    return {IoStatus::Failed, EBUSY};  // an abandoned write has not come back from the kernel yet
-  }
   DrainInput(entry->Path);
   HidApiDevice* const device = entry->Device.get();
-  entry->Worker->Start([device, report] {
+  const IoWorker::JobStart started = entry->Worker->Start([device, report] {
     IoCompletion completion;
     completion.Result = device->Write(report.data(), report.size(), completion.ErrorCode);
     if (completion.Result < 0) {
@@ -58,6 +55,9 @@ IoStart HidapiTransport::StartWrite(DeviceHandle handle, const HidReport& report
     }
     return completion;
   });
+  if (started == IoWorker::JobStart::Busy) {
+    return {IoStatus::Failed, EBUSY};  // an abandoned write has not come back from the kernel yet
+  }
   pending_ = Pending{handle, nullptr};
   return {IoStatus::Pending};
 }
@@ -67,11 +67,8 @@ IoStart HidapiTransport::StartRead(DeviceHandle handle, HidReport& report) {
   if (entry == nullptr || entry->Access != OpenAccess::Read) {
     return {IoStatus::Failed, EBADF};
   }
-  if (!entry->Worker->Idle()) {
-    return {IoStatus::Failed, EBUSY};
-  }
   HidApiDevice* const device = entry->Device.get();
-  entry->Worker->Start([device] {
+  const IoWorker::JobStart started = entry->Worker->Start([device] {
     IoCompletion completion;
     completion.Result = device->ReadTimeout(completion.Data.data(), PayloadSize,
                                             static_cast<int>(ExchangeHalfTimeoutMs), completion.ErrorCode);
@@ -80,6 +77,9 @@ IoStart HidapiTransport::StartRead(DeviceHandle handle, HidReport& report) {
     }
     return completion;
   });
+  if (started == IoWorker::JobStart::Busy) {
+    return {IoStatus::Failed, EBUSY};
+  }
   pending_ = Pending{handle, &report};
   return {IoStatus::Pending};
 }

@@ -67,18 +67,18 @@ void IoWorker::Run() {
   }
 }
 
-bool IoWorker::Start(Job job) {
+IoWorker::JobStart IoWorker::Start(Job job) {
   {
     std::lock_guard lock(mutex_);
     if (phase_ == Phase::Queued || phase_ == Phase::Running) {
-      return false;
+      return JobStart::Busy;
     }
     job_ = std::move(job);
     abandoned_ = false;
     phase_ = Phase::Queued;
   }
   changed_.notify_all();
-  return true;
+  return JobStart::Started;
 }
 
 std::optional<IoCompletion> IoWorker::WaitFor(std::chrono::milliseconds timeout) {

@@ -32,8 +32,11 @@ class IoWorker {
   IoWorker(const IoWorker&) = delete;
   IoWorker& operator=(const IoWorker&) = delete;
 
-  // False while an earlier job (finished or not) has not returned yet.
-  bool Start(Job job);
+  // clang-format off (version 14 misreads an attribute on an enum)
+  enum class [[nodiscard]] JobStart { Started, Busy };
+  // clang-format on
+  // Busy while an earlier job has not returned yet.
+  JobStart Start(Job job);
   // The completion, or nothing when the job is still running after `timeout`.
   std::optional<IoCompletion> WaitFor(std::chrono::milliseconds timeout);
   // The running job's completion will be dropped when it returns.
