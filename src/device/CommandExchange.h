@@ -13,7 +13,9 @@
 
 namespace tredlix {
 
-// clang-format off (version 14 misreads an attribute on an enum)
+// clang-format 14 misreads an attribute on an enum.
+
+// clang-format off
 enum class [[nodiscard]] ExchangeResult { Ok, Failed };
 // clang-format on
 

@@ -22,7 +22,8 @@ struct [[nodiscard]] OpenResult {
 };
 
 // Where one half of an exchange stands.
-// clang-format off (version 14 misreads an attribute on an enum)
+// clang-format 14 misreads an attribute on an enum.
+// clang-format off
 enum class [[nodiscard]] IoStatus {
   Done,      // finished (a start that finished at once is still waited for)
   Pending,   // started; Wait tells how it ends

@@ -32,7 +32,9 @@ class IoWorker {
   IoWorker(const IoWorker&) = delete;
   IoWorker& operator=(const IoWorker&) = delete;
 
-  // clang-format off (version 14 misreads an attribute on an enum)
+  // clang-format 14 misreads an attribute on an enum.
+
+  // clang-format off
   enum class [[nodiscard]] JobStart { Started, Busy };
   // clang-format on
   // Busy while an earlier job has not returned yet.
