@@ -34,14 +34,12 @@ HidEnumeration SimulatorBus::Enumerate() {
 }
 
 OpenResult SimulatorBus::Open(const std::string& path, OpenAccess access) {
-  for (int i = 0; i < DeviceCount(); ++i) {
-    if (PathOf(Device(i).State(), i) == path) {
-      const DeviceHandle handle = nextHandle_++;
-      handles_.emplace(handle, OpenHandle{i, access});
-      return {handle, 0, false};
-    }
+  if (!IndexOf(path)) {
+    return {InvalidDeviceHandle, ErrorFileNotFound, false};
   }
-  return {InvalidDeviceHandle, ErrorFileNotFound, false};
+  const DeviceHandle handle = nextHandle_++;
+  handles_.emplace(handle, OpenHandle{path, false, access});
+  return {handle, 0, false};
 }
 
 void SimulatorBus::Close(DeviceHandle handle) {
@@ -59,11 +57,12 @@ SimulatorBus::Member* SimulatorBus::MemberOf(DeviceHandle handle, OpenAccess acc
     error = ErrorAccessDenied;
     return nullptr;
   }
-  if (found->second.DeviceIndex >= DeviceCount()) {
+  const std::optional<int> index = found->second.Unplugged ? std::nullopt : IndexOf(found->second.Path);
+  if (!index) {
     error = ErrorDeviceNotConnected;
     return nullptr;
   }
-  return &devices_.at(static_cast<std::size_t>(found->second.DeviceIndex));
+  return &devices_.at(static_cast<std::size_t>(*index));
 }
 
 const InjectedFault* SimulatorBus::FaultFor(const Member& member, ExchangeStage stage) const {
@@ -166,6 +165,18 @@ void SimulatorBus::SetStates(std::vector<SimulatedDeviceState> states) {
   for (std::size_t i = 0; i < states.size(); ++i) {
     devices_[i].Device = SimulatedDevice(std::move(states[i]));
   }
+  for (auto& [handle, open] : handles_) {
+    open.Unplugged = open.Unplugged || !IndexOf(open.Path);
+  }
+}
+
+std::optional<int> SimulatorBus::IndexOf(const std::string& path) const {
+  for (int i = 0; i < DeviceCount(); ++i) {
+    if (PathOf(devices_[static_cast<std::size_t>(i)].Device.State(), i) == path) {
+      return i;
+    }
+  }
+  return std::nullopt;
 }
 
 int SimulatorBus::ExchangeCount(int deviceIndex) const {

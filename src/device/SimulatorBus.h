@@ -49,7 +49,8 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
   SimulatedDevice& Device(int deviceIndex) { return devices_.at(static_cast<std::size_t>(deviceIndex)).Device; }
   std::vector<SimulatedDeviceState> States() const;
   // The devices take these states; devices beyond the list are unplugged, new ones plugged in.
-  // Open handles, injected faults and unread replies stay.
+  // Open handles stay with their devices and fail once their device is gone; injected faults
+  // and unread replies stay.
   void SetStates(std::vector<SimulatedDeviceState> states);
   int ExchangeCount(int deviceIndex) const;
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }
@@ -61,10 +62,14 @@ class SimulatorBus final : public HidEnumerator, public HidTransport {
     int Exchanges = 0;
     std::vector<InjectedFault> Faults;
   };
+  // A handle stays with the device it opened, wherever the device stands in a later state, and
+  // is dead once the device was unplugged, even when it comes back.
   struct OpenHandle {
-    int DeviceIndex = 0;
+    std::string Path;
+    bool Unplugged = false;
     OpenAccess Access = OpenAccess::Write;
   };
+  std::optional<int> IndexOf(const std::string& path) const;
   struct Pending {
     DeviceHandle Handle = InvalidDeviceHandle;
     HidReport* ReadInto = nullptr;     // null for a write

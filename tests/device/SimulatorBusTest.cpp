@@ -63,6 +63,32 @@ TEST(SimulatorBus, UnknownPathsAndHandlesFailLikeTheSystemDoes) {
   EXPECT_EQ(bus.OpenHandleCount(), 0);
 }
 
+// Unplugging one device must not hand its open handles to the device that moves up in its place.
+TEST(SimulatorBus, AHandleStaysWithItsDeviceWhenAnotherIsUnplugged) {
+  SimulatedDeviceState desk;
+  desk.Path = "simulator:desk";
+  SimulatedDeviceState floor;
+  floor.Path = "simulator:floor";
+  SimulatorBus bus({desk, floor});
+  const DeviceHandle deskHandle = bus.Open("simulator:desk", OpenAccess::Write).Handle;
+  const DeviceHandle floorHandle = bus.Open("simulator:floor", OpenAccess::Write).Handle;
+  HidReport report{};
+  report[CommandByte] = static_cast<std::uint8_t>(CommandWritePedalSetting);
+
+  bus.SetStates({floor});
+  const IoStart unplugged = bus.StartWrite(deskHandle, report);
+  EXPECT_EQ(unplugged.Status, IoStatus::Failed);
+  EXPECT_EQ(unplugged.ErrorCode, 1167u);  // ERROR_DEVICE_NOT_CONNECTED
+  EXPECT_EQ(bus.ExchangeCount(0), 0);
+  EXPECT_EQ(bus.StartWrite(floorHandle, report).Status, IoStatus::Pending);
+  EXPECT_EQ(bus.ExchangeCount(0), 1);
+
+  bus.SetStates({desk, floor});  // plugged in again: only a new handle reaches it
+  EXPECT_EQ(bus.StartWrite(deskHandle, report).Status, IoStatus::Failed);
+  const DeviceHandle again = bus.Open("simulator:desk", OpenAccess::Write).Handle;
+  EXPECT_EQ(bus.StartWrite(again, report).Status, IoStatus::Pending);
+}
+
 struct FaultRow {
   const char* Name;
   InjectedFault Fault;
