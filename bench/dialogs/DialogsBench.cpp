@@ -2,7 +2,8 @@
 // run: a QDialog with a QTabWidget whose pages hold controls of the same kinds, places,
 // texts and list entries, made one after the other without any class or rule of ours.
 // Both are built, filled, shown with their pending events handled, and destroyed; and a
-// built one is shown again, as the main window shows a kept dialog.
+// built one is shown again, as the main window shows a kept dialog. The dialog builds only the
+// page on display when it opens, and each other page when the user first turns to it.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -177,6 +178,17 @@ class AdvancedDialogRun {
   DebugLog log_;
 };
 
+QTabWidget& PagesOf(QDialog& dialog) { return *dialog.findChild<QTabWidget*>(QStringLiteral("tabcontrolOutputMode")); }
+
+// The dialog builds a page when it is first on display; the plain tree holds every page.
+std::unique_ptr<AdvancedSettingDialog> WithEveryPage(std::unique_ptr<AdvancedSettingDialog> dialog) {
+  QTabWidget& pages = PagesOf(*dialog);
+  for (int page = pages.count() - 1; page >= 0; --page) {
+    pages.setCurrentIndex(page);
+  }
+  return dialog;
+}
+
 void ShowAndSettle(QDialog& dialog) {
   dialog.show();
   QCoreApplication::processEvents();
@@ -199,7 +211,7 @@ BENCHMARK(BM_AdvancedDialogBuildLoadShow)->Unit(benchmark::kMillisecond);
 
 void BM_PlainDialogBuildShow(benchmark::State& state) {
   AdvancedDialogRun run;
-  const std::vector<Blueprint> controls = BlueprintOf(*run.Make());
+  const std::vector<Blueprint> controls = BlueprintOf(*WithEveryPage(run.Make()));
   ShowAndSettle(*BuildPlainly(controls));
   for (auto _ : state) {
     ShowAndSettle(*BuildPlainly(controls));
@@ -207,6 +219,25 @@ void BM_PlainDialogBuildShow(benchmark::State& state) {
   state.counters["controls"] = static_cast<double>(controls.size());
 }
 BENCHMARK(BM_PlainDialogBuildShow)->Unit(benchmark::kMillisecond);
+
+// The record's page is on display; the user turns to another page for the first time.
+void BM_AdvancedDialogFirstTurnToPage(benchmark::State& state) {
+  AdvancedDialogRun run;
+  const int page = static_cast<int>(state.range(0));
+  ShowAndSettle(*run.Make());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto dialog = run.Make();
+    ShowAndSettle(*dialog);
+    state.ResumeTiming();
+    PagesOf(*dialog).setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    dialog.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AdvancedDialogFirstTurnToPage)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
 void BM_AdvancedDialogShowKept(benchmark::State& state) {
   AdvancedDialogRun run;
@@ -221,7 +252,7 @@ BENCHMARK(BM_AdvancedDialogShowKept)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainDialogShowAgain(benchmark::State& state) {
   AdvancedDialogRun run;
-  const auto dialog = BuildPlainly(BlueprintOf(*run.Make()));
+  const auto dialog = BuildPlainly(BlueprintOf(*WithEveryPage(run.Make())));
   ShowAndSettle(*dialog);
   for (auto _ : state) {
     ShowAgain(*dialog);

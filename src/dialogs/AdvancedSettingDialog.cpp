@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <array>
 #include <initializer_list>
 
@@ -87,14 +88,24 @@ constexpr std::array<Page, 9> Pages = {{
      .Make = [](UiPrompts& prompts) -> SettingTab* { return new MultipleOutputTab(prompts); }},
 }};
 
-std::vector<SettingTab*> MakeTabs(UiPrompts& prompts) {
-  std::vector<SettingTab*> tabs;
-  for (const Page& page : Pages) {
-    SettingTab* tab = page.Make(prompts);
-    tab->setObjectName(QString::fromLatin1(page.ObjectName));
-    tabs.push_back(tab);
+// An empty page that holds the tab once it is built.
+QWidget* MakePage(const Page& page) {
+  auto* holder = new QWidget;
+  holder->setObjectName(QString::fromLatin1(page.ObjectName));
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return holder;
+}
+
+// The last of the widget's children that Tab can reach.
+QWidget& LastInTabOrder(QWidget& widget) {
+  QWidget* last = &widget;
+  for (QWidget* next = widget.nextInFocusChain(); widget.isAncestorOf(next); next = next->nextInFocusChain()) {
+    if (next->focusPolicy() != Qt::NoFocus) {
+      last = next;
+    }
   }
-  return tabs;
+  return *last;
 }
 
 }  // namespace
@@ -102,24 +113,25 @@ std::vector<SettingTab*> MakeTabs(UiPrompts& prompts) {
 AdvancedSettingDialog::AdvancedSettingDialog(DialogContext context, QWidget* parent)
     : SettingDialog(context, parent),
       outputModeTabs_(new QTabWidget(this)),
-      tabs_(MakeTabs(context.Prompts)),
+      tabs_(Pages.size(), nullptr),
       writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
       cancelButton_(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
   setObjectName(QStringLiteral("formAdvancedSettingC"));
   setFixedSize(680, 520);
   outputModeTabs_->setObjectName(QStringLiteral("tabcontrolOutputMode"));
   PlaceControl(*outputModeTabs_, 15, 15, 650, 440);
-  for (std::size_t index = 0; index < Pages.size(); ++index) {
-    connect(tabs_[index], &SettingTab::WriteEnabledChanged, this, &AdvancedSettingDialog::UpdateWriteButton);
-    outputModeTabs_->addTab(tabs_[index], QString::fromUtf8(Pages[index].Caption));
+  for (const Page& page : Pages) {
+    pages_.push_back(MakePage(page));
+    outputModeTabs_->addTab(pages_.back(), QString::fromUtf8(page.Caption));
   }
   PlaceControl(*writeButton_, 125, 470, 200, 35);
   PlaceControl(*cancelButton_, 455, 470, 100, 35);
 
-  connect(outputModeTabs_, &QTabWidget::currentChanged, this, &AdvancedSettingDialog::UpdateWriteButton);
+  connect(outputModeTabs_, &QTabWidget::currentChanged, this, &AdvancedSettingDialog::TurnToPage);
   connect(writeButton_, &QPushButton::clicked, this, &AdvancedSettingDialog::WriteAndHide);
   connect(cancelButton_, &QPushButton::clicked, this, &AdvancedSettingDialog::CancelAndHide);
-  UpdateWriteButton();
+  // Nothing is shown before the first load, which builds the page of the record's mode.
+  writeButton_->setEnabled(false);
 }
 
 std::optional<int> AdvancedSettingDialog::TabOfMode(std::uint8_t outputMode) {
@@ -145,8 +157,15 @@ bool AdvancedSettingDialog::LoadContents() {
 
   PedalSetting& record = state.SelectedPedal();
   const std::optional<int> recordTab = TabOfMode(record.OutputMode);
-  outputModeTabs_->setCurrentIndex(recordTab.value_or(0));
+  const auto shown = static_cast<std::size_t>(recordTab.value_or(0));
+  if (tabs_.at(shown) == nullptr) {
+    BuildTab(shown);  // before it is turned to, which would load it with its default
+  }
+  outputModeTabs_->setCurrentIndex(static_cast<int>(shown));
   for (std::size_t index = 0; index < tabs_.size(); ++index) {
+    if (tabs_[index] == nullptr) {
+      continue;  // loaded when first turned to
+    }
     if (recordTab == static_cast<int>(index)) {
       tabs_[index]->LoadDecoded(record);
     } else {
@@ -181,8 +200,29 @@ void AdvancedSettingDialog::ShowSettingsFileMessage() {
   state.SettingByTextFile = false;
 }
 
+SettingTab& AdvancedSettingDialog::BuildTab(std::size_t index) {
+  SettingTab*& tab = tabs_.at(index);
+  tab = Pages.at(index).Make(context_.Prompts);
+  pages_.at(index)->layout()->addWidget(tab);
+  tab->show();
+  connect(tab, &SettingTab::WriteEnabledChanged, this, &AdvancedSettingDialog::UpdateWriteButton);
+  // A page built after the buttons would follow them in the Tab order.
+  setTabOrder(&LastInTabOrder(*tab), writeButton_);
+  setTabOrder(writeButton_, cancelButton_);
+  return *tab;
+}
+
 SettingTab& AdvancedSettingDialog::ShownTab() const {
   return *tabs_.at(static_cast<std::size_t>(outputModeTabs_->currentIndex()));
+}
+
+void AdvancedSettingDialog::TurnToPage(int index) {
+  const auto page = static_cast<std::size_t>(index);
+  if (tabs_.at(page) == nullptr) {
+    // Every page but the record's was loaded with its default.
+    BuildTab(page).LoadDefault();
+  }
+  UpdateWriteButton();
 }
 
 void AdvancedSettingDialog::UpdateWriteButton() { writeButton_->setEnabled(ShownTab().WriteEnabled()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -14,7 +15,8 @@ namespace tredlix {
 class SettingTab;
 
 // The advanced setting dialog: any of the eleven output modes on nine pages. The main
-// window keeps one per pedal and shows it again as the user left it.
+// window keeps one per pedal and shows it again as the user left it. A page's controls are
+// built when it is first on display, so that the dialog opens at once.
 class AdvancedSettingDialog : public SettingDialog {
   Q_OBJECT
 
@@ -37,9 +39,13 @@ class AdvancedSettingDialog : public SettingDialog {
   void WriteAndHide();
   void CancelAndHide();
   SettingTab& ShownTab() const;
+  SettingTab& BuildTab(std::size_t index);
+  // Builds the page on its first display.
+  void TurnToPage(int index);
 
   QTabWidget* outputModeTabs_;
-  std::vector<SettingTab*> tabs_;
+  std::vector<QWidget*> pages_;
+  std::vector<SettingTab*> tabs_;  // null while a page has not been on display
   QPushButton* writeButton_;
   QPushButton* cancelButton_;
 };

@@ -25,10 +25,21 @@ class AdvancedDialogFixture : public DialogFixture {
 
   template <class T = QWidget>
   T& Get(const char* name) const {
+    BuildPageOf(name);
     return FindIn<T>(*dialog, name);
   }
-  QTabWidget& Tabs() const { return Get<QTabWidget>("tabcontrolOutputMode"); }
-  QPushButton& WriteButton() const { return Get<QPushButton>("buttonWriteToTredlix"); }
+  // A page is built when first on display: a control not built yet is looked for as the user
+  // would, by turning to each page, and then back.
+  void BuildPageOf(const char* name) const {
+    const auto built = [&] { return dialog->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr; };
+    const int shown = Tabs().currentIndex();
+    for (int page = 0; page < Tabs().count() && !built(); ++page) {
+      Tabs().setCurrentIndex(page);
+    }
+    Tabs().setCurrentIndex(shown);
+  }
+  QTabWidget& Tabs() const { return FindIn<QTabWidget>(*dialog, "tabcontrolOutputMode"); }
+  QPushButton& WriteButton() const { return FindIn<QPushButton>(*dialog, "buttonWriteToTredlix"); }
   void Click(const char* name) const { Get<QAbstractButton>(name).click(); }
   bool Checked(const char* name) const { return Get<QAbstractButton>(name).isChecked(); }
   void ShowTab(int index) const { Tabs().setCurrentIndex(index); }

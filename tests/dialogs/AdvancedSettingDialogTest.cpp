@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QTabBar>
 #include <vector>
 
 #include "AdvancedDialogFixture.h"
@@ -191,6 +192,42 @@ TEST_F(AdvancedDialog, WriteButtonFollowsTheFlagOfTheTabOnDisplay) {
   EXPECT_FALSE(WriteButton().isEnabled());
   ShowTab(0);
   EXPECT_TRUE(WriteButton().isEnabled());
+}
+
+// Pages are built when first on display: only the record's page after opening.
+TEST_F(AdvancedDialog, BuildsAPageWhenItIsFirstOnDisplay) {
+  Open(MakeRecord(ModeWheelRotation, {1, 4, 15, 1, 4}));
+  for (int page = 0; page < Tabs().count(); ++page) {
+    EXPECT_EQ(Tabs().widget(page)->findChildren<QWidget*>().isEmpty(), page != Tabs().currentIndex()) << page;
+  }
+  EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("MPC_checkboxRightAlt")), nullptr);
+
+  ShowTab(4);
+  EXPECT_TRUE(Checked("MPC_radiobuttonLeftClick"));  // its default, as every page but the record's
+  EXPECT_FALSE(WriteButton().isEnabled());
+}
+
+// Tab goes through the page on display, then to the write and cancel buttons, whichever page was built last.
+TEST_F(AdvancedDialog, TabReachesThePageBeforeTheButtons) {
+  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  dialog->show();
+  for (const int page : {0, 7, 2, 8, 0}) {
+    SCOPED_TRACE(page);
+    ShowTab(page);
+    std::vector<QWidget*> reached;
+    QWidget* tabBar = Tabs().findChild<QTabBar*>();
+    for (QWidget* next = tabBar->nextInFocusChain(); next != tabBar; next = next->nextInFocusChain()) {
+      // The tab bar's own scroll buttons come first.
+      if (next->isVisible() && next->isEnabled() && next->focusProxy() == nullptr && !tabBar->isAncestorOf(next) &&
+          (next->focusPolicy() & Qt::TabFocus) != 0) {
+        reached.push_back(next);
+      }
+    }
+    ASSERT_GE(reached.size(), 3U);
+    EXPECT_TRUE(Tabs().widget(page)->isAncestorOf(reached.front()));
+    EXPECT_EQ(reached[reached.size() - 2], &WriteButton());
+    EXPECT_EQ(reached.back(), &Get("buttonCancel"));
+  }
 }
 
 }  // namespace
