@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev
-  libhidapi-dev
+  libhidapi-dev libudev-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev

@@ -8,16 +8,25 @@
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
 #include "device/DeviceLink.h"
+#include "model/FirmwareGate.h"
 #include "ui/UiPrompts.h"
 
 namespace tredlix {
 namespace {
 
-void Present(MainWindowParts& parts, const DiscoveryResult& result) {
+bool Usable(const ProcessState& state, int slot) {
+  const auto index = static_cast<std::size_t>(slot);
+  return CheckDevice(state.VersionNumberMajor.at(index), state.NumberOfPedals.at(index)).Acceptance ==
+         DeviceAcceptance::Accepted;
+}
+
+void Present(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger) {
   QListWidget& list = parts.View.DeviceList();
   list.clear();
   if (result.Outcome == DiscoveryOutcome::NoDevice) {
-    ShowWarning(parts.Prompts, texts::NoDevice());
+    if (trigger == DiscoveryTrigger::FindButton) {
+      ShowWarning(parts.Prompts, texts::NoDevice());
+    }
     return;
   }
   const auto deviceCount = static_cast<int>(result.PedalCounts.size());
@@ -25,7 +34,8 @@ void Present(MainWindowParts& parts, const DiscoveryResult& result) {
   for (int slot = 1; slot <= deviceCount; ++slot) {
     list.addItem(texts::DeviceListEntry(slot, result.PedalCounts[static_cast<std::size_t>(slot - 1)]));
   }
-  if (result.Outcome == DiscoveryOutcome::OneDevice) {
+  if (result.Outcome == DiscoveryOutcome::OneDevice &&
+      (trigger == DiscoveryTrigger::FindButton || Usable(parts.State, 1))) {
     // Selecting the entry runs the selection flow, which reads the device at once.
     list.setCurrentRow(0);
   } else {
@@ -35,7 +45,7 @@ void Present(MainWindowParts& parts, const DiscoveryResult& result) {
 
 }  // namespace
 
-void FindDevices(MainWindowParts& parts) {
+void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
   QPushButton& find = parts.View.FindButton();
   find.setEnabled(false);
   parts.Poll.Stop();
@@ -45,7 +55,7 @@ void FindDevices(MainWindowParts& parts) {
   const DiscoveryResult result = parts.Link.RunDiscovery();
   // After an enumeration error the list keeps its old entries, disabled, and nothing is said.
   if (result.Outcome != DiscoveryOutcome::EnumerationError) {
-    Present(parts, result);
+    Present(parts, result, trigger);
   }
   find.setEnabled(true);
 }

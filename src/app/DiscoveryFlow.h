@@ -4,7 +4,14 @@ namespace tredlix {
 
 struct MainWindowParts;
 
-// The find button: look for the devices and present them in the list and the message area.
-void FindDevices(MainWindowParts& parts);
+enum class DiscoveryTrigger {
+  FindButton,
+  // A pedal plugged in or out: nothing is said when no usable device is found, and a device
+  // the window cannot work with is listed, not chosen.
+  DeviceChange,
+};
+
+// Look for the devices and present them in the list and the message area.
+void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger);
 
 }  // namespace tredlix

@@ -21,12 +21,13 @@ MainWindow::MainWindow(ProcessState& state, UiPrompts& prompts, const DebugLog& 
                        std::unique_ptr<DeviceBackend> backend, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
-      prompts_(prompts),
+      prompts_(prompts, [this] { pluggedDevices_.WindowMayBeWaiting(); }),
       log_(log),
       view_(*this),
       link_(std::move(backend), state, log_, *this),
       poll_(*this, view_, link_.Commands()),
-      parts_{view_, state_, link_, poll_, prompts_, log_, forms_} {
+      parts_{view_, state_, link_, poll_, prompts_, log_, forms_},
+      pluggedDevices_(*this, parts_, prompts_) {
   ConnectControls();
   ShowStartState();
 }
@@ -34,7 +35,8 @@ MainWindow::MainWindow(ProcessState& state, UiPrompts& prompts, const DebugLog& 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectControls() {
-  connect(&view_.FindButton(), &QPushButton::clicked, this, [this] { FindDevices(parts_); });
+  connect(&view_.FindButton(), &QPushButton::clicked, this,
+          [this] { FindDevices(parts_, DiscoveryTrigger::FindButton); });
   connect(&view_.DeviceList(), &QListWidget::itemSelectionChanged, this, [this] { SelectDevice(parts_); });
   MainMenu& menu = view_.Menu();
   for (int pedal = 0; pedal < MaxPedals; ++pedal) {
@@ -66,7 +68,11 @@ void MainWindow::ShowStartState() {
 
 bool MainWindow::TryingFunctions() const { return link_.Exchange().TryingFunctions(); }
 
-void MainWindow::ShowCommunicationError() { ShowWarning(prompts_, texts::CommunicationError()); }
+void MainWindow::ShowCommunicationError() {
+  if (!pluggedDevices_.Discovering()) {
+    ShowWarning(prompts_, texts::CommunicationError());
+  }
+}
 
 void MainWindow::CloseSettingForms() { forms_.CloseOpenDialogs(state_.AdvancedSettingExisting); }
 
@@ -75,6 +81,7 @@ void MainWindow::SwitchTryOut(bool on) {
     SwitchTryOutOn(parts_);
   } else {
     SwitchTryOutOff(parts_);
+    pluggedDevices_.WindowMayBeWaiting();
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include "app/MainWindowParts.h"
 #include "app/MainWindowView.h"
+#include "app/OpenPromptCount.h"
 #include "app/PedalStatePoll.h"
+#include "app/PluggedDeviceDiscovery.h"
 #include "app/SettingForms.h"
 #include "device/DeviceBackend.h"
 #include "device/DeviceLink.h"
@@ -36,6 +38,8 @@ class MainWindow : public QMainWindow, public ExchangeFailureHandler {
   bool TimerIsProhibited() const { return poll_.TimerIsProhibited(); }
   // One tick of the pressed-pedal poll, as its timer runs it.
   void PollPressedPedals() { poll_.Tick(); }
+  // Pedals may have been plugged in or out: the window looks for them once it waits for the user.
+  void NoticeDeviceChange() { pluggedDevices_.DevicesChanged(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -53,13 +57,14 @@ class MainWindow : public QMainWindow, public ExchangeFailureHandler {
   void SwitchTryOut(bool on);
 
   ProcessState& state_;
-  UiPrompts& prompts_;
+  OpenPromptCount prompts_;
   DebugLog log_;
   MainWindowView view_;
   DeviceLink link_;
   PedalStatePoll poll_;
   SettingForms forms_;
   MainWindowParts parts_;
+  PluggedDeviceDiscovery pluggedDevices_;
   bool exposeWatched_ = false;
 };
 

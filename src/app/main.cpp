@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/DeviceChangeWatch.h"
 #include "app/MainWindow.h"
 #include "app/ProcessLister.h"
 #include "app/QuitAfterFirstPaint.h"
@@ -30,6 +31,11 @@ int main(int argc, char* argv[]) {
   tredlix::ProcessState state;
   tredlix::MainWindow window(state, prompts, log, std::move(backend.Backend));
   prompts.SetParent(&window);
+  const std::unique_ptr<tredlix::DeviceChangeWatch> deviceChanges = tredlix::WatchDeviceChanges(log);
+  if (deviceChanges) {
+    QObject::connect(deviceChanges.get(), &tredlix::DeviceChangeWatch::DevicesChanged, &window,
+                     &tredlix::MainWindow::NoticeDeviceChange);
+  }
   tredlix::QuitAfterFirstPaintWhenAsked(window);
   window.show();
   application.exec();
