@@ -12,8 +12,7 @@
 
 namespace tredlix {
 
-PluggedDeviceDiscovery::PluggedDeviceDiscovery(QObject& owner, MainWindowParts& parts,
-                                               const OpenPromptCount& prompts)
+PluggedDeviceDiscovery::PluggedDeviceDiscovery(QObject& owner, MainWindowParts& parts, const OpenPromptCount& prompts)
     : parts_(parts), prompts_(prompts), settle_(&owner) {
   settle_.setSingleShot(true);
   settle_.setInterval(SettleMs);

@@ -15,9 +15,7 @@ namespace {
 // Events a test hands over in batches, with a pipe to wake the watch as the system's socket would.
 class ScriptedHidrawEvents : public HidrawEventSource {
  public:
-  ScriptedHidrawEvents() {
-    EXPECT_EQ(pipe2(pipe_, O_NONBLOCK | O_CLOEXEC), 0);
-  }
+  ScriptedHidrawEvents() { EXPECT_EQ(pipe2(pipe_, O_NONBLOCK | O_CLOEXEC), 0); }
   ~ScriptedHidrawEvents() override {
     close(pipe_[0]);
     close(pipe_[1]);
@@ -75,29 +73,27 @@ TEST_P(HidrawWatch, SaysWhenAPedalWasPluggedInOrOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, HidrawWatch,
-    ::testing::Values(
-        EventCase{"PedalAdded", {{"add", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 1},
-        EventCase{"PedalRemoved", {{"remove", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 1},
-        EventCase{"LowerCaseIds", {{"add", Usb + "0003:33f1:0a02.0005/hidraw/hidraw3"}}, 1},
-        // One plug-in makes a node per interface: one change.
-        EventCase{"EveryInterfaceOfOnePedal",
-                  {{"add", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"},
-                   {"add", Usb + "0003:33F1:0A02.0006/hidraw/hidraw4"},
-                   {"add", Usb + "0003:33F1:0A02.0007/hidraw/hidraw5"}},
-                  1},
-        EventCase{"PedalAmongOthers",
-                  {{"add", Usb + "0003:046D:C52B.0001/hidraw/hidraw0"},
-                   {"add", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}},
-                  1},
-        EventCase{"OtherVendor", {{"add", Usb + "0003:33F2:0A02.0005/hidraw/hidraw3"}}, 0},
-        EventCase{"OtherProduct", {{"add", Usb + "0003:33F1:0A03.0005/hidraw/hidraw3"}}, 0},
-        EventCase{"ProductAndVendorSwapped", {{"add", Usb + "0003:0A02:33F1.0005/hidraw/hidraw3"}}, 0},
-        EventCase{"NodeChanged", {{"change", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 0},
-        EventCase{"DriverBound", {{"bind", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 0},
-        EventCase{"NotAHidrawNode", {{"add", Usb + "0003:33F1:0A02.0005"}}, 0},
-        EventCase{"ShortName", {{"add", "/0003:33F1:0A02/hidraw/hidraw3"}}, 0},
-        EventCase{"NoPath", {{"add", ""}}, 0},
-        EventCase{"NoEvent", {}, 0}),
+    ::testing::Values(EventCase{"PedalAdded", {{"add", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 1},
+                      EventCase{"PedalRemoved", {{"remove", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 1},
+                      EventCase{"LowerCaseIds", {{"add", Usb + "0003:33f1:0a02.0005/hidraw/hidraw3"}}, 1},
+                      // One plug-in makes a node per interface: one change.
+                      EventCase{"EveryInterfaceOfOnePedal",
+                                {{"add", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"},
+                                 {"add", Usb + "0003:33F1:0A02.0006/hidraw/hidraw4"},
+                                 {"add", Usb + "0003:33F1:0A02.0007/hidraw/hidraw5"}},
+                                1},
+                      EventCase{"PedalAmongOthers",
+                                {{"add", Usb + "0003:046D:C52B.0001/hidraw/hidraw0"},
+                                 {"add", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}},
+                                1},
+                      EventCase{"OtherVendor", {{"add", Usb + "0003:33F2:0A02.0005/hidraw/hidraw3"}}, 0},
+                      EventCase{"OtherProduct", {{"add", Usb + "0003:33F1:0A03.0005/hidraw/hidraw3"}}, 0},
+                      EventCase{"ProductAndVendorSwapped", {{"add", Usb + "0003:0A02:33F1.0005/hidraw/hidraw3"}}, 0},
+                      EventCase{"NodeChanged", {{"change", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 0},
+                      EventCase{"DriverBound", {{"bind", Usb + "0003:33F1:0A02.0005/hidraw/hidraw3"}}, 0},
+                      EventCase{"NotAHidrawNode", {{"add", Usb + "0003:33F1:0A02.0005"}}, 0},
+                      EventCase{"ShortName", {{"add", "/0003:33F1:0A02/hidraw/hidraw3"}}, 0},
+                      EventCase{"NoPath", {{"add", ""}}, 0}, EventCase{"NoEvent", {}, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dialogs/controls/KeyList.h"
 
 #include <QListWidget>
+#include <QStringList>
 
 #include "model/KeyUsageTable.h"
 #include "ui/TextConversion.h"
@@ -17,9 +18,12 @@ QString KeyList::EntryText(int code) {
 
 void KeyList::Fill() {
   list_.clear();
+  QStringList entries;
+  entries.reserve(lastCode_ - firstCode_ + 1);
   for (int code = firstCode_; code <= lastCode_; ++code) {
-    list_.addItem(EntryText(code));
+    entries.append(EntryText(code));
   }
+  list_.addItems(entries);  // one insertion for the model and the view, not one per key
 }
 
 std::uint8_t KeyList::ChosenCode() const {
