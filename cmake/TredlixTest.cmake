@@ -3,7 +3,18 @@
 # Every test runs the way CI runs it: offscreen Qt, a UTF-8 locale, and its own
 # temporary HOME and working folder, so that nothing a test writes (log files,
 # simulator state) leaks into another test or into the source tree.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest libraries for the target: built from the sources Debian's googletest package ships,
+  # without this project's warning options.
+  set(TREDLIX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for a cross build")
+  get_directory_property(tredlix_options COMPILE_OPTIONS)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${TREDLIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${tredlix_options}")
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 function(tredlix_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
