@@ -231,6 +231,22 @@ TEST_F(TredlixctlTest, WatchPrintsThePressedPedalsUntilInterrupted) {
 }
 #endif
 
+// Without a simulator the real HID library answers; no machine that runs the tests has a pedal.
+TEST_F(TredlixctlTest, WithoutASimulatorTheHidLibrarySaysThatNoPedalIsThere) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"}, {"show"}, {"show", "-d", "/dev/hidraw-that-is-not-there"}, {"reset", "--yes"}};
+  for (const auto& command : commands) {
+    const ProgramResult result = Run(command, {{"TREDLIX_SIMULATOR", ""}});
+    // Wine's cfgmgr32 lacks calls that hidapi's Windows backend looks up when it starts.
+    if (result.Err.starts_with("The HID library could not be initialised: ")) {
+      GTEST_SKIP() << "the HID library does not start here: " << result.Err;
+    }
+    EXPECT_EQ(result.ExitCode, 1) << command[0];
+    EXPECT_EQ(result.Out, "") << command[0];
+    EXPECT_EQ(result.Err, "No Tredlix foot pedal was found. Connect one and try again.\n") << command[0];
+  }
+}
+
 TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
   EXPECT_EQ(Run({"list"}).ExitCode, 0);
   EXPECT_FALSE(fs::exists(folder_ / "Tredlix.log"));
