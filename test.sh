@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the sources, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer (every warning an error), and runs every test; then builds everything
+# UndefinedBehaviorSanitizer (every warning an error), and runs every test; builds the core and
+# tredlixctl for Windows and runs their tests under Wine; then builds everything
 # again with clang and the fuzz targets, so that code only one of the two compilers accepts cannot
 # slip in. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --windows
 scripts/check-format.sh
 
 build=build-test
@@ -14,5 +15,15 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
   -DTREDLIX_SANITIZE=ON -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_TESTS=ON
 cmake --build "$build" -j "${TREDLIX_JOBS:-2}"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "${TREDLIX_JOBS:-2}")
+
+# Windows: the core and tredlixctl cross-built with MinGW-w64 (no window: no Qt for Windows
+# here), every warning an error, and their tests run under Wine, tredlixctl.exe compared with
+# the Linux build's above.
+windows=build-windows
+cmake -S . -B "$windows" -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW64Toolchain.cmake -DCMAKE_BUILD_TYPE=Debug \
+  -DTREDLIX_BUILD_GUI=OFF -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_TESTS=ON \
+  -DTREDLIX_LINUX_TREDLIXCTL="$PWD/$build/src/cli/tredlixctl"
+cmake --build "$windows" -j "${TREDLIX_JOBS:-2}"
+(cd "$windows" && ctest --output-on-failure --timeout 600 -j "${TREDLIX_JOBS:-2}")
 
 scripts/fuzz.sh --build-only

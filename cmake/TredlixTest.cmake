@@ -3,7 +3,18 @@
 # Every test runs the way CI runs it: offscreen Qt, a UTF-8 locale, and its own
 # temporary HOME and working folder, so that nothing a test writes (log files,
 # simulator state) leaks into another test or into the source tree.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest libraries for the target: built from the sources Debian's googletest package ships,
+  # without this project's warning options.
+  set(TREDLIX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for a cross build")
+  get_directory_property(tredlix_options COMPILE_OPTIONS)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${TREDLIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${tredlix_options}")
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 function(tredlix_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
@@ -13,5 +24,5 @@ function(tredlix_add_test)
   file(MAKE_DIRECTORY ${work}/home)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${work})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${work}/home;TMPDIR=${work};TREDLIX_TEST_WORK=${work};TREDLIX_SIMULATOR=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${T_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${work}/home;TMPDIR=${work};TREDLIX_TEST_WORK=${work};TREDLIX_SIMULATOR=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${T_ENV}")
 endfunction()

@@ -18,12 +18,13 @@ allowed=(
   "model:"
   "settingsfile:model fileio"
   "device:model log fileio"
-  "cli:device settingsfile model log fileio"
+  "process:"
+  "cli:device settingsfile model log fileio process"
   "ui:"
   "dialogs:ui model log"
-  "app:dialogs ui device settingsfile model log fileio"
+  "app:dialogs ui device settingsfile model log fileio process"
 )
-without_qt="model fileio log settingsfile device cli"
+without_qt="model fileio log settingsfile device process cli"
 
 breach() {
   echo "$1"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every package needed to build, run and test the tool on Debian 12.
+# Installs every package needed to build, run and test the tool on Debian 12
+# (--windows: also what the Windows build and its tests under Wine need).
 # Idempotent: installs only what is missing, and runs apt-get update at most once.
 set -euo pipefail
 
@@ -15,9 +16,14 @@ packages=(
   dpkg-dev desktop-file-utils
   groff-base man-db bash-completion appstream
 )
-if [ "${1:-}" = "--screenshots" ]; then
-  packages+=(xvfb xauth x11-apps imagemagick xdotool)
-fi
+for option in "$@"; do
+  case "$option" in
+    --screenshots) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
+    # The Windows build: MinGW-w64 compilers, Wine to run its tests, GoogleTest's sources to build
+    # them with; hidapi's source is fetched by scripts/fetch-hidapi-source.sh.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,10 +4,6 @@
 
 namespace tredlix {
 
-bool AnotherCopyIsRunning(const ProcessLister& processes) {
-  return processes.CountProcessesNamed(processes.OwnProcessName()) > 1;
-}
-
 bool RefuseSecondCopy(const ProcessLister& processes, UiPrompts& prompts) {
   if (!AnotherCopyIsRunning(processes)) {
     return false;

@@ -2,12 +2,12 @@
 
 #include "app/DeviceChangeWatch.h"
 #include "app/MainWindow.h"
-#include "app/ProcessLister.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/SingleInstance.h"
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
 #include "model/ProcessState.h"
+#include "process/ProcessLister.h"
 #include "ui/DesignFont.h"
 #include "ui/QtUiPrompts.h"
 #include "ui/TextConversion.h"

@@ -9,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
+#include "cli/PathText.h"
 #include "cli/TerminalText.h"
 #include "fileio/FileSetReplace.h"
 #include "settingsfile/SettingsFileWriter.h"
@@ -66,7 +67,7 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
     return ExitDeviceFailure;
   }
 
-  const std::filesystem::path folder = line.Path;
+  const std::filesystem::path folder = PathFromUtf8(line.Path);
   const EarlierBackup earlier = FindEarlierBackup(folder);
   if (earlier.Error) {
     env.Err << FileErrorMessage(ShownPath(folder), earlier.Error.message()) << '\n';

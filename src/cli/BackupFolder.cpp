@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/NumberText.h"
+#include "cli/PathText.h"
 #include "model/PedalDescription.h"
 #include "model/PedalSetting.h"
 
@@ -10,13 +11,6 @@ namespace tredlix::cli {
 namespace {
 
 constexpr std::string_view Extension = ".zvk";
-
-std::filesystem::path FromUtf8(const std::string& text) { return std::u8string(text.begin(), text.end()); }
-
-std::string ToUtf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return {text.begin(), text.end()};
-}
 
 bool EndsWithExtension(std::string_view name) {
   if (name.size() < Extension.size()) return false;
@@ -32,7 +26,7 @@ std::filesystem::path BackupFileName(int pedalIndex, int pedalCount) {
   name += '-';
   name += GetPedalName(pedalIndex, pedalCount);
   name += Extension;
-  return FromUtf8(name);
+  return PathFromUtf8(name);
 }
 
 bool IsBackupFileName(const std::filesystem::path& fileName) {
@@ -45,7 +39,7 @@ bool IsBackupFileName(const std::filesystem::path& fileName) {
 }
 
 std::optional<int> PedalNumberOfFileName(const std::filesystem::path& fileName) {
-  const std::string name = ToUtf8(fileName);
+  const std::string name = Utf8OfPath(fileName);
   if (!EndsWithExtension(name)) return std::nullopt;
   const std::size_t dash = name.find('-');
   if (dash == std::string::npos) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
+#include "cli/PathText.h"
 #include "cli/SettingsFileInput.h"
 #include "cli/TerminalText.h"
 #include "cli/WriteVerification.h"
@@ -64,7 +65,7 @@ std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, cons
       rejected = true;
       continue;
     }
-    const auto setting = ReadSettingToWrite(env, files.front().string());
+    const auto setting = ReadSettingToWrite(env, Utf8OfPath(files.front()));
     if (!setting) {
       rejected = true;
       continue;
@@ -95,7 +96,7 @@ bool FolderFitsDevice(CliEnvironment& env, const std::map<int, FolderSetting>& s
 }  // namespace
 
 int RunRestore(CliEnvironment& env, const CommandLine& line) {
-  const std::filesystem::path folder = line.Path;
+  const std::filesystem::path folder = PathFromUtf8(line.Path);
   const auto settings = ReadFolder(env, folder);
   if (!settings) {
     env.Err << NothingWrittenMessage() << '\n';

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
+#include "cli/PathText.h"
 #include "cli/TerminalText.h"
 #include "settingsfile/SettingsFileWriter.h"
 
@@ -19,7 +20,8 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  const std::error_code error = SavePedalSettings(line.Path, session.State(), line.Pedal - 1, env.LocalTime());
+  const std::error_code error =
+      SavePedalSettings(PathFromUtf8(line.Path), session.State(), line.Pedal - 1, env.LocalTime());
   if (error) {
     env.Err << FileErrorMessage(EscapeControlCharacters(line.Path), error.message()) << '\n';
     return ExitFileFailure;

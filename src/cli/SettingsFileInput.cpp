@@ -1,6 +1,7 @@
 #include "cli/SettingsFileInput.h"
 
 #include "cli/CliMessages.h"
+#include "cli/PathText.h"
 #include "cli/TerminalText.h"
 #include "model/NormalizeSetting.h"
 #include "model/PedalSetting.h"
@@ -10,7 +11,7 @@
 namespace tredlix::cli {
 
 std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std::string& path) {
-  const SettingsFileReadResult read = ReadSettingsFile(path);
+  const SettingsFileReadResult read = ReadSettingsFile(PathFromUtf8(path));
   const std::string shownPath = EscapeControlCharacters(path);
   switch (read.Status) {
     case SettingsFileStatus::Accepted:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/PathText.h"
 #include "model/PedalDescription.h"
 #include "model/PedalSetting.h"
 #include "settingsfile/Utf8Decode.h"
@@ -38,7 +39,7 @@ std::string EscapeControlCharacters(std::string_view text) {
   return shown;
 }
 
-std::string ShownPath(const std::filesystem::path& path) { return EscapeControlCharacters(path.string()); }
+std::string ShownPath(const std::filesystem::path& path) { return EscapeControlCharacters(Utf8OfPath(path)); }
 
 std::vector<std::string> SplitLines(std::string_view text) {
   static constexpr std::string_view LineBreak = "\r\n";

@@ -1,9 +1,9 @@
 #include <hidapi.h>
-#include <unistd.h>
 
 #include <cerrno>
 
 #include "device/HidApi.h"
+#include "device/HidOpenFailure.h"
 
 namespace tredlix {
 namespace {
@@ -84,12 +84,8 @@ class HidapiLibrary final : public HidApi {
     if (device != nullptr) {
       return {std::make_unique<HidapiDevice>(device), 0, {}};
     }
-    HidApiOpen failed{nullptr, EIO, ToUtf8(hid_error(nullptr))};
-    // Ask the file system again for a reliable reason, above all a refused permission.
-    if (::access(path.c_str(), R_OK | W_OK) != 0) {
-      failed.ErrorCode = FailureCode();
-    }
-    return failed;
+    // Ask the system again for a reliable reason, above all a refused permission.
+    return {nullptr, HidOpenFailureCode(path), ToUtf8(hid_error(nullptr))};
   }
 };
 

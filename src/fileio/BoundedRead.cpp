@@ -1,14 +1,8 @@
 #include "fileio/BoundedRead.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "fileio/FileError.h"
-#include "fileio/RegularFile.h"
 
 namespace tredlix {
 namespace {
@@ -28,15 +22,13 @@ std::string FileRead::Reason() const {
   return Error.message();
 }
 
-FileRead ReadOpenFile(int fd, std::size_t limit) {
+FileRead ReadBounded(std::size_t size, std::size_t limit, const ReadAt& readAt) {
   FileRead read{{}, {}, limit};
-  struct stat status {};
-  const std::size_t size = ::fstat(fd, &status) == 0 ? static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) : 0;
   if (size > limit) {
     read.Error = FileError::TooLarge;
     return read;
   }
-  // One byte beyond the expected end tells a file that grew since the fstat.
+  // One byte beyond the expected end tells a file that grew since it was opened.
   read.Bytes.resize(size + 1);
   std::size_t filled = 0;
   for (;;) {
@@ -48,13 +40,11 @@ FileRead ReadOpenFile(int fd, std::size_t limit) {
       }
       read.Bytes.resize(std::min(2 * filled, limit + 1));
     }
-    errno = 0;
-    const ssize_t count =
-        ::pread(fd, read.Bytes.data() + filled, read.Bytes.size() - filled, static_cast<off_t>(filled));
+    std::error_code error;
+    const std::int64_t count = readAt(read.Bytes.data() + filled, read.Bytes.size() - filled, filled, error);
     if (count == 0) break;
     if (count < 0) {
-      if (errno == EINTR) continue;
-      read.Error = LastSystemError();
+      read.Error = error;
       read.Bytes.clear();
       return read;
     }
@@ -62,14 +52,6 @@ FileRead ReadOpenFile(int fd, std::size_t limit) {
   }
   read.Bytes.resize(filled);
   return read;
-}
-
-FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
-  struct stat status {};
-  std::error_code error;
-  const FileDescriptor file = OpenRegularFile(path, O_RDONLY, status, error);
-  if (!file) return {{}, error, limit};
-  return ReadOpenFile(file.Get(), limit);
 }
 
 }  // namespace tredlix

@@ -1,43 +1,49 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstddef>
-#include <ctime>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "fileio/BoundedRead.h"
-#include "fileio/FileDescriptor.h"
 
 namespace tredlix {
 
-// What tells one version of a file from another without reading it.
+// What tells one version of a file from another without reading it: the file (its volume and
+// number there), its size, and the times of its last change of contents and of status.
 struct FileStamp {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = -1;
-  timespec Modified{};
-  timespec Changed{};
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  std::int64_t Size = -1;
+  std::int64_t ModifiedNs = 0;
+  std::int64_t ChangedNs = 0;
 
-  bool operator==(const FileStamp& other) const;
+  bool operator==(const FileStamp& other) const = default;
 };
 
-// An exclusive advisory lock (flock) on the regular file at a path. Files are replaced by
-// renaming a new one over them, so the lock is taken again until it is held on the file
-// that is at the path once it is granted; every program that changes the file this way
-// and under this lock sees the others' changes.
+// An exclusive lock on the regular file at a path, advisory among the programs that take it.
+// Files are replaced by renaming a new one over them. On POSIX the lock is a flock on the file,
+// taken again until it is held on the file that is at the path once it is granted; on Windows,
+// which renames over no open file, it is a named mutex of the path. Either way every program
+// that changes the file this way and under this lock sees the others' changes.
 class LockedFile {
  public:
   // Waits for the lock; an empty object and the reason when the file cannot be locked.
   static LockedFile Lock(const std::filesystem::path& path, std::error_code& error);
 
-  explicit operator bool() const { return static_cast<bool>(file_); }
+  LockedFile();
+  ~LockedFile();
+  LockedFile(LockedFile&& other) noexcept;
+  LockedFile& operator=(LockedFile&& other) noexcept;
+
+  explicit operator bool() const { return static_cast<bool>(held_); }
   FileStamp Stamp() const { return stamp_; }
   FileRead Read(std::size_t limit) const;
 
  private:
-  FileDescriptor file_;
+  struct Held;  // the open file that holds the lock
+  std::unique_ptr<Held> held_;
   FileStamp stamp_;
 };
 

@@ -28,6 +28,9 @@ struct [[nodiscard]] FileSetChange {
 // followed; any other entry that is not a regular file, and a removal of anything but a regular file,
 // is refused before anything is written (EISDIR for a folder, FileError::NotRegularFile otherwise).
 // A new file takes the owner, group and mode of the regular file it replaces. At most eight new files.
+// On Windows the same steps use CreateHardLinkW, MoveFileExW and DeleteFileW; the console's Ctrl+C,
+// Ctrl+Break and close wait instead of signals; there is no folder to sync (the moves write
+// through), and kept entries are not held open, since Windows renames no file over an open one.
 FileSetChange ReplaceFileSet(const std::filesystem::path& folder, const std::vector<NewFileContents>& files,
                              const std::vector<std::filesystem::path>& removed);
 

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "fileio/BoundedRead.h"
 #include "fileio/FileDescriptor.h"
 
+// The POSIX side of the file layer: regular files opened by path and read through descriptors.
 namespace tredlix {
 
 // Why an entry of this status is no regular file: EISDIR for a folder, FileError::NotRegularFile otherwise.
@@ -18,5 +20,8 @@ std::error_code NotRegularFileError(const struct stat& status);
 // device. The descriptor does not pass to child processes. `status` receives the file's fstat.
 FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& status,
                                std::error_code& error);
+
+// Reads at most `limit` bytes of an open file from its start (see ReadBounded).
+FileRead ReadOpenFile(int fd, std::size_t limit);
 
 }  // namespace tredlix

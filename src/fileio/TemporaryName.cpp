@@ -1,7 +1,6 @@
 #include "fileio/TemporaryName.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <random>
 
@@ -12,13 +11,6 @@ namespace {
 
 constexpr std::string_view Prefix = ".tredlix";
 constexpr std::size_t Digits = 8;
-constexpr int NameAttempts = 100;
-
-std::string NameIn(const std::filesystem::path& folder, std::uint32_t salt) {
-  char name[24];
-  std::snprintf(name, sizeof name, ".tredlix%08X", static_cast<unsigned>(salt));
-  return (folder / name).string();
-}
 
 bool IsUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
@@ -32,11 +24,17 @@ bool IsTemporaryName(std::string_view fileName) {
   return true;
 }
 
+std::string NewTemporaryName() {
+  static thread_local std::random_device random;
+  char name[24];
+  std::snprintf(name, sizeof name, ".tredlix%08X", static_cast<unsigned>(random()));
+  return name;
+}
+
 int CreateUnderTemporaryName(const std::filesystem::path& folder, std::string& path, std::error_code& error,
                              const std::function<int(const char* path)>& create) {
-  std::random_device random;
-  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-    path = NameIn(folder, random());
+  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+    path = (folder / NewTemporaryName()).string();
     errno = 0;
     const int result = create(path.c_str());
     if (result >= 0) {

@@ -12,6 +12,12 @@ namespace tredlix {
 // writes before they take their place, and of earlier files it keeps until a change is whole.
 bool IsTemporaryName(std::string_view fileName);
 
+// How many fresh names a creation tries while each one is taken already.
+inline constexpr int TemporaryNameAttempts = 100;
+
+// A fresh temporary name, drawn at random.
+std::string NewTemporaryName();
+
 // Calls `create` with fresh temporary names in the folder until it succeeds or fails otherwise
 // than with EEXIST. Its result (a descriptor, or 0) and the path taken; -1 and the reason on failure.
 int CreateUnderTemporaryName(const std::filesystem::path& folder, std::string& path, std::error_code& error,

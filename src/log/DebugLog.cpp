@@ -1,15 +1,11 @@
 #include "log/DebugLog.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <system_error>
 
-#include "fileio/RegularFile.h"
+#include "fileio/AppendFile.h"
+#include "log/LocalTime.h"
 
 namespace tredlix {
 namespace {
@@ -59,8 +55,7 @@ DebugLog DebugLog::FromEnvironment() {
 TimeOfDay DebugLog::Now(std::tm* date) const {
   const auto now = clock_ ? clock_() : std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  const std::tm local = LocalCalendarTime(seconds);
   if (date != nullptr) {
     *date = local;
   }
@@ -76,14 +71,8 @@ void DebugLog::WriteLog(std::string_view message) const {
   }
   // Not through a symbolic link (the log would land in whatever file it names), and never a
   // FIFO or a device, which could hold every command up.
-  struct stat status {};
-  std::error_code error;
-  const FileDescriptor file = OpenRegularFile(LogFileName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, status, error);
-  if (!file) {
-    return;
-  }
-  const std::string line = FormatTimeOfDay(Now(nullptr)) + " " + ToLogAscii(message) + "\r\n";
-  static_cast<void>(::write(file.Get(), line.data(), line.size()));
+  static_cast<void>(
+      AppendToRegularFile(LogFileName, FormatTimeOfDay(Now(nullptr)) + " " + ToLogAscii(message) + "\r\n"));
 }
 
 void DebugLog::WriteStartBanner() const {

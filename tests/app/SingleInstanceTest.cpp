@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "ScriptedPrompts.h"
-#include "app/ProcProcessLister.h"
 #include "app/SingleInstance.h"
+#include "process/ProcProcessLister.h"
 
 namespace tredlix::testing {
 namespace {

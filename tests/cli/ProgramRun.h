@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -21,13 +23,16 @@ struct ProgramResult {
 using Environment = std::map<std::string, std::string>;
 
 // Runs in the child just before the program starts, its streams and folder already set up:
-// async-signal-safe calls only (setrlimit, signal, open, dup2).
+// async-signal-safe calls only (setrlimit, signal, open, dup2). POSIX only: Windows starts a
+// program without a copy of the parent in between.
 using ChildSetup = std::function<void()>;
 
 // Files in the run's folder that take a run's standard output and error; read and removed at the end.
 class CapturedOutput {
  public:
   explicit CapturedOutput(const std::filesystem::path& folder);
+  const std::filesystem::path& OutPath() const { return outPath_; }
+  const std::filesystem::path& ErrPath() const { return errPath_; }
   int OutFd() const { return outFd_; }
   int ErrFd() const { return errFd_; }
   // In the parent, once the child has them.
@@ -51,12 +56,18 @@ class StartedProgram {
 
  private:
   CapturedOutput output_;
+#ifdef _WIN32
+  void* pid_;  // the process handle
+#else
   pid_t pid_;
+#endif
 };
 
 // Starts the program and waits for it.
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
                             const std::filesystem::path& folder, const ChildSetup& setup = {});
+
+// The rest is Linux only: it traces or signals the program.
 
 // As RunTredlixctl, but traced: `act` sees each system call's entry and exit, and may act on the
 // stopped program; once it answers true, the program runs on untraced.

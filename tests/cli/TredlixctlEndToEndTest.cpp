@@ -1,7 +1,10 @@
 // The built program against simulated devices kept in a state file.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -201,13 +204,23 @@ TEST_F(TredlixctlTest, HelpAndVersion) {
 TEST_F(TredlixctlTest, UdevRuleIsTheGeneratedRuleBehindACommentSayingWhereItGoes) {
   const ProgramResult result = Run({"udev-rule"});
   EXPECT_EQ(result.ExitCode, 0);
-  const std::string firstLine = result.Out.substr(0, result.Out.find('\n') + 1);
+  std::string out = result.Out;
+  if (!build::RunsOnLinux) {
+    const std::string note = out.substr(0, out.find('\n') + 1);
+    EXPECT_EQ(note,
+              "# udev rules are for Linux: there, this rule lets the user at the seat use the pedal. This system "
+              "needs none.\n");
+    out.erase(0, note.size());
+  }
+  const std::string firstLine = out.substr(0, out.find('\n') + 1);
   EXPECT_EQ(firstLine.rfind("# ", 0), 0u);
   EXPECT_NE(firstLine.find("/etc/udev/rules.d/" + std::string(build::UdevRuleFileName)), std::string::npos);
-  EXPECT_EQ(result.Out.substr(firstLine.size()), build::UdevRuleText);
-  EXPECT_NE(result.Out.find("TAG+=\"uaccess\""), std::string::npos);
+  EXPECT_EQ(out.substr(firstLine.size()), build::UdevRuleText);
+  EXPECT_NE(out.find("TAG+=\"uaccess\""), std::string::npos);
 }
 
+// Linux only: Windows sends Ctrl+C to a whole console, not to one program started by a test.
+#ifndef _WIN32
 TEST_F(TredlixctlTest, WatchPrintsThePressedPedalsUntilInterrupted) {
   SetDevices(R"([{"version": "2.3.2", "pedals": 3, "pressed": 2}])");
   const ProgramResult result =
@@ -215,6 +228,23 @@ TEST_F(TredlixctlTest, WatchPrintsThePressedPedalsUntilInterrupted) {
   EXPECT_EQ(result.Out, "左ペダル\n");
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Err, "");
+}
+#endif
+
+// Without a simulator the real HID library answers; no machine that runs the tests has a pedal.
+TEST_F(TredlixctlTest, WithoutASimulatorTheHidLibrarySaysThatNoPedalIsThere) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"}, {"show"}, {"show", "-d", "/dev/hidraw-that-is-not-there"}, {"reset", "--yes"}};
+  for (const auto& command : commands) {
+    const ProgramResult result = Run(command, {{"TREDLIX_SIMULATOR", ""}});
+    // Wine's cfgmgr32 lacks calls that hidapi's Windows backend looks up when it starts.
+    if (result.Err.starts_with("The HID library could not be initialised: ")) {
+      GTEST_SKIP() << "the HID library does not start here: " << result.Err;
+    }
+    EXPECT_EQ(result.ExitCode, 1) << command[0];
+    EXPECT_EQ(result.Out, "") << command[0];
+    EXPECT_EQ(result.Err, "No Tredlix foot pedal was found. Connect one and try again.\n") << command[0];
+  }
 }
 
 TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
@@ -225,6 +255,9 @@ TEST_F(TredlixctlTest, DebugLogOnlyWhenAskedFor) {
   EXPECT_NE(ReadWholeFile(folder_ / "Tredlix.log").find("DeviceIDFromRegistry = "), std::string::npos);
 }
 
+// Linux only: the faults are set up between fork and exec (/dev/full, a pipe, a closed descriptor),
+// and the names below hold control characters, which Windows file names cannot.
+#ifndef _WIN32
 void OutputToFullDisk() {
   const int full = open("/dev/full", O_WRONLY);
   if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
@@ -300,6 +333,8 @@ TEST_F(TredlixctlTest, ControlCharactersFromOutsideAreEchoedEscaped) {
     EXPECT_EQ(result.Err, c.err) << c.name;
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace tredlix::cli

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cstdlib>
 #include <functional>
@@ -226,11 +228,19 @@ TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
+void SetVariable(const char* name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name, value.c_str());  // an empty value removes it
+#else
+  value.empty() ? ::unsetenv(name) : ::setenv(name, value.c_str(), 1);
+#endif
+}
+
 TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
   testing::WriteWholeFile(file, R"({"devices": [{"pedals": 2, "settings": [{"mode": 6}]}]})");
-  ::setenv(SimulatorVariable, file.c_str(), 1);
+  SetVariable(SimulatorVariable, file.string());
   DeviceBackendResult opened = OpenDeviceBackend(DebugLog());
-  ::unsetenv(SimulatorVariable);
+  SetVariable(SimulatorVariable, "");
   {
     auto link = Run(std::move(opened));
     EXPECT_EQ(state.NumberOfTredlixes, 1);
@@ -258,13 +268,22 @@ struct UnusableFileRow {
   const char* Problem;
 };
 
+// Something at the path that is no file: a FIFO, or on Windows a device, which a reserved name
+// such as NUL names in every folder.
+#ifdef _WIN32
+const UnusableFileRow NoFileRow = {"NUL", [](const std::filesystem::path&) {}, "cannot be read: Not a regular file"};
+#else
+const UnusableFileRow NoFileRow = {"fifo", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); },
+                                   "cannot be read: Not a regular file"};
+#endif
+
 // The window shows the same text as the command-line tool: nothing may escape as an exception.
 TEST_F(StateFileRun, AFileThatCannotBeUsedIsAClearError) {
   const UnusableFileRow rows[] = {
       {"missing", [](const std::filesystem::path&) {}, "cannot be read: No such file or directory"},
       {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
        "cannot be read: Is a directory"},
-      {"fifo", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }, "cannot be read: Not a regular file"},
+      NoFileRow,
       {"too large",
        [](const std::filesystem::path& f) {
          testing::WriteWholeFile(f, "{}");

@@ -46,6 +46,8 @@ dialogs include the main window|dialogs/SettingTab.h|#include "app/MainWindowTex
 app includes the command-line tool|app/MainWindowTexts.h|#include "cli/ExitStatus.h"|app includes a layer it may not
 Qt in the model|model/PedalSetting.h|#include <QString>|model includes Qt
 Qt in the command-line tool|cli/ExitStatus.h|#include <QtCore/QString>|cli includes Qt
+Qt in the process lister|process/ProcessLister.h|#include <QString>|process includes Qt
+the process lister includes the prompts|process/SingleInstance.h|#include "ui/UiPrompts.h"|process includes a layer it may not
 a Japanese text in the device layer|device/DeviceProtocol.h|// "フットスイッチ"|The device layer holds texts for the user
 a message box outside the prompts|app/MainWindowTexts.cpp|// QMessageBox::warning(nullptr, {}, {});|Modal calls outside the prompts implementation
 CASES

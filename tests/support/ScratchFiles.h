@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,10 +20,13 @@ inline void WriteWholeFile(const std::filesystem::path& path, std::string_view b
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// An empty folder of the running test's own, inside the test's temporary folder.
+// An empty folder of the running test's own, inside the test's working folder (TREDLIX_TEST_WORK,
+// which Wine passes on as it is, unlike the temporary folder), or else the temporary folder.
 inline std::filesystem::path FreshTestFolder(std::string_view prefix = {}) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      (std::string(prefix) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const char* work = std::getenv("TREDLIX_TEST_WORK");
+  const auto base =
+      work != nullptr && *work != '\0' ? std::filesystem::path(work) : std::filesystem::temp_directory_path();
+  const auto folder = base / (std::string(prefix) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

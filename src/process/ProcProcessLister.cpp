@@ -1,4 +1,4 @@
-#include "app/ProcProcessLister.h"
+#include "process/ProcProcessLister.h"
 
 #include <sys/stat.h>
 

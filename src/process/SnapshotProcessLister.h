@@ -1,8 +1,6 @@
 #pragma once
 
-#ifdef _WIN32
-
-#include "app/ProcessLister.h"
+#include "process/ProcessLister.h"
 
 namespace tredlix {
 
@@ -15,5 +13,3 @@ class SnapshotProcessLister : public ProcessLister {
 };
 
 }  // namespace tredlix
-
-#endif

@@ -1,12 +1,12 @@
-#include "fileio/FileLock.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <utility>
 
 #include "fileio/FileError.h"
+#include "fileio/FileLock.h"
 #include "fileio/RegularFile.h"
 
 namespace tredlix {
@@ -16,18 +16,24 @@ namespace {
 // while the programs make progress.
 constexpr int LockAttempts = 1000;
 
-FileStamp StampOf(const struct stat& status) {
-  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+FileStamp StampOf(const struct stat& status) {
+  return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+}
 
 }  // namespace
 
-bool FileStamp::operator==(const FileStamp& other) const {
-  return Device == other.Device && Inode == other.Inode && Size == other.Size && SameTime(Modified, other.Modified) &&
-         SameTime(Changed, other.Changed);
-}
+struct LockedFile::Held {
+  FileDescriptor File;
+};
+
+LockedFile::LockedFile() = default;
+LockedFile::~LockedFile() = default;
+LockedFile::LockedFile(LockedFile&& other) noexcept = default;
+LockedFile& LockedFile::operator=(LockedFile&& other) noexcept = default;
 
 LockedFile LockedFile::Lock(const std::filesystem::path& path, std::error_code& error) {
   for (int attempt = 0; attempt < LockAttempts; ++attempt) {
@@ -51,7 +57,7 @@ LockedFile LockedFile::Lock(const std::filesystem::path& path, std::error_code& 
         return {};
       }
       LockedFile lockedFile;
-      lockedFile.file_ = std::move(file);
+      lockedFile.held_ = std::make_unique<Held>(Held{std::move(file)});
       lockedFile.stamp_ = StampOf(current);
       return lockedFile;
     }
@@ -60,6 +66,6 @@ LockedFile LockedFile::Lock(const std::filesystem::path& path, std::error_code& 
   return {};
 }
 
-FileRead LockedFile::Read(std::size_t limit) const { return ReadOpenFile(file_.Get(), limit); }
+FileRead LockedFile::Read(std::size_t limit) const { return ReadOpenFile(held_->File.Get(), limit); }
 
 }  // namespace tredlix

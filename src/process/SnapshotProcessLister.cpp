@@ -1,6 +1,4 @@
-#ifdef _WIN32
-
-#include "app/SnapshotProcessLister.h"
+#include "process/SnapshotProcessLister.h"
 
 #include <windows.h>
 // after windows.h, whose types it uses
@@ -70,5 +68,3 @@ int SnapshotProcessLister::CountProcessesNamed(const std::string& name) const {
 }
 
 }  // namespace tredlix
-
-#endif

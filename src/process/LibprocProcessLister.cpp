@@ -1,6 +1,4 @@
-#ifdef __APPLE__
-
-#include "app/LibprocProcessLister.h"
+#include "process/LibprocProcessLister.h"
 
 #include <libproc.h>
 #include <unistd.h>
@@ -40,5 +38,3 @@ int LibprocProcessLister::CountProcessesNamed(const std::string& name) const {
 }
 
 }  // namespace tredlix
-
-#endif

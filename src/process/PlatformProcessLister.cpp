@@ -1,11 +1,11 @@
-#include "app/ProcessLister.h"
+#include "process/ProcessLister.h"
 
 #if defined(_WIN32)
-#include "app/SnapshotProcessLister.h"
+#include "process/SnapshotProcessLister.h"
 #elif defined(__linux__)
-#include "app/ProcProcessLister.h"
+#include "process/ProcProcessLister.h"
 #elif defined(__APPLE__)
-#include "app/LibprocProcessLister.h"
+#include "process/LibprocProcessLister.h"
 #else
 #error "No process lister for this platform"
 #endif

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/ProcessLister.h"
+#include "process/ProcessLister.h"
 
 namespace tredlix {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifdef __APPLE__
-
-#include "app/ProcessLister.h"
+#include "process/ProcessLister.h"
 
 namespace tredlix {
 
@@ -14,5 +12,3 @@ class LibprocProcessLister : public ProcessLister {
 };
 
 }  // namespace tredlix
-
-#endif
