@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-translations.sh
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \

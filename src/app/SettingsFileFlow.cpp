@@ -8,17 +8,19 @@
 #include "app/MainWindowView.h"
 #include "app/SettingDialogFlow.h"
 #include "app/SettingForms.h"
+#include "dialogs/DisplayLanguage.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 #include "settingsfile/SettingsFileWriter.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
 
 FilePrompt SettingsFilePrompt(const QString& proposedName) {
-  return {QStringLiteral("ZORVEK設定ファイル(*.zvk)"), QStringLiteral("zvk"), proposedName};
+  return {WindowTexts::tr("ZORVEK設定ファイル(*.zvk)"), QStringLiteral("zvk"), proposedName};
 }
 
 // The system's own words about a file, alone in a box.
@@ -69,7 +71,8 @@ void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
     return;
   }
   if (read.Status != SettingsFileStatus::Accepted) {
-    parts.Prompts.ShowMessage({MessageCaption(), ToQString(SettingsFileReadMessage(read, file.toStdString())),
+    parts.Prompts.ShowMessage({MessageCaption(),
+                               ToQString(SettingsFileReadMessage(read, file.toStdString(), DisplayLanguage())),
                                PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok});
     return;
   }

@@ -18,6 +18,7 @@
 #include "cli/CliEnvironment.h"
 #include "cli/Tredlixctl.h"
 #include "device/DeviceBackend.h"
+#include "model/LanguageChoice.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
       .Out = std::cout,
       .Err = std::cerr,
       .InputIsTerminal = InputIsTerminal(),
+      .UiLanguage = tredlix::LanguageOfProcess(),
       .Log = tredlix::DebugLog::FromEnvironment(),
       .OpenBackend = tredlix::OpenDeviceBackend,
       .KeepWatching = KeepWatching,

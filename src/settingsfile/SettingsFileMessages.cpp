@@ -2,22 +2,32 @@
 
 namespace tredlix {
 
-std::string IncorrectDataMessage(const std::string& path) { return path + " には正しくないデータが含まれています。"; }
+std::string IncorrectDataMessage(const std::string& path, Language language) {
+  return FillIn(Bilingual{"%1 には正しくないデータが含まれています。", "%1 contains incorrect data."}.In(language),
+                {path});
+}
 
-std::string MissingItemMessage(const std::string& path) { return path + " には必要な項目がありません。"; }
+std::string MissingItemMessage(const std::string& path, Language language) {
+  return FillIn(Bilingual{"%1 には必要な項目がありません。", "%1 lacks a required item."}.In(language), {path});
+}
 
-std::string NotUsableMessage(const std::string& path) { return path + " は、このフットスイッチの設定には使えません。"; }
+std::string NotUsableMessage(const std::string& path, Language language) {
+  return FillIn(
+      Bilingual{"%1 は、このフットスイッチの設定には使えません。", "%1 cannot be used for this foot switch."}.In(
+          language),
+      {path});
+}
 
-std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path) {
+std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path, Language language) {
   switch (result.Status) {
     case SettingsFileStatus::Accepted:
       return {};
     case SettingsFileStatus::MissingItem:
-      return MissingItemMessage(path);
+      return MissingItemMessage(path, language);
     case SettingsFileStatus::NotUsable:
-      return NotUsableMessage(path);
+      return NotUsableMessage(path, language);
     case SettingsFileStatus::IncorrectData:
-      return IncorrectDataMessage(path);
+      return IncorrectDataMessage(path, language);
     case SettingsFileStatus::CannotRead:
       return result.SystemError;
   }

@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "model/Language.h"
 #include "settingsfile/SettingsFileReader.h"
 
 namespace tredlix {
 
-std::string IncorrectDataMessage(const std::string& path);
-std::string MissingItemMessage(const std::string& path);
-std::string NotUsableMessage(const std::string& path);
+std::string IncorrectDataMessage(const std::string& path, Language language);
+std::string MissingItemMessage(const std::string& path, Language language);
+std::string NotUsableMessage(const std::string& path, Language language);
 
 // What the user is told about a file that was not accepted: one of the three
 // texts above, or the system's reason when the file could not be read.
 // Empty for an accepted file.
-std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path);
+std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path, Language language);
 
 }  // namespace tredlix

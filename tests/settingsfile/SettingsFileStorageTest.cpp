@@ -133,7 +133,7 @@ TEST(SettingsFileReadMessageTest, PathInFrontOfEachRejection) {
     SettingsFileReadResult result;
     result.Status = c.status;
     if (c.status == SettingsFileStatus::CannotRead) result.SystemError = "Permission denied";
-    EXPECT_EQ(SettingsFileReadMessage(result, "/home/u/a.zvk"), c.message);
+    EXPECT_EQ(SettingsFileReadMessage(result, "/home/u/a.zvk", Language::Japanese), c.message);
   }
 }
 
