@@ -24,7 +24,9 @@ bool NoLocale(std::string_view locale) {
   return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
 }
 
-bool IsJapanese(std::string_view locale) { return locale == "ja" || locale.starts_with("ja_") || locale.starts_with("ja."); }
+bool IsJapanese(std::string_view locale) {
+  return locale == "ja" || locale.starts_with("ja_") || locale.starts_with("ja.");
+}
 
 }  // namespace
 

@@ -46,19 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a Japanese locale, though it starts with the letters.
         ChoiceCase{"Javanese", {{"LANG", "jv_ID.UTF-8"}}, Language::English},
         ChoiceCase{"LcAllBeforeLang", {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
-        ChoiceCase{"LcMessagesBeforeLang", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}},
-                   Language::Japanese},
+        ChoiceCase{
+            "LcMessagesBeforeLang", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
         ChoiceCase{"LcAllCBeforeLang", {{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
         ChoiceCase{"LanguageListUnderALocale", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "ja:en"}}, Language::Japanese},
-        ChoiceCase{"LanguageListFirstEntryDecides", {{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "de:ja"}},
-                   Language::English},
+        ChoiceCase{
+            "LanguageListFirstEntryDecides", {{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "de:ja"}}, Language::English},
         // The C library ignores LANGUAGE where no locale is set.
         ChoiceCase{"LanguageListWithoutALocale", {{"LANGUAGE", "en"}}, Language::Japanese},
         ChoiceCase{"OverrideEnglish", {{"TREDLIX_LANGUAGE", "en"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
         ChoiceCase{"OverrideEnglishUnderC", {{"TREDLIX_LANGUAGE", "en"}, {"LANG", "C"}}, Language::English},
         ChoiceCase{"OverrideJapanese", {{"TREDLIX_LANGUAGE", "ja"}, {"LC_ALL", "en_US.UTF-8"}}, Language::Japanese},
-        ChoiceCase{"UnknownOverrideIgnored", {{"TREDLIX_LANGUAGE", "fr"}, {"LANG", "en_US.UTF-8"}},
-                   Language::English}),
+        ChoiceCase{"UnknownOverrideIgnored", {{"TREDLIX_LANGUAGE", "fr"}, {"LANG", "en_US.UTF-8"}}, Language::English}),
     [](const testing::TestParamInfo<ChoiceCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(FillIn, PutsTheValuesWhereEachLanguageWantsThem) {
@@ -101,8 +100,7 @@ TEST_P(EnglishKeys, UseTheUsualEnglishKeyNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnglishKeys,
-    testing::Values(EnglishKeyCase{0, "None", "Outputs nothing"},
-                    EnglishKeyCase{4, "a", "Shift + this key: capital A"},
+    testing::Values(EnglishKeyCase{0, "None", "Outputs nothing"}, EnglishKeyCase{4, "a", "Shift + this key: capital A"},
                     EnglishKeyCase{31, "2", "Shift + this key: @"}, EnglishKeyCase{40, "Enter (Return)", ""},
                     EnglishKeyCase{46, "=", "Shift + this key: +"}, EnglishKeyCase{53, "`", "Shift + this key: ~"},
                     EnglishKeyCase{79, "Right Arrow", ""},
@@ -144,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnglishContentsCase{"KeyOutput", MakeRecord(ModeKeyOutput, {0x01, 0x04}),
                             "[Output mode] Key output\r\n[Key] a\r\n[Key explanation] Shift + this key: capital A\r\n"
                             "[Modifier] Left Ctrl"},
-        EnglishContentsCase{"Click", MakeRecord(ModeClick, {3}), "[Output mode] Click\r\n[Button] Left and right together"},
+        EnglishContentsCase{"Click", MakeRecord(ModeClick, {3}),
+                            "[Output mode] Click\r\n[Button] Left and right together"},
         EnglishContentsCase{"DoubleClick", MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}),
                             "[Output mode] Double click\r\n[Button] Right\r\n[First click length] 30 ms\r\n"
                             "[Second click length] Until the pedal is released\r\n[Time between clicks] 50 ms"},
@@ -155,20 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
                             "[Output mode] Modifier + double click\r\n[Modifier] Right Ctrl\r\n"
                             "[Click] Left button double click\r\n[First click length] 15 ms\r\n"
                             "[Second click length] Same as the first click\r\n[Time between clicks] 20 ms"},
-        EnglishContentsCase{"ContinuousKeyOutput",
-                            MakeRecord(ModeContinuousKeyOutput, {0x00, 0x28}),
+        EnglishContentsCase{"ContinuousKeyOutput", MakeRecord(ModeContinuousKeyOutput, {0x00, 0x28}),
                             "[Output mode] Continuous key output\r\n[Key] Enter (Return)\r\n[Modifier] None\r\n"
-                            "[Speed] 0 per second\r\n" "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
+                            "[Speed] 0 per second\r\n"
+                            "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
         EnglishContentsCase{"PointerMove", MakeRecord(ModePointerMove, {0x01, 0xFF}),
-                            "[Output mode] Pointer movement\r\n[Direction] Up right\r\n[Speed] 0 dots per second\r\n" "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
+                            "[Output mode] Pointer movement\r\n[Direction] Up right\r\n[Speed] 0 dots per second\r\n"
+                            "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
         EnglishContentsCase{"WheelRotation", MakeRecord(ModeWheelRotation, {0xFF}),
-                            "[Output mode] Wheel rotation\r\n[Direction] Backward\r\n[Speed] 0 per second\r\n" "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
+                            "[Output mode] Wheel rotation\r\n[Direction] Backward\r\n[Speed] 0 per second\r\n"
+                            "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
         EnglishContentsCase{"ContinuousClick", MakeRecord(ModeContinuousClick, {0x04}),
-                            "[Output mode] Continuous click\r\n[Button] Middle\r\n[Speed] 0 per second\r\n" "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
-        EnglishContentsCase{"MultipleOutput", MultipleOutput(),
-                            "[Output mode] Multiple (simultaneous) output\r\n[On time] 10 ms\r\n[Time between] 20 ms\r\n"
-                            "[Number of outputs] 2\r\n[Repeat count] 3\r\n[Repeat unit] Set\r\n"
-                            "[Output 1] [Left Shift] + [a] + [b]\r\n[Output 2] [Press right button]"},
+                            "[Output mode] Continuous click\r\n[Button] Middle\r\n[Speed] 0 per second\r\n"
+                            "[Acceleration] Off\r\n[Acceleration index] 0\r\n[Repeat] Until the pedal is released"},
+        EnglishContentsCase{
+            "MultipleOutput", MultipleOutput(),
+            "[Output mode] Multiple (simultaneous) output\r\n[On time] 10 ms\r\n[Time between] 20 ms\r\n"
+            "[Number of outputs] 2\r\n[Repeat count] 3\r\n[Repeat unit] Set\r\n"
+            "[Output 1] [Left Shift] + [a] + [b]\r\n[Output 2] [Press right button]"},
         EnglishContentsCase{"OutputAtChange", MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x04, 0x00, 233}),
                             "[Output mode] Output on change\r\n[Output when pressed] As follows\r\n[Key] a\r\n"
                             "[Key explanation] Shift + this key: capital A\r\n[Output when released] As follows\r\n"

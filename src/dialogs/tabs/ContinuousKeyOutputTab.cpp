@@ -35,11 +35,11 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab()
                      .Rows = {136, 159, 182, 205},
                      .ColumnsLabelled = false}})),
       rate_(new RateControls(*this, {.Prefix = QStringLiteral("CKO_"),
-                                     .SpeedCaption = WindowTexts::tr("速度 [出力回数 / 秒]"),
+                                     .SpeedCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "速度 [出力回数 / 秒]"),
                                      .SpeedInTenths = true,
                                      .SpeedBarY = 289,
                                      .AccelerationBarY = 369,
-                                     .RepeatCaption = WindowTexts::tr("出力の繰り返し"),
+                                     .RepeatCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "出力の繰り返し"),
                                      .Repeat = {27, 158, 257, 94}})) {
   selector_->Keys().Fill();
   connect(selector_, &KeyModifierSelector::ValidityInputChanged, this, &ContinuousKeyOutputTab::UpdateWriteEnabled);
