@@ -53,7 +53,8 @@ QStringList JapaneseTexts(const QWidget& root) {
   for (const QWidget* child : root.findChildren<QWidget*>()) widgets << child;
   for (const QWidget* widget : widgets) {
     for (const QString& text : TextsOf(*widget)) {
-      if (std::any_of(text.begin(), text.end(), IsJapanese)) found << widget->objectName() + QStringLiteral(": ") + text;
+      if (std::any_of(text.begin(), text.end(), IsJapanese))
+        found << widget->objectName() + QStringLiteral(": ") + text;
     }
   }
   return found;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/DisplayLanguage.h"
@@ -193,16 +194,34 @@ void MultipleOutputTab::Connect() {
   }
   connect(numberOfKeys_, &QSpinBox::valueChanged, this,
           [this](int count) { Edit([this, count] { return editor_.SetKeyCount(count); }); });
-  connect(&keys_->Widget(), &QListWidget::itemSelectionChanged, this, [this] {
-    Edit([this]() -> std::optional<MultipleOutputEditor::Message> {
-      if (keys_->Widget().selectedItems().isEmpty()) {
-        return std::nullopt;
-      }
-      return editor_.ChooseKey(keys_->ChosenCode());
-    });
-  });
+  connect(&keys_->Widget(), &QListWidget::itemSelectionChanged, this, &MultipleOutputTab::ChooseListedKey);
   connect(intervalTime_, &QSpinBox::valueChanged, this, &MultipleOutputTab::WarnOfZeroInterval);
   connect(repeat_, &RepeatGroup::Changed, this, [this] { Edit([] {}); });
+}
+
+void MultipleOutputTab::ChooseListedKey() {
+  const bool chosen = !keys_->Widget().selectedItems().isEmpty();
+  const std::uint8_t code = keys_->ChosenCode();
+  if (chosen && refusedCode_ == code) {
+    return;
+  }
+  std::optional<MultipleOutputEditor::Message> message;
+  Edit([this, chosen, code, &message] {
+    if (chosen) {
+      message = editor_.ChooseKey(code);
+    }
+    return message;
+  });
+  if (message && chosen && editor_.SelectedKeyCode() != code) {
+    // A key press in the list selects its entry a second time once this returns, undoing the
+    // spring back; that second selection is the choice just refused. The list shows the editor's
+    // key again when the key press is done.
+    refusedCode_ = code;
+    QTimer::singleShot(0, this, [this] {
+      refusedCode_.reset();
+      ShowEditor();
+    });
+  }
 }
 
 void MultipleOutputTab::ShowMessage(std::optional<MultipleOutputEditor::Message> message) {
