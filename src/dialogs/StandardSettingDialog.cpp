@@ -103,19 +103,16 @@ void StandardSettingDialog::BuildMousePage(QWidget& page) {
       MakeRadioButton(page, QStringLiteral("radiobuttonDoubleClick"), WindowTexts::tr("ダブルクリック"), {116, 195});
 }
 
+// From the tab bar into the page shown, then the buttons; the hidden page's controls are passed over.
 void StandardSettingDialog::SetTabOrder() {
-  setTabOrder(outputModeTabs_, writeButton_);
-  setTabOrder(writeButton_, cancelButton_);
-  QWidget* previous = keyList_;
+  QWidget* previous = outputModeTabs_;
   for (QWidget* next :
-       std::initializer_list<QWidget*>{withoutModifiers_, withModifiers_, onlyModifiers_, modifierBoxes_[0],
-                                       modifierBoxes_[1], modifierBoxes_[2], modifierBoxes_[3]}) {
+       std::initializer_list<QWidget*>{keyList_, withoutModifiers_, withModifiers_, onlyModifiers_, modifierBoxes_[0],
+                                       modifierBoxes_[1], modifierBoxes_[2], modifierBoxes_[3], leftClick_, rightClick_,
+                                       middleClick_, doubleClick_, writeButton_, cancelButton_}) {
     setTabOrder(previous, next);
     previous = next;
   }
-  setTabOrder(leftClick_, rightClick_);
-  setTabOrder(rightClick_, middleClick_);
-  setTabOrder(middleClick_, doubleClick_);
 }
 
 void StandardSettingDialog::Connect() {
