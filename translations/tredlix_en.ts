@@ -37,19 +37,19 @@
     </message>
     <message>
         <source>マウスポインタ移動</source>
-        <translation>Pointer movement</translation>
+        <translation>Pointer</translation>
     </message>
     <message>
         <source>ホイール回転</source>
-        <translation>Wheel rotation</translation>
+        <translation>Wheel</translation>
     </message>
     <message>
         <source>モディファイアとクリック</source>
-        <translation>Modifier and click</translation>
+        <translation>Modifier + click</translation>
     </message>
     <message>
         <source>連続キー出力</source>
-        <translation>Continuous key output</translation>
+        <translation>Continuous key</translation>
     </message>
     <message>
         <source>連続クリック</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>変化時に出力</source>
-        <translation>Output on change</translation>
+        <translation>On change</translation>
     </message>
     <message>
         <source>複数（同時）出力</source>
-        <translation>Multiple (simultaneous) output</translation>
+        <translation>Multiple output</translation>
     </message>
     <message>
         <source>フットスイッチに書き込む</source>
@@ -103,11 +103,11 @@ If that is right, click the [Write to foot switch] button of that window. To lea
     </message>
     <message>
         <source>１番目のクリックと同じ</source>
-        <translation>Same as the first click</translation>
+        <translation>Same as first</translation>
     </message>
     <message>
         <source>ペダルを離すまで</source>
-        <translation>Until the pedal is released</translation>
+        <translation>Until released</translation>
     </message>
     <message>
         <source>クリックの間の長さ</source>
@@ -167,11 +167,11 @@ If that is right, click the [Write to foot switch] button of that window. To lea
     </message>
     <message>
         <source>繰り返し数を設定</source>
-        <translation>Set the repeat count</translation>
+        <translation>Repeat count</translation>
     </message>
     <message>
         <source>ペダルを離すまで繰り返し</source>
-        <translation>Repeat until the pedal is released</translation>
+        <translation>Repeat until released</translation>
     </message>
     <message>
         <source>ja</source>
@@ -316,7 +316,7 @@ A changing key output is output more often.</translation>
     </message>
     <message>
         <source>この出力の前に出力を挿入</source>
-        <translation>Insert output before this one</translation>
+        <translation>Insert before</translation>
     </message>
     <message>
         <source>この出力を削除</source>
@@ -452,7 +452,7 @@ A changing key output is output more often.</translation>
     </message>
     <message>
         <source>工場出荷状態に戻す(&amp;I)</source>
-        <translation>Restore factory settings (&amp;I)</translation>
+        <translation>Restore factory sett&amp;ings</translation>
     </message>
     <message>
         <source>設定をファイルから読み出す(&amp;R)</source>
