@@ -53,7 +53,7 @@ void SavePedalToFile(MainWindowParts& parts, int pedalNo) {
   }
   const std::error_code error = SavePedalSettings(ToPath(WithExtension(*file)), parts.State, pedalNo, LocalTimeNow());
   if (error) {
-    ShowSystemError(parts.Prompts, QString::fromLocal8Bit(error.message()));
+    ShowSystemError(parts.Prompts, ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage())));
   }
 }
 
@@ -67,7 +67,7 @@ void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
   const QString file = QFileInfo(*chosen).absoluteFilePath();
   const SettingsFileReadResult read = ReadSettingsFile(ToPath(file));
   if (read.Status == SettingsFileStatus::CannotRead) {
-    ShowSystemError(parts.Prompts, ToQString(read.SystemError));
+    ShowSystemError(parts.Prompts, ToQString(FileErrorText(read.Error, SettingsFileLimit, DisplayLanguage())));
     return;
   }
   if (read.Status != SettingsFileStatus::Accepted) {

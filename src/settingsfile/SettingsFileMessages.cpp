@@ -1,5 +1,7 @@
 #include "settingsfile/SettingsFileMessages.h"
 
+#include "fileio/FileError.h"
+
 namespace tredlix {
 
 std::string IncorrectDataMessage(const std::string& path, Language language) {
@@ -16,6 +18,18 @@ std::string NotUsableMessage(const std::string& path, Language language) {
       Bilingual{"%1 は、このフットスイッチの設定には使えません。", "%1 cannot be used for this foot switch."}.In(
           language),
       {path});
+}
+
+std::string FileErrorText(const std::error_code& error, std::size_t limit, Language language) {
+  if (error == FileError::NotRegularFile) {
+    return std::string(Bilingual{"通常のファイルではありません", "Not a regular file"}.In(language));
+  }
+  if (error == FileError::TooLarge) {
+    return FillIn(
+        Bilingual{"ファイルが大きすぎます（%1 KiB を超えています）", "File too large (more than %1 KiB)"}.In(language),
+        {std::to_string(limit / 1024)});
+  }
+  return error.message();
 }
 
 std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path, Language language) {
