@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh --windows
 scripts/check-format.sh
+scripts/check-translations.sh
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \

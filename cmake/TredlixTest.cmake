@@ -24,5 +24,5 @@ function(tredlix_add_test)
   file(MAKE_DIRECTORY ${work}/home)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${work})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${work}/home;TMPDIR=${work};TREDLIX_TEST_WORK=${work};TREDLIX_SIMULATOR=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${T_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${work}/home;TMPDIR=${work};TREDLIX_TEST_WORK=${work};TREDLIX_SIMULATOR=;TREDLIX_LANGUAGE=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${T_ENV}")
 endfunction()

@@ -53,7 +53,7 @@ PedalSetting Sample(std::uint8_t mode) {
 void BM_PedalContents(benchmark::State& state) {
   const PedalSetting setting = Sample(static_cast<std::uint8_t>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tredlix::PedalContents(setting));
+    benchmark::DoNotOptimize(tredlix::PedalContents(setting, tredlix::Language::Japanese));
   }
 }
 BENCHMARK(BM_PedalContents)->DenseRange(0, 10)->ArgName("mode");

@@ -45,7 +45,8 @@ void RoundTrip(const PedalSetting& original, Decode decode, Encode encode, bool 
   if (!ownsAdditionalData) {
     Require(setting.AdditionalData == original.AdditionalData);
   }
-  (void)PedalContents(setting);
+  (void)PedalContents(setting, Language::Japanese);
+  (void)PedalContents(setting, Language::English);
 }
 
 }  // namespace
@@ -63,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int numberOfPedals = input.Next();
   const int pedalNo = static_cast<std::int8_t>(input.Next());
 
-  (void)GetPedalName(pedalNo, numberOfPedals);
-  (void)PedalContents(record);
+  const Language language = (input.Next() & 1) != 0 ? Language::English : Language::Japanese;
+  (void)GetPedalName(pedalNo, numberOfPedals, language);
+  (void)PedalContents(record, language);
 
   RoundTrip(record, DecodeKeyOutputSetting, EncodeKeyOutputSetting, false);
   RoundTrip(record, DecodeContinuousKeyOutputSetting, EncodeContinuousKeyOutputSetting, false);
@@ -85,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     Require(normalized == record);
   }
-  (void)PedalContents(normalized);
+  (void)PedalContents(normalized, language);
   return 0;
 }

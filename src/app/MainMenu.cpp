@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "app/MainWindowTexts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -44,15 +45,15 @@ QString DesignSaveText(int pedalNo) {
 MainMenu::MainMenu(QMenuBar& menuBar) {
   menuBar.setObjectName(QStringLiteral("menuStrip1"));
 
-  QMenu& file = AddMenu(menuBar, "FileToolStripMenuItem", QStringLiteral("ファイル(&F)"));
-  exit_ = AddItem(file, QStringLiteral("ExitToolStripMenuItem"), QStringLiteral("終了(&X)"));
+  QMenu& file = AddMenu(menuBar, "FileToolStripMenuItem", WindowTexts::tr("ファイル(&F)"));
+  exit_ = AddItem(file, QStringLiteral("ExitToolStripMenuItem"), WindowTexts::tr("終了(&X)"));
 
-  QMenu& settings = AddMenu(menuBar, "SettingsToolStripMenuItem", QStringLiteral("設定(&S)"));
+  QMenu& settings = AddMenu(menuBar, "SettingsToolStripMenuItem", WindowTexts::tr("設定(&S)"));
   initialSettings_ =
-      AddItem(settings, QStringLiteral("InitialSettingsToolStripMenuItem"), QStringLiteral("工場出荷状態に戻す(&I)"));
-  QMenu& read = AddMenu(settings, "ReadSettingsToolStripMenuItem", QStringLiteral("設定をファイルから読み出す(&R)"));
+      AddItem(settings, QStringLiteral("InitialSettingsToolStripMenuItem"), WindowTexts::tr("工場出荷状態に戻す(&I)"));
+  QMenu& read = AddMenu(settings, "ReadSettingsToolStripMenuItem", WindowTexts::tr("設定をファイルから読み出す(&R)"));
   readSettings_ = read.menuAction();
-  QMenu& save = AddMenu(settings, "SaveSettingsToolStripMenuItem", QStringLiteral("設定をファイルに保存する(&S)"));
+  QMenu& save = AddMenu(settings, "SaveSettingsToolStripMenuItem", WindowTexts::tr("設定をファイルに保存する(&S)"));
   saveSettings_ = save.menuAction();
   for (int pedal = 0; pedal < MaxPedals; ++pedal) {
     writePedal_.at(static_cast<std::size_t>(pedal)) =
@@ -61,15 +62,15 @@ MainMenu::MainMenu(QMenuBar& menuBar) {
         AddItem(save, PedalItemName("SettingsPedal", pedal), DesignSaveText(pedal));
   }
   tryFunctions_ = AddItem(settings, QStringLiteral("TryFunctionsToolStripMenuItem"),
-                          QStringLiteral("接続せずに機能を体験してみる(&T)"));
+                          WindowTexts::tr("接続せずに機能を体験してみる(&T)"));
   tryFunctions_->setCheckable(true);
 
-  QMenu& help = AddMenu(menuBar, "HelpToolStripMenuItem", QStringLiteral("ヘルプ(&H)"));
+  QMenu& help = AddMenu(menuBar, "HelpToolStripMenuItem", WindowTexts::tr("ヘルプ(&H)"));
   quickStartGuide_ =
-      AddItem(help, QStringLiteral("QuickStartGuideToolStripMenuItem"), QStringLiteral("クイックスタートガイド(&Q)"));
-  manual_ = AddItem(help, QStringLiteral("ManualToolStripMenuItem"), QStringLiteral("取扱説明書(&M)"));
+      AddItem(help, QStringLiteral("QuickStartGuideToolStripMenuItem"), WindowTexts::tr("クイックスタートガイド(&Q)"));
+  manual_ = AddItem(help, QStringLiteral("ManualToolStripMenuItem"), WindowTexts::tr("取扱説明書(&M)"));
   versionInformation_ =
-      AddItem(help, QStringLiteral("VersionInformationToolStripMenuItem"), QStringLiteral("バージョン情報(&A)"));
+      AddItem(help, QStringLiteral("VersionInformationToolStripMenuItem"), WindowTexts::tr("バージョン情報(&A)"));
 }
 
 void MainMenu::Reset() {

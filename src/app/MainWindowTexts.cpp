@@ -1,109 +1,112 @@
 #include "app/MainWindowTexts.h"
 
+#include "dialogs/DisplayLanguage.h"
 #include "model/PedalDescription.h"
 #include "tredlix/BuildConfig.h"
 #include "ui/TextConversion.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix::texts {
 namespace {
 
 QString ConnectGuidance(const QString& programWord) {
-  return QStringLiteral(
+  return WindowTexts::tr(
              "フットスイッチを接続し、[フットスイッチを見つける]ボタンをクリックして下さい。\r\n"
              "2台以上を接続することもできます。\r\n"
-             "フットスイッチの設定を行わない場合、この") +
-         programWord + QStringLiteral("を終了して下さい。");
+             "フットスイッチの設定を行わない場合、この%1を終了して下さい。")
+      .arg(programWord);
 }
 
 QString PedalCountLine(int pedalCount) {
   switch (pedalCount) {
     case 1:
-      return QStringLiteral(
+      return WindowTexts::tr(
           "設定を変更する場合、[ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。\r\n");
     case 2:
-      return QStringLiteral(
+      return WindowTexts::tr(
           "設定を変更する場合、[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックして、"
           "フットスイッチの出力を設定して下さい。\r\n");
     case 3:
-      return QStringLiteral(
+      return WindowTexts::tr(
           "設定を変更する場合、[左ペダルの設定(標準)]ボタン～[右ペダルの設定(標準)]ボタンをクリックして、"
           "フットスイッチの出力を設定して下さい。\r\n");
     default:
-      return QStringLiteral(
+      return WindowTexts::tr(
           "設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、"
           "フットスイッチの出力を設定して下さい。\r\n");
   }
 }
 
 QString DownloadFrom(const QString& what) {
-  return what + QStringLiteral("は、下記からダウンロードすることができます。\r\n") + ToQString(build::SupportUrl);
+  return WindowTexts::tr("%1は、下記からダウンロードすることができます。\r\n%2")
+      .arg(what, ToQString(build::SupportUrl));
 }
 
 }  // namespace
 
-QString FindButton() { return QStringLiteral("フットスイッチを見つける"); }
-QString PedalNamePlaceholder() { return QStringLiteral("ペダル名称"); }
+QString FindButton() { return WindowTexts::tr("フットスイッチを見つける"); }
+QString PedalNamePlaceholder() { return WindowTexts::tr("ペダル名称"); }
 QString MissingPedal() { return QStringLiteral("-----"); }
 
 QString NoDevice() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "フットスイッチが見つかりません。1つ以上のゾルベクフットスイッチを接続して下さい。\r\n"
       "なお、フットスイッチメニューにある機能体験モードを使えば、フットスイッチを接続せずに機能を体験することができます。");
 }
 
 QString DeviceListEntry(int slot, int pedalCount) {
-  return QStringLiteral("フットスイッチ No.%1 （ペダル数 %2）").arg(slot).arg(pedalCount);
+  return WindowTexts::tr("フットスイッチ No.%1 （ペダル数 %2）").arg(slot).arg(pedalCount);
 }
 
 QString DevicesFound(int deviceCount) {
-  const QString count = QStringLiteral("接続されたフットスイッチの数 : %1").arg(deviceCount);
+  const QString count = WindowTexts::tr("接続されたフットスイッチの数 : %1").arg(deviceCount);
   if (deviceCount == 1) {
     return count;
   }
-  return count + QStringLiteral(
+  return count + WindowTexts::tr(
                      "\r\n右のリストから中から一つ選択して下さい。\r\n"
                      "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。");
 }
 
 QString CommunicationError() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "USB通信エラーが発生しました。\r\nフットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。");
 }
 
 QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences) {
   QString text =
-      pedalName +
-      QStringLiteral("に書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %1）。")
+      WindowTexts::tr("%1に書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %2）。")
+          .arg(pedalName)
           .arg(outputMode);
   for (const ByteDifference& difference : differences) {
     QString where;
     switch (difference.Field) {
       case RecordField::OutputMode:
-        where = QStringLiteral("出力モード");
+        where = WindowTexts::tr("出力モード");
         break;
       case RecordField::CommonData:
-        where = QStringLiteral("共通データ %1 バイト目").arg(difference.Index);
+        where = WindowTexts::tr("共通データ %1 バイト目").arg(difference.Index);
         break;
       case RecordField::AdditionalData:
-        where = QStringLiteral("追加データ %1 バイト目").arg(difference.Index);
+        where = WindowTexts::tr("追加データ %1 バイト目").arg(difference.Index);
         break;
     }
     text += QStringLiteral("\r\n") + where +
-            QStringLiteral("：書き込み %1、読み出し %2")
+            WindowTexts::tr("：書き込み %1、読み出し %2")
                 .arg(difference.Written, 2, 16, QLatin1Char('0'))
                 .arg(difference.Read, 2, 16, QLatin1Char('0'))
                 .toUpper();
   }
   return text +
-         QStringLiteral(
+         WindowTexts::tr(
              "\r\nフットスイッチが故障している可能性があります。もう一度書き込むか、サポートにお問い合わせ下さい。");
 }
 
-QString StartGuidance() { return ConnectGuidance(QStringLiteral("アプリ")); }
-QString TryOutOffGuidance() { return ConnectGuidance(QStringLiteral("プログラム")); }
+QString StartGuidance() { return ConnectGuidance(WindowTexts::tr("アプリ")); }
+QString TryOutOffGuidance() { return ConnectGuidance(WindowTexts::tr("プログラム")); }
 
 QString TryOutGuidance() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "----- 機能体験モード -----\r\n"
       "ただ今、フットスイッチと通信することなく、このアプリケーションの機能を体験して頂いております。\r\n"
       "「フットスイッチを見つける」ボタン以外のすべての機能を体験できます。\r\n"
@@ -111,57 +114,57 @@ QString TryOutGuidance() {
 }
 
 QString OtherDeviceGuidance() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "別のフットスイッチを選んで下さい。\r\n"
       "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。");
 }
 
 QString SelectedDeviceGuidance(bool onlyDevice, int pedalCount) {
-  const QString head = onlyDevice ? QStringLiteral("フットスイッチの現在の設定が下に表示されています。\r\n")
-                                  : QStringLiteral("選択されたフットスイッチの現在の設定が下に表示されています。\r\n");
+  const QString head = onlyDevice ? WindowTexts::tr("フットスイッチの現在の設定が下に表示されています。\r\n")
+                                  : WindowTexts::tr("選択されたフットスイッチの現在の設定が下に表示されています。\r\n");
   return head + PedalCountLine(pedalCount) +
-         QStringLiteral(
+         WindowTexts::tr(
              "ご希望の設定ができない場合、高度な設定をお試し下さい。\r\n"
              "フットスイッチの設定を完了した場合または行わない場合、このプログラムを終了して下さい。");
 }
 
 QString FactoryResetQuestion() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "このフットスイッチの設定を工場出荷状態に戻します。よろしいですか？\r\n"
       "工場出荷状態に戻す場合は [OK]、何も行わない場合は [キャンセル] をクリックして下さい。");
 }
 
-QString FactoryResetDone() { return QStringLiteral("このフットスイッチの設定を工場出荷状態に戻しました。"); }
+QString FactoryResetDone() { return WindowTexts::tr("このフットスイッチの設定を工場出荷状態に戻しました。"); }
 
 QString FactoryResetFailed() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "エラーが発生しました。\r\nこのフットスイッチの設定を工場出荷状態に戻すことができませんでした。");
 }
 
-QString QuickStartGuide() { return DownloadFrom(QStringLiteral("クイックスタートガイド")); }
-QString Manual() { return DownloadFrom(QStringLiteral("取扱説明書")); }
+QString QuickStartGuide() { return DownloadFrom(WindowTexts::tr("クイックスタートガイド")); }
+QString Manual() { return DownloadFrom(WindowTexts::tr("取扱説明書")); }
 
 QString VersionInformation() {
-  return QStringLiteral("ゾルベク フットスイッチ TX2用 Windowsアプリ\r\nバージョン: ") +
-         ToQString(build::ProgramVersion);
+  return WindowTexts::tr("ゾルベク フットスイッチ TX2用 Windowsアプリ\r\nバージョン: %1")
+      .arg(ToQString(build::ProgramVersion));
 }
 
 PedalTexts ForPedal(int pedalNo, int numberOfPedals) {
-  const QString name = QString::fromStdString(GetPedalName(pedalNo, numberOfPedals));
+  const QString name = ToQString(GetPedalName(pedalNo, numberOfPedals, DisplayLanguage()));
   const QString k = QString::number(pedalNo + 1);
-  return {name, name + QStringLiteral("の設定（標準）"), name + QStringLiteral("の設定（高度）"),
-          QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."),
-          name + QStringLiteral("の設定を(&") + k + QStringLiteral(")...")};
+  return {name, WindowTexts::tr("%1の設定（標準）").arg(name), WindowTexts::tr("%1の設定（高度）").arg(name),
+          WindowTexts::tr("その設定を%1に書き込む(&%2)...").arg(name, k),
+          WindowTexts::tr("%1の設定を(&%2)...").arg(name, k)};
 }
 
 QString UnnamedWriteMenuItem(int pedalNo) {
   const QString k = QString::number(pedalNo + 1);
-  return QStringLiteral("その設定をペダル") + k + QStringLiteral("に書き込む(&") + k + QStringLiteral(")...");
+  return WindowTexts::tr("その設定をペダル%1に書き込む(&%1)...").arg(k);
 }
 
 QString UnnamedSaveMenuItem(int pedalNo) {
   const QString k = QString::number(pedalNo + 1);
-  return QStringLiteral("ペダル") + k + QStringLiteral("の設定を(&") + k + QStringLiteral(")...");
+  return WindowTexts::tr("ペダル%1の設定を(&%1)...").arg(k);
 }
 
 }  // namespace tredlix::texts

@@ -9,6 +9,7 @@
 #include "app/Design.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
+#include "dialogs/DisplayLanguage.h"
 #include "model/PedalDescription.h"
 #include "ui/DesignFont.h"
 #include "ui/TextConversion.h"
@@ -161,7 +162,8 @@ void MainWindowView::ApplyOuterSize() {
 }
 
 void WritePedalContents(MainWindowView& view, const ProcessState& state) {
-  view.Column(state.SelectedPedalNo).SetContents(ToDisplayText(ToQString(PedalContents(state.SelectedPedal()))));
+  view.Column(state.SelectedPedalNo)
+      .SetContents(ToDisplayText(ToQString(PedalContents(state.SelectedPedal(), DisplayLanguage()))));
 }
 
 }  // namespace tredlix

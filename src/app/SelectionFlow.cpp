@@ -9,6 +9,7 @@
 #include "app/PedalStatePoll.h"
 #include "app/WindowReset.h"
 #include "device/DeviceLink.h"
+#include "dialogs/DisplayLanguage.h"
 #include "model/FirmwareGate.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
@@ -55,7 +56,7 @@ void SelectDevice(MainWindowParts& parts) {
   const int slot = state.SelectedTredlix;
   const int numberOfPedals = state.SelectedNumberOfPedals();
   const DeviceGateResult gate = CheckDevice(state.VersionNumberMajor.at(static_cast<std::size_t>(slot)),
-                                            static_cast<std::uint8_t>(numberOfPedals));
+                                            static_cast<std::uint8_t>(numberOfPedals), DisplayLanguage());
   if (gate.Acceptance != DeviceAcceptance::Accepted) {
     Refuse(parts, gate);
     giveFocusBack();

@@ -12,15 +12,17 @@
 #include "app/SettingForms.h"
 #include "app/WindowReset.h"
 #include "device/DeviceLink.h"
+#include "dialogs/DisplayLanguage.h"
 #include "model/PedalDescription.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
 
 QString PedalName(const ProcessState& state, int pedalNo) {
-  return ToQString(GetPedalName(pedalNo, state.SelectedNumberOfPedals()));
+  return ToQString(GetPedalName(pedalNo, state.SelectedNumberOfPedals(), DisplayLanguage()));
 }
 
 // Shows a dialog that its load allows to show, then brings the main window back.
@@ -63,7 +65,8 @@ void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterW
     if (describeAfterWrite) {
       WritePedalContents(parts.View, parts.State);
     }
-    ShowInformation(parts.Prompts, PedalName(parts.State, pedalNo) + QStringLiteral("の設定が正常に終わりました。"));
+    ShowInformation(parts.Prompts,
+                    WindowTexts::tr("%1の設定が正常に終わりました。").arg(PedalName(parts.State, pedalNo)));
   }
   parts.Poll.SetTimerIsProhibited(false);
 }

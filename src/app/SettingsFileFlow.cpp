@@ -8,17 +8,19 @@
 #include "app/MainWindowView.h"
 #include "app/SettingDialogFlow.h"
 #include "app/SettingForms.h"
+#include "dialogs/DisplayLanguage.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 #include "settingsfile/SettingsFileWriter.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
 
 FilePrompt SettingsFilePrompt(const QString& proposedName) {
-  return {QStringLiteral("ZORVEK設定ファイル(*.zvk)"), QStringLiteral("zvk"), proposedName};
+  return {WindowTexts::tr("ZORVEK設定ファイル(*.zvk)"), QStringLiteral("zvk"), proposedName};
 }
 
 // The system's own words about a file, alone in a box.
@@ -51,7 +53,7 @@ void SavePedalToFile(MainWindowParts& parts, int pedalNo) {
   }
   const std::error_code error = SavePedalSettings(ToPath(WithExtension(*file)), parts.State, pedalNo, LocalTimeNow());
   if (error) {
-    ShowSystemError(parts.Prompts, QString::fromLocal8Bit(error.message()));
+    ShowSystemError(parts.Prompts, ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage())));
   }
 }
 
@@ -65,11 +67,12 @@ void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
   const QString file = QFileInfo(*chosen).absoluteFilePath();
   const SettingsFileReadResult read = ReadSettingsFile(ToPath(file));
   if (read.Status == SettingsFileStatus::CannotRead) {
-    ShowSystemError(parts.Prompts, ToQString(read.SystemError));
+    ShowSystemError(parts.Prompts, ToQString(FileErrorText(read.Error, SettingsFileLimit, DisplayLanguage())));
     return;
   }
   if (read.Status != SettingsFileStatus::Accepted) {
-    parts.Prompts.ShowMessage({MessageCaption(), ToQString(SettingsFileReadMessage(read, file.toStdString())),
+    parts.Prompts.ShowMessage({MessageCaption(),
+                               ToQString(SettingsFileReadMessage(read, file.toStdString(), DisplayLanguage())),
                                PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok});
     return;
   }

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "ui/UiPrompts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
@@ -8,7 +9,7 @@ bool RefuseSecondCopy(const ProcessLister& processes, UiPrompts& prompts) {
   if (!AnotherCopyIsRunning(processes)) {
     return false;
   }
-  ShowWarning(prompts, QStringLiteral("既に起動しています。"));
+  ShowWarning(prompts, WindowTexts::tr("既に起動しています。"));
   return true;
 }
 

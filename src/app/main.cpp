@@ -4,8 +4,10 @@
 #include "app/MainWindow.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
+#include "model/LanguageChoice.h"
 #include "model/ProcessState.h"
 #include "process/ProcessLister.h"
 #include "ui/DesignFont.h"
@@ -15,6 +17,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  const tredlix::InstalledTranslations translations(tredlix::LanguageOfProcess(), tredlix::ProgramTranslationsFolder());
   tredlix::InstallDesignFont();
   tredlix::QtUiPrompts prompts;
   if (tredlix::RefuseSecondCopy(*tredlix::MakePlatformProcessLister(), prompts)) {

@@ -24,7 +24,8 @@ bool EndsWithExtension(std::string_view name) {
 std::filesystem::path BackupFileName(int pedalIndex, int pedalCount) {
   std::string name = std::to_string(pedalIndex + 1);
   name += '-';
-  name += GetPedalName(pedalIndex, pedalCount);
+  // The names are data that restore finds the files by, the same whatever language the user reads.
+  name += GetPedalName(pedalIndex, pedalCount, Language::Japanese);
   name += Extension;
   return PathFromUtf8(name);
 }

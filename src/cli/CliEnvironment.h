@@ -7,6 +7,7 @@
 
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
+#include "model/Language.h"
 
 namespace tredlix::cli {
 
@@ -17,6 +18,7 @@ struct CliEnvironment {
   std::ostream& Out;
   std::ostream& Err;
   bool InputIsTerminal = false;
+  Language UiLanguage = Language::Japanese;
   DebugLog Log;
   std::function<DeviceBackendResult(const DebugLog&)> OpenBackend;
   // Waits one poll interval of the watch command, before each poll; false once the

@@ -102,14 +102,15 @@ std::string FactoryResetFailedMessage() { return "The factory settings could not
 
 std::string OutputFailedMessage() { return "tredlixctl: the output could not be written."; }
 
-std::string PedalLabel(int pedalIndex, int pedalCount) {
-  return "pedal " + std::to_string(pedalIndex + 1) + " (" + GetPedalName(pedalIndex, pedalCount) + ")";
+std::string PedalLabel(int pedalIndex, int pedalCount, Language language) {
+  return "pedal " + std::to_string(pedalIndex + 1) + " (" + GetPedalName(pedalIndex, pedalCount, language) + ")";
 }
 
 std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int outputMode,
-                                      const std::vector<ByteDifference>& differences) {
-  std::string text = "The device holds something other than what was written to " + PedalLabel(pedalIndex, pedalCount) +
-                     " in output mode " + std::to_string(outputMode) + ": ";
+                                      const std::vector<ByteDifference>& differences, Language language) {
+  std::string text = "The device holds something other than what was written to " +
+                     PedalLabel(pedalIndex, pedalCount, language) + " in output mode " + std::to_string(outputMode) +
+                     ": ";
   for (std::size_t i = 0; i < differences.size(); ++i) {
     if (i > 0) text += "; ";
     text += DifferenceText(differences[i]);
@@ -137,8 +138,8 @@ std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::
   return text;
 }
 
-std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder) {
-  std::string label = PedalLabel(pedalIndex, pedalCount);
+std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder, Language language) {
+  std::string label = PedalLabel(pedalIndex, pedalCount, language);
   label[0] = 'P';
   return label + " has no file in " + folder + ".";
 }
@@ -154,8 +155,9 @@ std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTim
   return text;
 }
 
-std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers) {
-  std::string label = PedalLabel(pedalIndex, pedalCount);
+std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers,
+                                  Language language) {
+  std::string label = PedalLabel(pedalIndex, pedalCount, language);
   label[0] = 'P';
   std::string written = "no pedal was written";
   if (writtenPedalNumbers.size() == 1) written = "pedal " + JoinedNumbers(writtenPedalNumbers) + " was written";

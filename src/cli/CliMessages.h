@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Language.h"
+
 #include "model/RecordComparison.h"
 
 namespace tredlix::cli {
@@ -26,19 +28,20 @@ std::string FactoryResetDoneMessage();
 std::string FactoryResetFailedMessage();
 std::string OutputFailedMessage();
 // "pedal 2 (左ペダル)"
-std::string PedalLabel(int pedalIndex, int pedalCount);
+std::string PedalLabel(int pedalIndex, int pedalCount, Language language);
 std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int outputMode,
-                                      const std::vector<ByteDifference>& differences);
+                                      const std::vector<ByteDifference>& differences, Language language);
 std::string FileExistsMessage(const std::string& path);
 std::string NothingWrittenMessage();
 std::string EarlierFileRemovedMessage(const std::string& path);
 std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget);
 std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths);
-std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder);
+std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder, Language language);
 std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount);
 std::string RestoreIncompleteMessage();
 // Each file with its save time, "path (2024/3/5 9:05:07)".
 std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTimes);
-std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers);
+std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers,
+                                  Language language);
 
 }  // namespace tredlix::cli

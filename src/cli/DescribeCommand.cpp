@@ -12,10 +12,10 @@ int RunDescribe(CliEnvironment& env, const CommandLine& line) {
   if (!pedal) return ExitFileFailure;
   if (line.Json) {
     nlohmann::json document = {{"file", line.Path}};
-    document.update(PedalJson(*pedal));
+    document.update(PedalJson(*pedal, env.UiLanguage));
     WriteJson(env.Out, document);
   } else {
-    WriteLines(env.Out, PedalContents(*pedal));
+    WriteLines(env.Out, PedalContents(*pedal, env.UiLanguage));
   }
   return ExitSuccess;
 }

@@ -44,7 +44,7 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optiona
   }
   state.SelectedTredlix = deviceNumber;
   const auto slot = static_cast<std::size_t>(deviceNumber);
-  const DeviceGateResult gate = CheckDevice(state.VersionNumberMajor[slot], state.NumberOfPedals[slot]);
+  const DeviceGateResult gate = CheckDevice(state.VersionNumberMajor[slot], state.NumberOfPedals[slot], env.UiLanguage);
   if (gate.Acceptance == DeviceAcceptance::Accepted) return ExitSuccess;
   if (gate.Message.empty()) {
     env.Err << NoUsableVersionMessage(deviceNumber) << '\n';

@@ -17,10 +17,10 @@ nlohmann::json DeviceJson(const DeviceFacts& device) {
           {"serialNumber", serial.empty() ? nlohmann::json(nullptr) : nlohmann::json(serial)}};
 }
 
-nlohmann::json PedalJson(const PedalSetting& pedal) {
+nlohmann::json PedalJson(const PedalSetting& pedal, Language language) {
   nlohmann::json object = {{"mode", pedal.OutputMode}, {"commonData", UpperHex(pedal.CommonData)}};
   if (pedal.OutputMode == ModeMultipleOutput) object["additionalData"] = UpperHex(pedal.AdditionalData);
-  object["description"] = SplitLines(PedalContents(pedal));
+  object["description"] = SplitLines(PedalContents(pedal, language));
   return object;
 }
 

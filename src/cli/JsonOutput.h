@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/DeviceFacts.h"
+#include "model/Language.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix::cli {
@@ -12,7 +13,7 @@ namespace tredlix::cli {
 nlohmann::json DeviceJson(const DeviceFacts& device);
 
 // {"mode", "commonData" (hexadecimal), "additionalData" (mode 9 only), "description" (lines)}
-nlohmann::json PedalJson(const PedalSetting& pedal);
+nlohmann::json PedalJson(const PedalSetting& pedal, Language language);
 
 // Indented, then a line break. Text that is not UTF-8 (a file name, a device path) has its
 // bad bytes replaced, so that the document always parses.

@@ -21,7 +21,7 @@ int RunLoad(CliEnvironment& env, const CommandLine& line) {
   if (WritePedal(env, session, line.Pedal - 1, *pedal, !line.NoVerify) != VerifyOutcome::Same) {
     return ExitDeviceFailure;
   }
-  WriteLines(env.Out, PedalContents(*pedal));
+  WriteLines(env.Out, PedalContents(*pedal, env.UiLanguage));
   return ExitSuccess;
 }
 

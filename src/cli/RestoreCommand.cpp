@@ -82,7 +82,7 @@ bool FolderFitsDevice(CliEnvironment& env, const std::map<int, FolderSetting>& s
   bool fits = true;
   for (int pedal = 0; pedal < pedalCount; ++pedal) {
     if (settings.contains(pedal + 1)) continue;
-    env.Err << NoFileForPedalMessage(pedal, pedalCount, ShownPath(folder)) << '\n';
+    env.Err << NoFileForPedalMessage(pedal, pedalCount, ShownPath(folder), env.UiLanguage) << '\n';
     fits = false;
   }
   for (const auto& [pedal, setting] : settings) {
@@ -131,14 +131,14 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
     if (outcome != VerifyOutcome::ExchangeFailed) written.push_back(pedalNumber);
     switch (outcome) {
       case VerifyOutcome::ExchangeFailed:
-        env.Err << RestoreStoppedMessage(pedal, pedalCount, written) << '\n';
+        env.Err << RestoreStoppedMessage(pedal, pedalCount, written, env.UiLanguage) << '\n';
         return ExitDeviceFailure;
       case VerifyOutcome::Different:
         status = ExitDeviceFailure;
         break;
       case VerifyOutcome::Same:
-        env.Out << PedalHeading(pedal, pedalCount) << '\n';
-        WriteLines(env.Out, PedalContents(setting.Setting), "  ");
+        env.Out << PedalHeading(pedal, pedalCount, env.UiLanguage) << '\n';
+        WriteLines(env.Out, PedalContents(setting.Setting, env.UiLanguage), "  ");
         break;
     }
   }

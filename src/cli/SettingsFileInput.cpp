@@ -22,7 +22,7 @@ std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std:
     case SettingsFileStatus::MissingItem:
     case SettingsFileStatus::NotUsable:
     case SettingsFileStatus::IncorrectData:
-      env.Err << SettingsFileReadMessage(read, shownPath) << '\n';
+      env.Err << SettingsFileReadMessage(read, shownPath, env.UiLanguage) << '\n';
       return std::nullopt;
   }
   if (read.Contents.OutputMode > HighestOutputMode) {

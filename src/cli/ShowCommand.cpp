@@ -23,12 +23,12 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
   const ExchangeResult read = session.Commands().ReadAllPedals([&](int pedal) {
     const PedalSetting& setting = state.Pedals[static_cast<std::size_t>(pedal)];
     if (line.Json) {
-      nlohmann::json object = {{"number", pedal + 1}, {"name", GetPedalName(pedal, pedalCount)}};
-      object.update(PedalJson(setting));
+      nlohmann::json object = {{"number", pedal + 1}, {"name", GetPedalName(pedal, pedalCount, env.UiLanguage)}};
+      object.update(PedalJson(setting, env.UiLanguage));
       pedals.push_back(std::move(object));
     } else {
-      text << PedalHeading(pedal, pedalCount) << '\n';
-      WriteLines(text, PedalContents(setting), "  ");
+      text << PedalHeading(pedal, pedalCount, env.UiLanguage) << '\n';
+      WriteLines(text, PedalContents(setting, env.UiLanguage), "  ");
     }
   });
   if (read == ExchangeResult::Failed) {

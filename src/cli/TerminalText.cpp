@@ -57,16 +57,16 @@ void WriteLines(std::ostream& out, std::string_view text, std::string_view inden
   for (const std::string& line : SplitLines(text)) out << indent << line << '\n';
 }
 
-std::string PedalHeading(int pedalIndex, int pedalCount) {
-  return std::to_string(pedalIndex + 1) + " " + GetPedalName(pedalIndex, pedalCount);
+std::string PedalHeading(int pedalIndex, int pedalCount, Language language) {
+  return std::to_string(pedalIndex + 1) + " " + GetPedalName(pedalIndex, pedalCount, language);
 }
 
-std::string PressedPedalNames(std::uint8_t pressed, int pedalCount) {
+std::string PressedPedalNames(std::uint8_t pressed, int pedalCount, Language language) {
   std::string names;
   for (int pedal = 0; pedal < std::min(pedalCount, MaxPedals); ++pedal) {
     if ((pressed >> pedal & 1) == 0) continue;
     if (!names.empty()) names += ", ";
-    names += GetPedalName(pedal, pedalCount);
+    names += GetPedalName(pedal, pedalCount, language);
   }
   return names.empty() ? "(none)" : names;
 }

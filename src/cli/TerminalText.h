@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Language.h"
+
 namespace tredlix::cli {
 
 // Text from outside (a file name, a key in a file, an argument) as it may be echoed to a
@@ -25,10 +27,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 void WriteLines(std::ostream& out, std::string_view text, std::string_view indent = "");
 
 // "1 中央ペダル": a pedal's number counted from 1, and its name.
-std::string PedalHeading(int pedalIndex, int pedalCount);
+std::string PedalHeading(int pedalIndex, int pedalCount, Language language);
 
 // The names of the pressed pedals of a device with this pedal count, joined by ", ";
 // "(none)" when no pedal is pressed.
-std::string PressedPedalNames(std::uint8_t pressed, int pedalCount);
+std::string PressedPedalNames(std::uint8_t pressed, int pedalCount, Language language);
 
 }  // namespace tredlix::cli

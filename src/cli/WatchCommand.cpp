@@ -27,7 +27,7 @@ int RunWatch(CliEnvironment& env, const CommandLine& line) {
     }
     const auto pressed = static_cast<std::uint8_t>(*read & existing);
     if (pressed != shown) {
-      env.Out << PressedPedalNames(pressed, pedalCount) << std::endl;
+      env.Out << PressedPedalNames(pressed, pedalCount, env.UiLanguage) << std::endl;
       if (!env.Out) break;  // nobody sees the changes any more
       shown = pressed;
     }

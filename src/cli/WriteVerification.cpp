@@ -16,7 +16,7 @@ VerifyOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedal
   }
   if (differences->empty()) return VerifyOutcome::Same;
   env.Err << ReadsBackOtherwiseMessage(pedalIndex, session.State().SelectedNumberOfPedals(), written.OutputMode,
-                                       *differences)
+                                       *differences, env.UiLanguage)
           << '\n';
   return VerifyOutcome::Different;
 }

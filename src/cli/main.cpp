@@ -12,6 +12,7 @@
 #include "cli/ProgramStart.h"
 #include "cli/Tredlixctl.h"
 #include "device/DeviceBackend.h"
+#include "model/LanguageChoice.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
       .Out = std::cout,
       .Err = std::cerr,
       .InputIsTerminal = tredlix::cli::InputIsTerminal(),
+      .UiLanguage = tredlix::LanguageOfProcess(),
       .Log = tredlix::DebugLog::FromEnvironment(),
       .OpenBackend = tredlix::OpenDeviceBackend,
       .KeepWatching = KeepWatching,

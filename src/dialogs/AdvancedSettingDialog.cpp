@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/DisplayLanguage.h"
 #include "dialogs/SettingTab.h"
 #include "dialogs/tabs/ClickTab.h"
 #include "dialogs/tabs/ContinuousKeyOutputTab.h"
@@ -21,6 +22,7 @@
 #include "model/ProcessState.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -50,39 +52,39 @@ SettingTab* MakeTab(UiPrompts&) {
 
 // The pages in the order of their tabs.
 constexpr std::array<Page, 9> Pages = {{
-    {.Caption = "キー出力",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "キー出力"),
      .ObjectName = "tabpageKeyOutput",
      .Modes = ModesOf({ModeKeyOutput}),
      .Make = MakeTab<KeyOutputTab>},
-    {.Caption = "クリック",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "クリック"),
      .ObjectName = "tabpageClick",
      .Modes = ModesOf({ModeClick, ModeDoubleClick}),
      .Make = MakeTab<ClickTab>},
-    {.Caption = "マウスポインタ移動",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "マウスポインタ移動"),
      .ObjectName = "tabpagePointerMove",
      .Modes = ModesOf({ModePointerMove}),
      .Make = [](UiPrompts&) { return MakePointerMoveTab(); }},
-    {.Caption = "ホイール回転",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "ホイール回転"),
      .ObjectName = "tabpageWheelRotation",
      .Modes = ModesOf({ModeWheelRotation}),
      .Make = [](UiPrompts&) { return MakeWheelRotationTab(); }},
-    {.Caption = "モディファイアとクリック",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "モディファイアとクリック"),
      .ObjectName = "tabpageModifierPlusClick",
      .Modes = ModesOf({ModeModifierClick, ModeModifierDoubleClick}),
      .Make = MakeTab<ModifierPlusClickTab>},
-    {.Caption = "連続キー出力",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "連続キー出力"),
      .ObjectName = "tabpageContinuousKeyOutput",
      .Modes = ModesOf({ModeContinuousKeyOutput}),
      .Make = MakeTab<ContinuousKeyOutputTab>},
-    {.Caption = "連続クリック",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "連続クリック"),
      .ObjectName = "tabpageContinuousClick",
      .Modes = ModesOf({ModeContinuousClick}),
      .Make = [](UiPrompts&) { return MakeContinuousClickTab(); }},
-    {.Caption = "変化時に出力",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "変化時に出力"),
      .ObjectName = "tabpageOutputAtChange",
      .Modes = ModesOf({ModeOutputAtChange}),
      .Make = MakeTab<OutputAtChangeTab>},
-    {.Caption = "複数（同時）出力",
+    {.Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "複数（同時）出力"),
      .ObjectName = "tabpageMultipleSimultaneousOutput",
      .Modes = ModesOf({ModeMultipleOutput}),
      .Make = [](UiPrompts& prompts) -> SettingTab* { return new MultipleOutputTab(prompts); }},
@@ -114,15 +116,15 @@ AdvancedSettingDialog::AdvancedSettingDialog(DialogContext context, QWidget* par
     : SettingDialog(context, parent),
       outputModeTabs_(new QTabWidget(this)),
       tabs_(Pages.size(), nullptr),
-      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
-      cancelButton_(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
+      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", WindowTexts::tr("フットスイッチに書き込む"))),
+      cancelButton_(MakeDialogButton(*this, "buttonCancel", WindowTexts::tr("キャンセル"))) {
   setObjectName(QStringLiteral("formAdvancedSettingC"));
   setFixedSize(680, 520);
   outputModeTabs_->setObjectName(QStringLiteral("tabcontrolOutputMode"));
   PlaceControl(*outputModeTabs_, 15, 15, 650, 440);
   for (const Page& page : Pages) {
     pages_.push_back(MakePage(page));
-    outputModeTabs_->addTab(pages_.back(), QString::fromUtf8(page.Caption));
+    outputModeTabs_->addTab(pages_.back(), WindowTexts::tr(page.Caption));
   }
   PlaceControl(*writeButton_, 125, 470, 200, 35);
   PlaceControl(*cancelButton_, 455, 470, 100, 35);
@@ -153,7 +155,7 @@ bool AdvancedSettingDialog::LoadContents() {
     return true;  // as the user left it
   }
   existing = true;
-  setWindowTitle(DialogTitle(QStringLiteral("高度設定"), state));
+  setWindowTitle(DialogTitle(WindowTexts::tr("高度設定"), state));
 
   PedalSetting& record = state.SelectedPedal();
   const std::optional<int> recordTab = TabOfMode(record.OutputMode);
@@ -187,13 +189,14 @@ void AdvancedSettingDialog::ShowSettingsFileMessage() {
   if (!state.SettingByTextFile || !isVisible()) {
     return;
   }
-  const QString pedalName = ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals()));
+  const QString pedalName =
+      ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals(), DisplayLanguage()));
   MessagePrompt message{
       MessageCaption(),
-      pedalName + QStringLiteral("の設定は、ウィンドウ「") + windowTitle() +
-          QStringLiteral("」に表示されているように変更されます。\r\n"
-                         "よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。"
-                         "変更しない場合は[キャンセル]ボタンをクリックして下さい。"),
+      WindowTexts::tr("%1の設定は、ウィンドウ「%2」に表示されているように変更されます。\r\n"
+                      "よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。"
+                      "変更しない場合は[キャンセル]ボタンをクリックして下さい。")
+          .arg(pedalName, windowTitle()),
       PromptIcon::Information};
   message.Parent = this;
   context_.Prompts.ShowMessage(message);

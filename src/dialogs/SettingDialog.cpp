@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/PedalDescription.h"
 #include "model/ProcessState.h"
@@ -42,7 +43,8 @@ QString DialogTitle(const QString& kind, const ProcessState& state) {
   if (state.NumberOfTredlixes > 1) {
     title += QStringLiteral(" No.") + QString::number(state.SelectedTredlix);
   }
-  return title + QStringLiteral("  ") + ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals()));
+  return title + QStringLiteral("  ") +
+         ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals(), DisplayLanguage()));
 }
 
 }  // namespace tredlix

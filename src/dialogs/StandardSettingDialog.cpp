@@ -9,11 +9,13 @@
 #include <QTabWidget>
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/KeyUsageTable.h"
 #include "model/ProcessState.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -27,7 +29,7 @@ constexpr std::uint8_t RightHandModifiers = 0xF0;
 constexpr std::array<std::uint8_t, 4> StandardDoubleClick = {1, 15, 0, 15};
 
 QString OutsideStandardQuestion() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "このペダルに設定されている内容は、標準設定の範囲を超えています。\r\n"
       "標準の範囲で設定を行う場合は [OK]、何も行わずにメインウィンドウに戻る場合は [キャンセル] "
       "をクリックして下さい。");
@@ -40,8 +42,8 @@ StandardSettingDialog::StandardSettingDialog(DialogContext context, QWidget* par
       outputModeTabs_(new QTabWidget(this)),
       keyboardPage_(new QWidget),
       mousePage_(new QWidget),
-      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", QStringLiteral("フットスイッチに書き込む"))),
-      cancelButton_(MakeDialogButton(*this, "buttonCancel", QStringLiteral("キャンセル"))) {
+      writeButton_(MakeDialogButton(*this, "buttonWriteToTredlix", WindowTexts::tr("フットスイッチに書き込む"))),
+      cancelButton_(MakeDialogButton(*this, "buttonCancel", WindowTexts::tr("キャンセル"))) {
   setObjectName(QStringLiteral("formStandardSettingC"));
   setFixedSize(380, 420);
 
@@ -49,8 +51,8 @@ StandardSettingDialog::StandardSettingDialog(DialogContext context, QWidget* par
   PlaceControl(*outputModeTabs_, 15, 15, 350, 340);
   keyboardPage_->setObjectName(QStringLiteral("tabpageKeyboard"));
   mousePage_->setObjectName(QStringLiteral("tabpageMouse"));
-  outputModeTabs_->addTab(keyboardPage_, QStringLiteral("キーボード"));
-  outputModeTabs_->addTab(mousePage_, QStringLiteral("マウス"));
+  outputModeTabs_->addTab(keyboardPage_, WindowTexts::tr("キーボード"));
+  outputModeTabs_->addTab(mousePage_, WindowTexts::tr("マウス"));
   BuildKeyboardPage(*keyboardPage_);
   BuildMousePage(*mousePage_);
 
@@ -64,15 +66,15 @@ StandardSettingDialog::StandardSettingDialog(DialogContext context, QWidget* par
 
 void StandardSettingDialog::BuildKeyboardPage(QWidget& page) {
   keyList_ = MakeKeyListBox(page, QStringLiteral("listboxKeys"), {15, 16, 311, 108});
-  explanationLabel_ = MakeLabel(page, QStringLiteral("labelExplanation"), QStringLiteral("説明"), {53, 134});
+  explanationLabel_ = MakeLabel(page, QStringLiteral("labelExplanation"), WindowTexts::tr("説明"), {53, 134});
   explanation_ = MakeExplanationBox(page, QStringLiteral("textboxExplanation"), {15, 150, 311, 45});
 
   withoutModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonWithoutModifiers"),
-                                      QStringLiteral("Ctrl, Shift, Alt, WindowsKey なし"), {68, 215});
+                                      WindowTexts::tr("Ctrl, Shift, Alt, WindowsKey なし"), {68, 215});
   withModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonWithModifiers"),
-                                   QStringLiteral("Ctrl, Shift, Alt, WindowsKey あり"), {68, 237});
+                                   WindowTexts::tr("Ctrl, Shift, Alt, WindowsKey あり"), {68, 237});
   onlyModifiers_ = MakeRadioButton(page, QStringLiteral("radiobuttonOnlyModifiers"),
-                                   QStringLiteral("Ctrl, Shift, Alt, WindowsKey だけ"), {68, 259});
+                                   WindowTexts::tr("Ctrl, Shift, Alt, WindowsKey だけ"), {68, 259});
 
   struct CheckBoxDesign {
     const char* Name;
@@ -92,28 +94,25 @@ void StandardSettingDialog::BuildKeyboardPage(QWidget& page) {
 
 void StandardSettingDialog::BuildMousePage(QWidget& page) {
   leftClick_ =
-      MakeRadioButton(page, QStringLiteral("radiobuttonLeftClick"), QStringLiteral("左ボタンクリック"), {116, 75});
+      MakeRadioButton(page, QStringLiteral("radiobuttonLeftClick"), WindowTexts::tr("左ボタンクリック"), {116, 75});
   rightClick_ =
-      MakeRadioButton(page, QStringLiteral("radiobuttonRightClick"), QStringLiteral("右ボタンクリック"), {116, 115});
+      MakeRadioButton(page, QStringLiteral("radiobuttonRightClick"), WindowTexts::tr("右ボタンクリック"), {116, 115});
   middleClick_ =
-      MakeRadioButton(page, QStringLiteral("radiobuttonMiddleClick"), QStringLiteral("中ボタンクリック"), {116, 155});
+      MakeRadioButton(page, QStringLiteral("radiobuttonMiddleClick"), WindowTexts::tr("中ボタンクリック"), {116, 155});
   doubleClick_ =
-      MakeRadioButton(page, QStringLiteral("radiobuttonDoubleClick"), QStringLiteral("ダブルクリック"), {116, 195});
+      MakeRadioButton(page, QStringLiteral("radiobuttonDoubleClick"), WindowTexts::tr("ダブルクリック"), {116, 195});
 }
 
+// From the tab bar into the page shown, then the buttons; the hidden page's controls are passed over.
 void StandardSettingDialog::SetTabOrder() {
-  setTabOrder(outputModeTabs_, writeButton_);
-  setTabOrder(writeButton_, cancelButton_);
-  QWidget* previous = keyList_;
+  QWidget* previous = outputModeTabs_;
   for (QWidget* next :
-       std::initializer_list<QWidget*>{withoutModifiers_, withModifiers_, onlyModifiers_, modifierBoxes_[0],
-                                       modifierBoxes_[1], modifierBoxes_[2], modifierBoxes_[3]}) {
+       std::initializer_list<QWidget*>{keyList_, withoutModifiers_, withModifiers_, onlyModifiers_, modifierBoxes_[0],
+                                       modifierBoxes_[1], modifierBoxes_[2], modifierBoxes_[3], leftClick_, rightClick_,
+                                       middleClick_, doubleClick_, writeButton_, cancelButton_}) {
     setTabOrder(previous, next);
     previous = next;
   }
-  setTabOrder(leftClick_, rightClick_);
-  setTabOrder(rightClick_, middleClick_);
-  setTabOrder(middleClick_, doubleClick_);
 }
 
 void StandardSettingDialog::Connect() {
@@ -139,7 +138,7 @@ void StandardSettingDialog::Connect() {
 }
 
 bool StandardSettingDialog::LoadContents() {
-  setWindowTitle(DialogTitle(QStringLiteral("標準設定"), context_.State));
+  setWindowTitle(DialogTitle(WindowTexts::tr("標準設定"), context_.State));
   withinStandard_ = false;
   FillKeyList();
 
@@ -166,7 +165,7 @@ void StandardSettingDialog::FillKeyList() {
   for (int usage = 0; usage <= HighestUsageID; ++usage) {
     if (IsStandardKey(usage)) {
       usageIdOfRow_.at(static_cast<std::size_t>(keyList_->count())) = usage;
-      keyList_->addItem(ToQString(GetKeyName(usage)));
+      keyList_->addItem(ToQString(GetKeyName(usage, DisplayLanguage())));
     }
   }
   keyList_->clearSelection();
@@ -233,9 +232,9 @@ bool StandardSettingDialog::AskToGoOnOutsideStandard() {
 
 void StandardSettingDialog::ShowKeyExplanation() {
   const std::optional<int> index = SelectedKeyIndex();
-  explanation_->setPlainText(
-      index ? ToDisplayText(ToQString(GetKeyExplanation(usageIdOfRow_.at(static_cast<std::size_t>(*index)))))
-            : QString());
+  explanation_->setPlainText(index ? ToDisplayText(ToQString(GetKeyExplanation(
+                                         usageIdOfRow_.at(static_cast<std::size_t>(*index)), DisplayLanguage())))
+                                   : QString());
 }
 
 void StandardSettingDialog::UpdateMouseWritable() {

@@ -4,23 +4,32 @@
 
 namespace tredlix {
 
-DeviceGateResult CheckDevice(std::uint8_t versionMajor, std::uint8_t numberOfPedals) {
+DeviceGateResult CheckDevice(std::uint8_t versionMajor, std::uint8_t numberOfPedals, Language language) {
   switch (versionMajor) {
     case 0:
       return {DeviceAcceptance::RefusedGeneration0, ""};
     case 1:
       return {DeviceAcceptance::RefusedGeneration1,
-              "このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。"};
+              std::string(Bilingual{
+                  "このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。",
+                  "This foot switch, a TX1, is not supported.\r\nPlease use the application for the TX1."}
+                              .In(language))};
     case 2:
       break;
     default:
       return {DeviceAcceptance::RefusedOtherGeneration,
-              "このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
-              "このフットスイッチ用のアプリケーションを使って下さい。"};
+              std::string(Bilingual{"このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
+                                    "このフットスイッチ用のアプリケーションを使って下さい。",
+                                    "This foot switch is not supported.\r\nIts version seems to be different.\r\n"
+                                    "Please use the application for this foot switch."}
+                              .In(language))};
   }
   if (numberOfPedals < 1 || numberOfPedals > MaxPedals) {
     return {DeviceAcceptance::RefusedPedalCount,
-            "このフットスイッチのペダル数 (" + std::to_string(numberOfPedals) + ") には対応しておりません。"};
+            FillIn(Bilingual{"このフットスイッチのペダル数 (%1) には対応しておりません。",
+                             "This foot switch's number of pedals (%1) is not supported."}
+                       .In(language),
+                   {std::to_string(numberOfPedals)})};
   }
   return {DeviceAcceptance::Accepted, ""};
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Language.h"
+
 namespace tredlix {
 
 enum class DeviceAcceptance {
@@ -20,6 +22,6 @@ struct DeviceGateResult {
 };
 
 // Whether a device of this firmware generation and pedal count can be worked with.
-DeviceGateResult CheckDevice(std::uint8_t versionMajor, std::uint8_t numberOfPedals);
+DeviceGateResult CheckDevice(std::uint8_t versionMajor, std::uint8_t numberOfPedals, Language language);
 
 }  // namespace tredlix

@@ -1,5 +1,6 @@
 #include "model/KeyUsageTable.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -249,6 +250,153 @@ constexpr std::array<std::string_view, KeyUsageCount> KeyUsageTable{
     "Name:[中ボタンを離す (通常は使わない)] Explanation:中クリックを終える",                                  // 237
 };
 
+// The English name and explanation of each entry whose Japanese text differs: US key labels,
+// as an English user's keyboard shows them.
+struct EnglishKeyText {
+  int UsageId;
+  std::string_view Name;
+  std::string_view Explanation;
+};
+
+constexpr std::array<EnglishKeyText, 136> EnglishKeyTexts{{
+    {0, "None", "Outputs nothing"},
+    {4, "a", "Shift + this key: capital A"},
+    {5, "b", "Shift + this key: capital B"},
+    {6, "c", "Shift + this key: capital C"},
+    {7, "d", "Shift + this key: capital D"},
+    {8, "e", "Shift + this key: capital E"},
+    {9, "f", "Shift + this key: capital F"},
+    {10, "g", "Shift + this key: capital G"},
+    {11, "h", "Shift + this key: capital H"},
+    {12, "i", "Shift + this key: capital I"},
+    {13, "j", "Shift + this key: capital J"},
+    {14, "k", "Shift + this key: capital K"},
+    {15, "l", "Shift + this key: capital L"},
+    {16, "m", "Shift + this key: capital M"},
+    {17, "n", "Shift + this key: capital N"},
+    {18, "o", "Shift + this key: capital O"},
+    {19, "p", "Shift + this key: capital P"},
+    {20, "q", "Shift + this key: capital Q"},
+    {21, "r", "Shift + this key: capital R"},
+    {22, "s", "Shift + this key: capital S"},
+    {23, "t", "Shift + this key: capital T"},
+    {24, "u", "Shift + this key: capital U"},
+    {25, "v", "Shift + this key: capital V"},
+    {26, "w", "Shift + this key: capital W"},
+    {27, "x", "Shift + this key: capital X"},
+    {28, "y", "Shift + this key: capital Y"},
+    {29, "z", "Shift + this key: capital Z"},
+    {30, "1", "Shift + this key: !"},
+    {31, "2", "Shift + this key: @"},
+    {32, "3", "Shift + this key: #"},
+    {33, "4", "Shift + this key: $"},
+    {34, "5", "Shift + this key: %"},
+    {35, "6", "Shift + this key: ^"},
+    {36, "7", "Shift + this key: &"},
+    {37, "8", "Shift + this key: *"},
+    {38, "9", "Shift + this key: ("},
+    {39, "0", "Shift + this key: )"},
+    {45, "-", "Shift + this key: _"},
+    {46, "=", "Shift + this key: +"},
+    {47, "[", "Shift + this key: {"},
+    {48, "]", "Shift + this key: }"},
+    {49, "\\", "Shift + this key: |"},
+    {50, "Non-US #", "Shift + this key: ~"},
+    {51, ";", "Shift + this key: :"},
+    {52, "'", "Shift + this key: \""},
+    {53, "`", "Shift + this key: ~"},
+    {54, ",", "Shift + this key: <"},
+    {55, ".", "Shift + this key: >"},
+    {56, "/", "Shift + this key: ?"},
+    {57, "Caps Lock", ""},
+    {79, "Right Arrow", ""},
+    {80, "Left Arrow", ""},
+    {81, "Down Arrow", ""},
+    {82, "Up Arrow", ""},
+    {84, "Keypad /", "Key on the numeric keypad"},
+    {85, "Keypad *", "Key on the numeric keypad"},
+    {86, "Keypad -", "Key on the numeric keypad"},
+    {87, "Keypad +", "Key on the numeric keypad"},
+    {88, "Keypad Enter (Return)", "Key on the numeric keypad"},
+    {89, "Keypad End", "Key on the numeric keypad; 1 with Num Lock on"},
+    {90, "Keypad Down Arrow", "Key on the numeric keypad; 2 with Num Lock on"},
+    {91, "Keypad Page Down", "Key on the numeric keypad; 3 with Num Lock on"},
+    {92, "Keypad Left Arrow", "Key on the numeric keypad; 4 with Num Lock on"},
+    {93, "Keypad 5", "Used with Num Lock on; nothing with it off"},
+    {94, "Keypad Right Arrow", "Key on the numeric keypad; 6 with Num Lock on"},
+    {95, "Keypad Home", "Key on the numeric keypad; 7 with Num Lock on"},
+    {96, "Keypad Up Arrow", "Key on the numeric keypad; 8 with Num Lock on"},
+    {97, "Keypad Page Up", "Key on the numeric keypad; 9 with Num Lock on"},
+    {98, "Keypad Insert", "Key on the numeric keypad; 0 with Num Lock on"},
+    {99, "Keypad Delete", "Key on the numeric keypad; . with Num Lock on"},
+    {100, "Non-US \\", "Shift + this key: |"},
+    {101, "Application", "Same as a right click"},
+    {103, "Keypad =", "Key on the numeric keypad"},
+    {133, "Keypad Comma", ""},
+    {134, "Keypad Equal Sign", ""},
+    {135, "International 1 (Ro)", "Shift + this key: _ (the Ro key of Japanese keyboards)"},
+    {136, "Katakana/Hiragana", ""},
+    {137, "International 3 (Yen)", "Shift + this key: | (the Yen key of Japanese keyboards)"},
+    {138, "Henkan", ""},
+    {139, "Muhenkan", ""},
+    {176, "Keypad 00", ""},
+    {177, "Keypad 000", ""},
+    {182, "Keypad (", ""},
+    {183, "Keypad )", ""},
+    {184, "Keypad {", ""},
+    {185, "Keypad }", ""},
+    {186, "Keypad Tab", ""},
+    {187, "Keypad Back Space", ""},
+    {188, "Keypad A", ""},
+    {189, "Keypad B", ""},
+    {190, "Keypad C", ""},
+    {191, "Keypad D", ""},
+    {192, "Keypad E", ""},
+    {193, "Keypad F", ""},
+    {194, "Keypad XOR", ""},
+    {195, "Keypad ^", ""},
+    {196, "Keypad %", ""},
+    {197, "Keypad <", ""},
+    {198, "Keypad >", ""},
+    {199, "Keypad &", ""},
+    {200, "Keypad &&", ""},
+    {201, "Keypad |", ""},
+    {202, "Keypad ||", ""},
+    {203, "Keypad :", ""},
+    {204, "Keypad #", ""},
+    {205, "Keypad Space", ""},
+    {206, "Keypad @", ""},
+    {207, "Keypad !", ""},
+    {208, "Keypad Memory Store", ""},
+    {209, "Keypad Memory Recall", ""},
+    {210, "Keypad Memory Clear", ""},
+    {211, "Keypad Memory Add", ""},
+    {212, "Keypad Memory Subtract", ""},
+    {213, "Keypad Memory Multiply", ""},
+    {214, "Keypad Memory Divide", ""},
+    {215, "Keypad +/-", ""},
+    {216, "Keypad Clear", ""},
+    {217, "Keypad Clear Entry", ""},
+    {218, "Keypad Binary", ""},
+    {219, "Keypad Octal", ""},
+    {220, "Keypad Decimal", ""},
+    {221, "Keypad Hexadecimal", ""},
+    {224, "Left Control", ""},
+    {225, "Left Shift", ""},
+    {226, "Left Alt", ""},
+    {227, "Left Windows", ""},
+    {228, "Right Control", ""},
+    {229, "Right Shift", ""},
+    {230, "Right Alt", ""},
+    {231, "Right Windows", ""},
+    {232, "Press left button", "Starts a left click"},
+    {233, "Release left button (not normally used)", "Ends a left click"},
+    {234, "Press right button", "Starts a right click"},
+    {235, "Release right button (not normally used)", "Ends a right click"},
+    {236, "Press middle button", "Starts a middle click"},
+    {237, "Release middle button (not normally used)", "Ends a middle click"},
+}};
+
 constexpr std::string_view NameStart = "Name:[";
 constexpr std::string_view NameEnd = "] ";
 constexpr std::string_view ExplanationStart = "Explanation:";
@@ -259,6 +407,12 @@ bool InTable(int usageId) { return usageId >= 0 && usageId < KeyUsageCount; }
 
 std::string_view Entry(int usageId) { return KeyUsageTable[static_cast<std::size_t>(usageId)]; }
 
+const EnglishKeyText* EnglishText(int usageId) {
+  const auto* found = std::lower_bound(EnglishKeyTexts.begin(), EnglishKeyTexts.end(), usageId,
+                                       [](const EnglishKeyText& text, int id) { return text.UsageId < id; });
+  return found != EnglishKeyTexts.end() && found->UsageId == usageId ? found : nullptr;
+}
+
 }  // namespace
 
 std::string GetKeyContents(int usageId) {
@@ -268,9 +422,12 @@ std::string GetKeyContents(int usageId) {
   return std::string(Entry(usageId));
 }
 
-std::string GetKeyName(int usageId) {
+std::string GetKeyName(int usageId, Language language) {
   if (!InTable(usageId)) {
     return "";
+  }
+  if (const EnglishKeyText* english = EnglishText(usageId); english && language == Language::English) {
+    return std::string(english->Name);
   }
   const std::string_view text = Entry(usageId);
   const std::size_t start = text.find(NameStart) + NameStart.size();
@@ -282,9 +439,12 @@ std::string GetKeyName(int usageId) {
   return std::string(text.substr(start, end - start));
 }
 
-std::string GetKeyExplanation(int usageId) {
+std::string GetKeyExplanation(int usageId, Language language) {
   if (!InTable(usageId)) {
     return "";
+  }
+  if (const EnglishKeyText* english = EnglishText(usageId); english && language == Language::English) {
+    return std::string(english->Explanation);
   }
   const std::string_view text = Entry(usageId);
   const std::size_t start = text.find(ExplanationStart);

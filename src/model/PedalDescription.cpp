@@ -40,302 +40,349 @@ std::string Tenths(std::uint16_t value) {
   return text;
 }
 
-std::string FunctionLine(std::string_view modeName) { return "[設定されている機能] " + std::string(modeName); }
+// Row labels and values of the description, by language.
+constexpr Bilingual KeyLabel{"[キー] ", "[Key] "};
+constexpr Bilingual KeyExplanationLabel{"[キー説明] ", "[Key explanation] "};
+constexpr Bilingual ModifierLabel{"[モディファイア] ", "[Modifier] "};
+constexpr Bilingual ClickLabel{"[クリック] ", "[Click] "};
+constexpr Bilingual ClickExplanationLabel{"[クリック説明] ", "[Click explanation] "};
+constexpr Bilingual ButtonLabel{"[ボタン] ", "[Button] "};
+constexpr Bilingual None{"なし", "None"};
+constexpr Bilingual UntilReleased{"ペダルを離すまで", "Until the pedal is released"};
+constexpr Bilingual Milliseconds{"%1 ミリ秒", "%1 ms"};
+constexpr Bilingual TimesPerSecond{"%1 回/秒", "%1 per second"};
+constexpr Bilingual DotsPerSecond{"%1 ドット/秒", "%1 dots per second"};
+constexpr Bilingual NotNormallyUsed{" (通常は使わない)", " (not normally used)"};
 
-void AddNamedKeyLines(Lines& lines, std::uint8_t key) {
-  lines.push_back("[キー] " + GetKeyName(key));
-  const std::string explanation = GetKeyExplanation(key);
-  if (!explanation.empty()) {
-    lines.push_back("[キー説明] " + explanation);
+class Describer {
+ public:
+  explicit Describer(Language language) : language_(language) {}
+
+  std::string Say(const Bilingual& text) const { return std::string(text.In(language_)); }
+  std::string Say(const Bilingual& pattern, std::string_view value) const {
+    return FillIn(pattern.In(language_), {value});
   }
-}
 
-void AddKeyLines(Lines& lines, std::uint8_t key) {
-  if (key == 0) {
-    lines.emplace_back("[キー] なし");
-  } else if (key <= HighestUsageID) {
-    AddNamedKeyLines(lines, key);
-  } else {
-    lines.emplace_back("[キー] ---");
+  std::string FunctionLine(const Bilingual& modeName) const {
+    return Say({"[設定されている機能] ", "[Output mode] "}) + Say(modeName);
   }
-}
 
-void AddModifierLine(Lines& lines, std::uint8_t modifiers) {
-  lines.push_back("[モディファイア] " + (modifiers == 0 ? std::string("なし") : GetModifierName(modifiers)));
-}
-
-void AddAccelerationLines(Lines& lines, std::uint8_t step, std::uint16_t accelerationIndex) {
-  if (step == 0) {
-    lines.emplace_back("[加速] なし");
-    lines.emplace_back("[加速指標] 0");
-  } else {
-    lines.emplace_back("[加速] あり");
-    lines.push_back("[加速指標] " + Number(accelerationIndex));
+  void AddNamedKeyLines(Lines& lines, std::uint8_t key) const {
+    lines.push_back(Say(KeyLabel) + GetKeyName(key, language_));
+    const std::string explanation = GetKeyExplanation(key, language_);
+    if (!explanation.empty()) {
+      lines.push_back(Say(KeyExplanationLabel) + explanation);
+    }
   }
-}
 
-std::string RepeatLine(std::uint16_t repeat) {
-  return repeat == 0 ? std::string("[繰り返し] ペダルを離すまで") : "[繰り返し数] " + Number(repeat);
-}
-
-std::string SecondClickLine(std::uint8_t stored) {
-  return stored == 1 ? "[２番目のクリックの長さ] ペダルを離すまで" : "[２番目のクリックの長さ] １番目のクリックと同じ";
-}
-
-void AddTimingLines(Lines& lines, const PedalSetting& setting, std::size_t first) {
-  const auto& data = setting.CommonData;
-  lines.push_back("[１番目のクリックの長さ] " + Number(data[first]) + " ミリ秒");
-  lines.push_back(SecondClickLine(data[first + 1]));
-  lines.push_back("[クリックの間の長さ] " + Number(data[first + 2]) + " ミリ秒");
-}
-
-std::optional<std::string> SingleButtonLine(std::uint8_t button) {
-  switch (button) {
-    case 1:
-      return "[ボタン] 左";
-    case 2:
-      return "[ボタン] 右";
-    case 4:
-      return "[ボタン] 中";
-    default:
-      return std::nullopt;
+  void AddKeyLines(Lines& lines, std::uint8_t key) const {
+    if (key == 0) {
+      lines.push_back(Say(KeyLabel) + Say(None));
+    } else if (key <= HighestUsageID) {
+      AddNamedKeyLines(lines, key);
+    } else {
+      lines.push_back(Say(KeyLabel) + "---");
+    }
   }
-}
 
-std::optional<std::string> ClickButtonLine(std::uint8_t button) {
-  switch (button) {
-    case 3:
-      return "[ボタン] 左, 右ボタン 同時クリック";
-    case 5:
-      return "[ボタン] 左, 中ボタン 同時クリック";
-    case 6:
-      return "[ボタン] 右, 中ボタン 同時クリック";
-    case 7:
-      return "[ボタン] 左, 右, 中ボタン 同時クリック";
-    default:
-      return SingleButtonLine(button);
+  void AddModifierLine(Lines& lines, std::uint8_t modifiers) const {
+    lines.push_back(Say(ModifierLabel) + (modifiers == 0 ? Say(None) : GetModifierName(modifiers, language_)));
   }
-}
 
-void AddIfPresent(Lines& lines, std::optional<std::string> line) {
-  if (line) {
-    lines.push_back(std::move(*line));
+  void AddAccelerationLines(Lines& lines, std::uint8_t step, std::uint16_t accelerationIndex) const {
+    const std::string label = Say({"[加速] ", "[Acceleration] "});
+    const std::string indexLabel = Say({"[加速指標] ", "[Acceleration index] "});
+    if (step == 0) {
+      lines.push_back(label + Say({"なし", "Off"}));
+      lines.push_back(indexLabel + "0");
+    } else {
+      lines.push_back(label + Say({"あり", "On"}));
+      lines.push_back(indexLabel + Number(accelerationIndex));
+    }
   }
-}
 
-// The release entries lose their note.
-std::string ShortKeyName(std::uint8_t key) {
-  std::string name = GetKeyName(key);
-  constexpr std::string_view note = " (通常は使わない)";
-  if (key >= FirstClickCode && name.ends_with(note)) {
-    name.erase(name.size() - note.size());
+  std::string RepeatLine(std::uint16_t repeat) const {
+    return repeat == 0 ? Say({"[繰り返し] ", "[Repeat] "}) + Say(UntilReleased)
+                       : Say({"[繰り返し数] ", "[Repeat count] "}) + Number(repeat);
   }
-  return name;
-}
 
-void AppendBracketed(std::string& text, std::string_view inner) {
-  text += '[';
-  text += inner;
-  text += ']';
-}
-
-std::string OutputText(std::uint8_t modifiers, const std::uint8_t* keys) {
-  std::string text;
-  const std::string modifierName = GetModifierName(modifiers);
-  if (!modifierName.empty()) {
-    AppendBracketed(text, modifierName);
-    text += " + ";
+  std::string SecondClickLine(std::uint8_t stored) const {
+    return Say({"[２番目のクリックの長さ] ", "[Second click length] "}) +
+           (stored == 1 ? Say(UntilReleased) : Say({"１番目のクリックと同じ", "Same as the first click"}));
   }
-  AppendBracketed(text, ShortKeyName(keys[0]));
-  for (std::size_t j = 1; j < MaxKeysPerOutput && keys[j] != 0; ++j) {
-    text += " + ";
-    AppendBracketed(text, ShortKeyName(keys[j]));
+
+  void AddTimingLines(Lines& lines, const PedalSetting& setting, std::size_t first) const {
+    const auto& data = setting.CommonData;
+    lines.push_back(Say({"[１番目のクリックの長さ] ", "[First click length] "}) +
+                    Say(Milliseconds, Number(data[first])));
+    lines.push_back(SecondClickLine(data[first + 1]));
+    lines.push_back(Say({"[クリックの間の長さ] ", "[Time between clicks] "}) +
+                    Say(Milliseconds, Number(data[first + 2])));
   }
-  return text;
-}
 
-void AddChangeLines(Lines& lines, std::uint8_t modifiers, std::uint8_t key) {
-  if (modifiers != 0) {
-    lines.push_back("[モディファイア] " + GetModifierName(modifiers));
+  std::optional<std::string> SingleButtonLine(std::uint8_t button) const {
+    switch (button) {
+      case 1:
+        return Say(ButtonLabel) + Say({"左", "Left"});
+      case 2:
+        return Say(ButtonLabel) + Say({"右", "Right"});
+      case 4:
+        return Say(ButtonLabel) + Say({"中", "Middle"});
+      default:
+        return std::nullopt;
+    }
   }
-  if (key <= HighestUsageID) {
-    AddNamedKeyLines(lines, key);
-  } else if (key <= LastClickCode) {
-    lines.push_back("[クリック] " + ShortKeyName(key));
-    lines.push_back("[クリック説明] " + GetKeyExplanation(key));
-  } else {
-    lines.emplace_back("[キー] ---");
+
+  std::optional<std::string> ClickButtonLine(std::uint8_t button) const {
+    switch (button) {
+      case 3:
+        return Say(ButtonLabel) + Say({"左, 右ボタン 同時クリック", "Left and right together"});
+      case 5:
+        return Say(ButtonLabel) + Say({"左, 中ボタン 同時クリック", "Left and middle together"});
+      case 6:
+        return Say(ButtonLabel) + Say({"右, 中ボタン 同時クリック", "Right and middle together"});
+      case 7:
+        return Say(ButtonLabel) + Say({"左, 右, 中ボタン 同時クリック", "Left, right and middle together"});
+      default:
+        return SingleButtonLine(button);
+    }
   }
-}
 
-Lines KeyOutputLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  Lines lines{FunctionLine("キー出力")};
-  AddKeyLines(lines, data[1]);
-  AddModifierLine(lines, data[0]);
-  return lines;
-}
-
-Lines ClickLines(const PedalSetting& setting) {
-  Lines lines{FunctionLine("クリック")};
-  AddIfPresent(lines, ClickButtonLine(setting.CommonData[0]));
-  return lines;
-}
-
-Lines DoubleClickLines(const PedalSetting& setting) {
-  Lines lines{FunctionLine("ダブルクリック")};
-  AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
-  AddTimingLines(lines, setting, 1);
-  return lines;
-}
-
-std::string ModifierPlusLine(std::uint8_t modifiers) { return "[モディファイア] " + GetModifierName(modifiers); }
-
-Lines ModifierClickLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  Lines lines{FunctionLine("モディファイア プラス クリック"), ModifierPlusLine(data[0])};
-  switch (data[1]) {
-    case 1:
-      lines.emplace_back("[クリック] 左ボタン クリック");
-      break;
-    case 2:
-      lines.emplace_back("[クリック] 右ボタン クリック");
-      break;
-    case 4:
-      lines.emplace_back("[クリック] 中ボタン クリック");
-      break;
-    default:
-      // Without a button line the text still ends with the modifier line's break.
-      lines.emplace_back();
-      break;
+  // The release entries lose their note.
+  std::string ShortKeyName(std::uint8_t key) const {
+    std::string name = GetKeyName(key, language_);
+    const std::string_view note = NotNormallyUsed.In(language_);
+    if (key >= FirstClickCode && name.ends_with(note)) {
+      name.erase(name.size() - note.size());
+    }
+    return name;
   }
-  return lines;
-}
 
-Lines ModifierDoubleClickLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  Lines lines{FunctionLine("モディファイア プラス ダブルクリック"), ModifierPlusLine(data[0])};
-  switch (data[1]) {
-    case 1:
-      lines.emplace_back("[クリック] (左ボタン) ダブルクリック");
-      break;
-    case 2:
-      lines.emplace_back("[クリック] 右ボタン ダブルクリック");
-      break;
-    case 4:
-      lines.emplace_back("[クリック] 中ボタン ダブルクリック");
-      break;
-    default:
-      break;
+  std::string OutputText(std::uint8_t modifiers, const std::uint8_t* keys) const {
+    std::string text;
+    const std::string modifierName = GetModifierName(modifiers, language_);
+    if (!modifierName.empty()) {
+      AppendBracketed(text, modifierName);
+      text += " + ";
+    }
+    AppendBracketed(text, ShortKeyName(keys[0]));
+    for (std::size_t j = 1; j < MaxKeysPerOutput && keys[j] != 0; ++j) {
+      text += " + ";
+      AppendBracketed(text, ShortKeyName(keys[j]));
+    }
+    return text;
   }
-  AddTimingLines(lines, setting, 3);
-  return lines;
-}
 
-// Speed, acceleration and repeat lines; the speed in tenths or whole, with its unit.
-void AddRateLines(Lines& lines, const PedalSetting& setting, RateMember member, std::string_view speedUnit) {
-  const StoredRateBlock rate = ReadRateBlock(setting, member);
-  lines.push_back("[速度] " + (SpeedIndexInTenths(member) ? Tenths(rate.SpeedIndex) : Number(rate.SpeedIndex)) +
-                  std::string(speedUnit));
-  AddAccelerationLines(lines, rate.Step, rate.AccelerationIndex);
-  lines.push_back(RepeatLine(rate.RepeatCount));
-}
-
-Lines ContinuousKeyOutputLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  Lines lines{FunctionLine("連続キー出力")};
-  AddKeyLines(lines, data[1]);
-  AddModifierLine(lines, data[0]);
-  AddRateLines(lines, setting, RateMember::ContinuousKeyOutput, " 回/秒");
-  return lines;
-}
-
-std::string_view DirectionName(std::uint8_t horizontal, std::uint8_t vertical) {
-  // In the order of PointerDirection.
-  static constexpr std::string_view names[] = {"右", "左", "下", "上", "右下", "右上", "左上", "左下"};
-  const std::optional<PointerDirection> direction = PointerDirectionOf(horizontal, vertical);
-  return direction ? names[static_cast<std::size_t>(*direction)] : "-----";
-}
-
-Lines PointerMoveLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  Lines lines{FunctionLine("マウスポインタ移動")};
-  lines.push_back("[移動方向] " + std::string(DirectionName(data[0], data[1])));
-  AddRateLines(lines, setting, RateMember::PointerMove, " ドット/秒");
-  return lines;
-}
-
-Lines WheelRotationLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  Lines lines{FunctionLine("ホイール回転")};
-  const std::string_view direction = data[0] == 1 ? "前方" : data[0] == 255 ? "後方" : "-----";
-  lines.push_back("[回転方向] " + std::string(direction));
-  AddRateLines(lines, setting, RateMember::WheelRotation, " 回/秒");
-  return lines;
-}
-
-Lines ContinuousClickLines(const PedalSetting& setting) {
-  Lines lines{FunctionLine("連続クリック")};
-  AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
-  AddRateLines(lines, setting, RateMember::ContinuousClick, " 回/秒");
-  return lines;
-}
-
-Lines MultipleOutputLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  const unsigned count = data[3] & 0x7Fu;
-  const std::uint16_t repeat = ReadValue16(setting, 4);
-  Lines lines{FunctionLine("複数(同時)出力")};
-  lines.push_back("[オンの時間] " + Number((data[2] >> 4) * 256u + data[0]) + " ミリ秒");
-  lines.push_back("[間の時間] " + Number((data[2] & 0x0Fu) * 256u + data[1]) + " ミリ秒");
-  lines.push_back("[出力の数] " + Number(count));
-  lines.push_back(RepeatLine(repeat));
-  if (repeat != 0) {
-    lines.push_back("[繰り返しの単位] " + std::string((data[3] & 0x80) != 0 ? "組" : "出力"));
+  void AddChangeLines(Lines& lines, std::uint8_t modifiers, std::uint8_t key) const {
+    if (modifiers != 0) {
+      lines.push_back(Say(ModifierLabel) + GetModifierName(modifiers, language_));
+    }
+    if (key <= HighestUsageID) {
+      AddNamedKeyLines(lines, key);
+    } else if (key <= LastClickCode) {
+      lines.push_back(Say(ClickLabel) + ShortKeyName(key));
+      lines.push_back(Say(ClickExplanationLabel) + GetKeyExplanation(key, language_));
+    } else {
+      lines.push_back(Say(KeyLabel) + "---");
+    }
   }
-  lines.push_back("[1番目の出力] " + OutputText(data[6], &data[7]));
-  // The record holds ten outputs at most; a larger stored count shows those ten.
-  const unsigned shown = count < MaxNumberOfOutput ? count : static_cast<unsigned>(MaxNumberOfOutput);
-  for (unsigned k = 2; k <= shown; ++k) {
-    const std::uint8_t* entry = &setting.AdditionalData[KeyEntrySize * (k - 2)];
-    std::string line = "[";
-    line += Number(k);
-    line += "番目の出力] ";
-    line += OutputText(entry[0], entry + 1);
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
 
-Lines OutputAtChangeLines(const PedalSetting& setting) {
-  const auto& data = setting.CommonData;
-  const bool pushing = (data[0] & 1) != 0;
-  const bool releasing = (data[0] & 2) != 0;
-  Lines lines{FunctionLine("変化時に出力")};
-  lines.push_back("[ペダルを踏んだ時の出力] " + std::string(pushing ? "以下の通り" : "なし"));
-  if (pushing) {
-    AddChangeLines(lines, data[1], data[2]);
+  Lines KeyOutputLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    Lines lines{FunctionLine({"キー出力", "Key output"})};
+    AddKeyLines(lines, data[1]);
+    AddModifierLine(lines, data[0]);
+    return lines;
   }
-  lines.push_back("[ペダルを離した時の出力] " + std::string(releasing ? "以下の通り" : "なし"));
-  if (releasing) {
-    AddChangeLines(lines, data[3], data[4]);
+
+  Lines ClickLines(const PedalSetting& setting) const {
+    Lines lines{FunctionLine({"クリック", "Click"})};
+    AddIfPresent(lines, ClickButtonLine(setting.CommonData[0]));
+    return lines;
   }
-  return lines;
-}
+
+  Lines DoubleClickLines(const PedalSetting& setting) const {
+    Lines lines{FunctionLine({"ダブルクリック", "Double click"})};
+    AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
+    AddTimingLines(lines, setting, 1);
+    return lines;
+  }
+
+  std::string ModifierPlusLine(std::uint8_t modifiers) const {
+    return Say(ModifierLabel) + GetModifierName(modifiers, language_);
+  }
+
+  Lines ModifierClickLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    Lines lines{FunctionLine({"モディファイア プラス クリック", "Modifier + click"}), ModifierPlusLine(data[0])};
+    switch (data[1]) {
+      case 1:
+        lines.push_back(Say(ClickLabel) + Say({"左ボタン クリック", "Left button click"}));
+        break;
+      case 2:
+        lines.push_back(Say(ClickLabel) + Say({"右ボタン クリック", "Right button click"}));
+        break;
+      case 4:
+        lines.push_back(Say(ClickLabel) + Say({"中ボタン クリック", "Middle button click"}));
+        break;
+      default:
+        // Without a button line the text still ends with the modifier line's break.
+        lines.emplace_back();
+        break;
+    }
+    return lines;
+  }
+
+  Lines ModifierDoubleClickLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    Lines lines{FunctionLine({"モディファイア プラス ダブルクリック", "Modifier + double click"}),
+                ModifierPlusLine(data[0])};
+    switch (data[1]) {
+      case 1:
+        lines.push_back(Say(ClickLabel) + Say({"(左ボタン) ダブルクリック", "Left button double click"}));
+        break;
+      case 2:
+        lines.push_back(Say(ClickLabel) + Say({"右ボタン ダブルクリック", "Right button double click"}));
+        break;
+      case 4:
+        lines.push_back(Say(ClickLabel) + Say({"中ボタン ダブルクリック", "Middle button double click"}));
+        break;
+      default:
+        break;
+    }
+    AddTimingLines(lines, setting, 3);
+    return lines;
+  }
+
+  // Speed, acceleration and repeat lines; the speed in tenths or whole, with its unit.
+  void AddRateLines(Lines& lines, const PedalSetting& setting, RateMember member, const Bilingual& speedUnit) const {
+    const StoredRateBlock rate = ReadRateBlock(setting, member);
+    const std::string speed = SpeedIndexInTenths(member) ? Tenths(rate.SpeedIndex) : Number(rate.SpeedIndex);
+    lines.push_back(Say({"[速度] ", "[Speed] "}) + Say(speedUnit, speed));
+    AddAccelerationLines(lines, rate.Step, rate.AccelerationIndex);
+    lines.push_back(RepeatLine(rate.RepeatCount));
+  }
+
+  Lines ContinuousKeyOutputLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    Lines lines{FunctionLine({"連続キー出力", "Continuous key output"})};
+    AddKeyLines(lines, data[1]);
+    AddModifierLine(lines, data[0]);
+    AddRateLines(lines, setting, RateMember::ContinuousKeyOutput, TimesPerSecond);
+    return lines;
+  }
+
+  std::string DirectionName(std::uint8_t horizontal, std::uint8_t vertical) const {
+    // In the order of PointerDirection.
+    static constexpr Bilingual names[] = {
+        {"右", "Right"},        {"左", "Left"},       {"下", "Down"},      {"上", "Up"},
+        {"右下", "Down right"}, {"右上", "Up right"}, {"左上", "Up left"}, {"左下", "Down left"},
+    };
+    const std::optional<PointerDirection> direction = PointerDirectionOf(horizontal, vertical);
+    return direction ? Say(names[static_cast<std::size_t>(*direction)]) : "-----";
+  }
+
+  Lines PointerMoveLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    Lines lines{FunctionLine({"マウスポインタ移動", "Pointer movement"})};
+    lines.push_back(Say({"[移動方向] ", "[Direction] "}) + DirectionName(data[0], data[1]));
+    AddRateLines(lines, setting, RateMember::PointerMove, DotsPerSecond);
+    return lines;
+  }
+
+  Lines WheelRotationLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    Lines lines{FunctionLine({"ホイール回転", "Wheel rotation"})};
+    const std::string direction = data[0] == 1     ? Say({"前方", "Forward"})
+                                  : data[0] == 255 ? Say({"後方", "Backward"})
+                                                   : "-----";
+    lines.push_back(Say({"[回転方向] ", "[Direction] "}) + direction);
+    AddRateLines(lines, setting, RateMember::WheelRotation, TimesPerSecond);
+    return lines;
+  }
+
+  Lines ContinuousClickLines(const PedalSetting& setting) const {
+    Lines lines{FunctionLine({"連続クリック", "Continuous click"})};
+    AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
+    AddRateLines(lines, setting, RateMember::ContinuousClick, TimesPerSecond);
+    return lines;
+  }
+
+  Lines MultipleOutputLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    const unsigned count = data[3] & 0x7Fu;
+    const std::uint16_t repeat = ReadValue16(setting, 4);
+    Lines lines{FunctionLine({"複数(同時)出力", "Multiple (simultaneous) output"})};
+    lines.push_back(Say({"[オンの時間] ", "[On time] "}) + Say(Milliseconds, Number((data[2] >> 4) * 256u + data[0])));
+    lines.push_back(Say({"[間の時間] ", "[Time between] "}) +
+                    Say(Milliseconds, Number((data[2] & 0x0Fu) * 256u + data[1])));
+    lines.push_back(Say({"[出力の数] ", "[Number of outputs] "}) + Number(count));
+    lines.push_back(RepeatLine(repeat));
+    if (repeat != 0) {
+      lines.push_back(Say({"[繰り返しの単位] ", "[Repeat unit] "}) +
+                      ((data[3] & 0x80) != 0 ? Say({"組", "Set"}) : Say({"出力", "Output"})));
+    }
+    const Bilingual outputLabel{"[%1番目の出力] ", "[Output %1] "};
+    lines.push_back(Say(outputLabel, "1") + OutputText(data[6], &data[7]));
+    // The record holds ten outputs at most; a larger stored count shows those ten.
+    const unsigned shown = count < MaxNumberOfOutput ? count : static_cast<unsigned>(MaxNumberOfOutput);
+    for (unsigned k = 2; k <= shown; ++k) {
+      const std::uint8_t* entry = &setting.AdditionalData[KeyEntrySize * (k - 2)];
+      lines.push_back(Say(outputLabel, Number(k)) + OutputText(entry[0], entry + 1));
+    }
+    return lines;
+  }
+
+  Lines OutputAtChangeLines(const PedalSetting& setting) const {
+    const auto& data = setting.CommonData;
+    const bool pushing = (data[0] & 1) != 0;
+    const bool releasing = (data[0] & 2) != 0;
+    const Bilingual asFollows{"以下の通り", "As follows"};
+    Lines lines{FunctionLine({"変化時に出力", "Output on change"})};
+    lines.push_back(Say({"[ペダルを踏んだ時の出力] ", "[Output when pressed] "}) + Say(pushing ? asFollows : None));
+    if (pushing) {
+      AddChangeLines(lines, data[1], data[2]);
+    }
+    lines.push_back(Say({"[ペダルを離した時の出力] ", "[Output when released] "}) + Say(releasing ? asFollows : None));
+    if (releasing) {
+      AddChangeLines(lines, data[3], data[4]);
+    }
+    return lines;
+  }
+
+ private:
+  static void AddIfPresent(Lines& lines, std::optional<std::string> line) {
+    if (line) {
+      lines.push_back(std::move(*line));
+    }
+  }
+
+  static void AppendBracketed(std::string& text, std::string_view inner) {
+    text += '[';
+    text += inner;
+    text += ']';
+  }
+
+  Language language_;
+};
 
 }  // namespace
 
-std::string PedalContents(const PedalSetting& setting) {
-  using Describe = Lines (*)(const PedalSetting&);
+std::string PedalContents(const PedalSetting& setting, Language language) {
+  using Describe = Lines (Describer::*)(const PedalSetting&) const;
   static constexpr Describe byMode[] = {
-      KeyOutputLines,           ClickLines,       DoubleClickLines,   ModifierClickLines,   ModifierDoubleClickLines,
-      ContinuousKeyOutputLines, PointerMoveLines, WheelRotationLines, ContinuousClickLines, MultipleOutputLines,
-      OutputAtChangeLines,
+      &Describer::KeyOutputLines,           &Describer::ClickLines,
+      &Describer::DoubleClickLines,         &Describer::ModifierClickLines,
+      &Describer::ModifierDoubleClickLines, &Describer::ContinuousKeyOutputLines,
+      &Describer::PointerMoveLines,         &Describer::WheelRotationLines,
+      &Describer::ContinuousClickLines,     &Describer::MultipleOutputLines,
+      &Describer::OutputAtChangeLines,
   };
   if (setting.OutputMode > HighestOutputMode) {
     return "";
   }
-  return Join(byMode[setting.OutputMode](setting));
+  const Describer describer(language);
+  return Join((describer.*byMode[setting.OutputMode])(setting));
 }
 
 }  // namespace tredlix

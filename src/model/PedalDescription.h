@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Language.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix {
 
 // Position name of a pedal for a device with this pedal count; "" where there is none.
-std::string GetPedalName(int pedalIndex, int pedalCount);
+std::string GetPedalName(int pedalIndex, int pedalCount, Language language);
 // The set modifier bits joined by "+"; "" for 0.
-std::string GetModifierName(std::uint8_t modifierByte);
+std::string GetModifierName(std::uint8_t modifierByte, Language language);
 // The text of a pedal's description box, lines joined by "\r\n"; "" for a mode above 10.
-std::string PedalContents(const PedalSetting& setting);
+std::string PedalContents(const PedalSetting& setting, Language language);
 
 }  // namespace tredlix

@@ -8,33 +8,49 @@ namespace tredlix {
 namespace {
 
 // Row n - 1 holds the names for a device with n pedals, by pedal index.
-constexpr std::array<std::array<std::string_view, MaxPedals>, MaxPedals> PedalNames{{
-    {"ペダル", "", "", "", ""},
-    {"右ペダル", "左ペダル", "", "", ""},
-    {"中央ペダル", "左ペダル", "右ペダル", "", ""},
-    {"右ペダル", "左ペダル", "右端ペダル", "左端ペダル", ""},
-    {"中央ペダル", "左ペダル", "右ペダル", "左端ペダル", "右端ペダル"},
+constexpr Bilingual Pedal{"ペダル", "Pedal"};
+constexpr Bilingual Right{"右ペダル", "Right pedal"};
+constexpr Bilingual Left{"左ペダル", "Left pedal"};
+constexpr Bilingual Center{"中央ペダル", "Center pedal"};
+constexpr Bilingual FarRight{"右端ペダル", "Far right pedal"};
+constexpr Bilingual FarLeft{"左端ペダル", "Far left pedal"};
+constexpr Bilingual NoPedal{"", ""};
+
+constexpr std::array<std::array<Bilingual, MaxPedals>, MaxPedals> PedalNames{{
+    {Pedal, NoPedal, NoPedal, NoPedal, NoPedal},
+    {Right, Left, NoPedal, NoPedal, NoPedal},
+    {Center, Left, Right, NoPedal, NoPedal},
+    {Right, Left, FarRight, FarLeft, NoPedal},
+    {Center, Left, Right, FarLeft, FarRight},
 }};
 
 // Bit 0 first.
-constexpr std::array<std::string_view, 8> ModifierPieces{
-    "(左)Ctrl+", "(左)Shift+", "(左)Alt+", "(左)WindowsKey+", "右Ctrl+", "右Shift+", "右Alt+", "右WindowsKey+",
-};
+constexpr std::array<Bilingual, 8> ModifierPieces{{
+    {"(左)Ctrl+", "Left Ctrl+"},
+    {"(左)Shift+", "Left Shift+"},
+    {"(左)Alt+", "Left Alt+"},
+    {"(左)WindowsKey+", "Left Windows+"},
+    {"右Ctrl+", "Right Ctrl+"},
+    {"右Shift+", "Right Shift+"},
+    {"右Alt+", "Right Alt+"},
+    {"右WindowsKey+", "Right Windows+"},
+}};
 
 }  // namespace
 
-std::string GetPedalName(int pedalIndex, int pedalCount) {
+std::string GetPedalName(int pedalIndex, int pedalCount, Language language) {
   if (pedalCount < 1 || pedalCount > MaxPedals || pedalIndex < 0 || pedalIndex >= MaxPedals) {
     return "";
   }
-  return std::string(PedalNames[static_cast<std::size_t>(pedalCount - 1)][static_cast<std::size_t>(pedalIndex)]);
+  return std::string(
+      PedalNames[static_cast<std::size_t>(pedalCount - 1)][static_cast<std::size_t>(pedalIndex)].In(language));
 }
 
-std::string GetModifierName(std::uint8_t modifierByte) {
+std::string GetModifierName(std::uint8_t modifierByte, Language language) {
   std::string name;
   for (std::size_t bit = 0; bit < ModifierPieces.size(); ++bit) {
     if ((modifierByte >> bit) & 1) {
-      name += ModifierPieces[bit];
+      name += ModifierPieces[bit].In(language);
     }
   }
   if (!name.empty()) {

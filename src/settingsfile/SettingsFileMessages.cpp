@@ -1,23 +1,47 @@
 #include "settingsfile/SettingsFileMessages.h"
 
+#include "fileio/FileError.h"
+
 namespace tredlix {
 
-std::string IncorrectDataMessage(const std::string& path) { return path + " には正しくないデータが含まれています。"; }
+std::string IncorrectDataMessage(const std::string& path, Language language) {
+  return FillIn(Bilingual{"%1 には正しくないデータが含まれています。", "%1 contains incorrect data."}.In(language),
+                {path});
+}
 
-std::string MissingItemMessage(const std::string& path) { return path + " には必要な項目がありません。"; }
+std::string MissingItemMessage(const std::string& path, Language language) {
+  return FillIn(Bilingual{"%1 には必要な項目がありません。", "%1 lacks a required item."}.In(language), {path});
+}
 
-std::string NotUsableMessage(const std::string& path) { return path + " は、このフットスイッチの設定には使えません。"; }
+std::string NotUsableMessage(const std::string& path, Language language) {
+  return FillIn(
+      Bilingual{"%1 は、このフットスイッチの設定には使えません。", "%1 cannot be used for this foot switch."}.In(
+          language),
+      {path});
+}
 
-std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path) {
+std::string FileErrorText(const std::error_code& error, std::size_t limit, Language language) {
+  if (error == FileError::NotRegularFile) {
+    return std::string(Bilingual{"通常のファイルではありません", "Not a regular file"}.In(language));
+  }
+  if (error == FileError::TooLarge) {
+    return FillIn(
+        Bilingual{"ファイルが大きすぎます（%1 KiB を超えています）", "File too large (more than %1 KiB)"}.In(language),
+        {std::to_string(limit / 1024)});
+  }
+  return error.message();
+}
+
+std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path, Language language) {
   switch (result.Status) {
     case SettingsFileStatus::Accepted:
       return {};
     case SettingsFileStatus::MissingItem:
-      return MissingItemMessage(path);
+      return MissingItemMessage(path, language);
     case SettingsFileStatus::NotUsable:
-      return NotUsableMessage(path);
+      return NotUsableMessage(path, language);
     case SettingsFileStatus::IncorrectData:
-      return IncorrectDataMessage(path);
+      return IncorrectDataMessage(path, language);
     case SettingsFileStatus::CannotRead:
       return result.SystemError;
   }

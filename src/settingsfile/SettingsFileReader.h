@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "model/PedalSetting.h"
 
@@ -36,6 +37,7 @@ struct SettingsFileReadResult {
   SettingsFileStatus Status = SettingsFileStatus::CannotRead;
   SettingsFileContents Contents;  // only when Accepted
   std::string SystemError;        // only when CannotRead: the system's reason, or what is wrong with the file
+  std::error_code Error;          // only when CannotRead: the same as a code
 };
 
 // Parses the bytes of a settings file; never answers CannotRead.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/TextConversion.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -47,7 +48,7 @@ PromptAnswer QtUiPrompts::ShowMessage(const MessagePrompt& prompt) {
   // The texts name the buttons as [OK] and [キャンセル], whatever Qt's own translation is.
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   if (prompt.Buttons == PromptButtons::OkCancel) {
-    box.addButton(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.addButton(QMessageBox::Cancel)->setText(WindowTexts::tr("キャンセル"));
   }
   box.setDefaultButton(ToQtButton(prompt.DefaultButton));
   box.setEscapeButton(prompt.Buttons == PromptButtons::OkCancel ? QMessageBox::Cancel : QMessageBox::Ok);
@@ -61,11 +62,11 @@ std::optional<QString> QtUiPrompts::RunFileDialog(const FilePrompt& prompt, bool
   dialog.setNameFilter(prompt.Filter);
   dialog.setDefaultSuffix(prompt.DefaultSuffix);
   // Qt's own dialog, where the platform offers none, speaks the program's language.
-  dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存") : QStringLiteral("開く"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+  dialog.setLabelText(QFileDialog::Accept, save ? WindowTexts::tr("保存") : WindowTexts::tr("開く"));
+  dialog.setLabelText(QFileDialog::Reject, WindowTexts::tr("キャンセル"));
+  dialog.setLabelText(QFileDialog::LookIn, WindowTexts::tr("場所:"));
+  dialog.setLabelText(QFileDialog::FileName, WindowTexts::tr("ファイル名:"));
+  dialog.setLabelText(QFileDialog::FileType, WindowTexts::tr("ファイルの種類:"));
   if (!prompt.FileName.isEmpty()) {
     dialog.selectFile(prompt.FileName);
   }

@@ -76,7 +76,7 @@ std::vector<int> MainWindowFixture::TakeSentCommands() {
 }
 
 QString MainWindowFixture::DescriptionOf(const PedalSetting& setting) {
-  return ToDisplayText(ToQString(PedalContents(setting)));
+  return ToDisplayText(ToQString(PedalContents(setting, Language::Japanese)));
 }
 
 QString MainWindowFixture::Shown(const QString& text) { return ToDisplayText(text); }

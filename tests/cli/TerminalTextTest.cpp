@@ -49,14 +49,14 @@ TEST(PressedPedalNamesTest, NamesOfTheSetBitsOfExistingPedals) {
       {0x01, 0, "(none)"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PressedPedalNames(static_cast<std::uint8_t>(c.pressed), c.pedalCount), c.names)
+    EXPECT_EQ(PressedPedalNames(static_cast<std::uint8_t>(c.pressed), c.pedalCount, Language::Japanese), c.names)
         << c.pressed << " " << c.pedalCount;
   }
 }
 
 TEST(PedalHeadingTest, NumberAndName) {
-  EXPECT_EQ(PedalHeading(0, 2), "1 右ペダル");
-  EXPECT_EQ(PedalHeading(3, 5), "4 左端ペダル");
+  EXPECT_EQ(PedalHeading(0, 2, Language::Japanese), "1 右ペダル");
+  EXPECT_EQ(PedalHeading(3, 5, Language::Japanese), "4 左端ペダル");
 }
 
 struct EscapeCase {

@@ -213,7 +213,7 @@ TEST(Discovery, ADeadDeviceDoesNotInheritTheFiguresOfTheOneBeforeIt) {
   EXPECT_EQ(rig.state.VersionNumberRevision[2], 0);
   EXPECT_EQ(rig.state.NumberOfPedals[2], 0);
   EXPECT_EQ(result.PedalCounts.at(1), 0);
-  EXPECT_EQ(CheckDevice(rig.state.VersionNumberMajor[2], rig.state.NumberOfPedals[2]).Acceptance,
+  EXPECT_EQ(CheckDevice(rig.state.VersionNumberMajor[2], rig.state.NumberOfPedals[2], Language::Japanese).Acceptance,
             DeviceAcceptance::RefusedGeneration0);
 }
 

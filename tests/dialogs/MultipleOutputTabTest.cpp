@@ -148,6 +148,45 @@ TEST_F(MultipleOutputTabTest, RefusedChoicesWarnAndSpringBack) {
   EXPECT_EQ(prompts.MessageTexts().size(), 2U);
 }
 
+struct KeyboardRefusalCase {
+  const char* Name;
+  QString KeyOne;     // chosen for key 1 first; empty: the default's
+  QString StartFrom;  // chosen for key 2 before the key press
+  Qt::Key Press;
+  QString Message;
+};
+
+class KeyboardRefusal : public MultipleOutputTabTest, public ::testing::WithParamInterface<KeyboardRefusalCase> {};
+
+// A refused entry reached with the keyboard warns once, as a click on it does, and the list springs
+// back to the entry the key had.
+TEST_P(KeyboardRefusal, WarnsOnce) {
+  const KeyboardRefusalCase& c = GetParam();
+  OpenDefault();
+  SelectOutput(2);
+  if (!c.KeyOne.isEmpty()) {
+    ChooseKey(c.KeyOne);
+  }
+  Click("MSO_radiobutton2");
+  ChooseKey(c.StartFrom);
+  auto& keys = Get<QListWidget>("MSO_listboxKeys");
+  keys.setFocus();
+  prompts.AnswerMessage();
+  QTest::keyClick(&keys, c.Press);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{c.Message});
+  EXPECT_EQ(Chosen("MSO_listboxKeys"), c.StartFrom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardRefusal,
+    ::testing::Values(KeyboardRefusalCase{"HomeToNone", {}, QStringLiteral("(UsageID:31) 2"), Qt::Key_Home, MessageB},
+                      KeyboardRefusalCase{
+                          "UpToNone", {}, QStringLiteral("(UsageID:1) Error Roll Over"), Qt::Key_Up, MessageB},
+                      KeyboardRefusalCase{"UpToTheOtherHalfOfAClick", QStringLiteral("(マウスクリック) 左ボタンを押す"),
+                                          QStringLiteral("(マウスクリック) 右ボタンを押す"), Qt::Key_Up, MessageD}),
+    [](const ::testing::TestParamInfo<KeyboardRefusalCase>& testInfo) { return std::string(testInfo.param.Name); });
+
 TEST_F(MultipleOutputTabTest, NoneForKeyOneLeavesOneKey) {
   OpenDefault();
   SelectOutput(2);

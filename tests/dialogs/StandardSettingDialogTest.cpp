@@ -4,8 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -449,6 +451,40 @@ TEST_F(StandardDialogTest, EnterInTheKeyListDoesNotWrite) {
   EXPECT_FALSE(Get<QPushButton>("buttonCancel").autoDefault());
   dialog->reject();
 }
+
+struct TabOrderCase {
+  const char* Name;
+  PedalSetting Setting;
+  std::string Order;  // objectNames Tab visits from the tab bar
+};
+
+class TabOrder : public StandardDialogTest, public ::testing::WithParamInterface<TabOrderCase> {};
+
+// Tab from the tab bar enters the page shown before it reaches the dialog's buttons.
+TEST_P(TabOrder, EntersThePageBeforeTheButtons) {
+  Load(GetParam().Setting);
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  QTabBar& tabBar = *Tabs().findChild<QTabBar*>();
+  tabBar.setFocus();
+  QStringList visited;
+  const auto steps = std::count(GetParam().Order.begin(), GetParam().Order.end(), ' ') + 1;
+  for (std::ptrdiff_t step = 0; step < steps; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(visited.join(u' ').toStdString(), GetParam().Order);
+  dialog->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabOrder,
+    ::testing::Values(TabOrderCase{"Keyboard", MakeRecord(ModeKeyOutput, {0x01, 0x04}),
+                                   "listboxKeys radiobuttonWithoutModifiers checkboxCtrl checkboxShift checkboxAlt "
+                                   "checkboxWindowsKey buttonWriteToTredlix buttonCancel"},
+                      TabOrderCase{"Mouse", MakeRecord(ModeClick, {0x02}),
+                                   "radiobuttonLeftClick buttonWriteToTredlix buttonCancel"}),
+    [](const ::testing::TestParamInfo<TabOrderCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(StandardDialogTest, WriteButtonFollowsTheChoiceOnTheTabShown) {
   Load(MakeRecord(ModeKeyOutput, {0, 40}));

@@ -18,8 +18,8 @@ class KeyTexts : public testing::TestWithParam<KeyTextCase> {};
 
 TEST_P(KeyTexts, NameAndExplanationAreCutFromTheEntry) {
   const auto& c = GetParam();
-  EXPECT_EQ(GetKeyName(c.UsageID), c.Name);
-  EXPECT_EQ(GetKeyExplanation(c.UsageID), c.Explanation);
+  EXPECT_EQ(GetKeyName(c.UsageID, Language::Japanese), c.Name);
+  EXPECT_EQ(GetKeyExplanation(c.UsageID, Language::Japanese), c.Explanation);
 }
 
 INSTANTIATE_TEST_SUITE_P(

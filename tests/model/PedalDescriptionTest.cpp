@@ -23,22 +23,23 @@ TEST(PedalName, DependsOnThePedalCount) {
   };
   for (int count = 0; count <= 6; ++count) {
     for (int pedal = 0; pedal < 5; ++pedal) {
-      EXPECT_EQ(GetPedalName(pedal, count),
+      EXPECT_EQ(GetPedalName(pedal, count, Language::Japanese),
                 expected.at(static_cast<std::size_t>(count)).at(static_cast<std::size_t>(pedal)))
           << "count " << count << " pedal " << pedal;
     }
-    EXPECT_EQ(GetPedalName(-1, count), "");
-    EXPECT_EQ(GetPedalName(5, count), "");
+    EXPECT_EQ(GetPedalName(-1, count, Language::Japanese), "");
+    EXPECT_EQ(GetPedalName(5, count, Language::Japanese), "");
   }
 }
 
 TEST(ModifierName, SetBitsInOrderWithoutTrailingPlus) {
-  EXPECT_EQ(GetModifierName(0), "");
-  EXPECT_EQ(GetModifierName(1), "(左)Ctrl");
-  EXPECT_EQ(GetModifierName(3), "(左)Ctrl+(左)Shift");
-  EXPECT_EQ(GetModifierName(0x90), "右Ctrl+右WindowsKey");
-  EXPECT_EQ(GetModifierName(0x4C), "(左)Alt+(左)WindowsKey+右Alt");
-  EXPECT_EQ(GetModifierName(255), "(左)Ctrl+(左)Shift+(左)Alt+(左)WindowsKey+右Ctrl+右Shift+右Alt+右WindowsKey");
+  EXPECT_EQ(GetModifierName(0, Language::Japanese), "");
+  EXPECT_EQ(GetModifierName(1, Language::Japanese), "(左)Ctrl");
+  EXPECT_EQ(GetModifierName(3, Language::Japanese), "(左)Ctrl+(左)Shift");
+  EXPECT_EQ(GetModifierName(0x90, Language::Japanese), "右Ctrl+右WindowsKey");
+  EXPECT_EQ(GetModifierName(0x4C, Language::Japanese), "(左)Alt+(左)WindowsKey+右Alt");
+  EXPECT_EQ(GetModifierName(255, Language::Japanese),
+            "(左)Ctrl+(左)Shift+(左)Alt+(左)WindowsKey+右Ctrl+右Shift+右Alt+右WindowsKey");
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -60,7 +61,7 @@ class Contents : public testing::TestWithParam<ContentsCase> {};
 TEST_P(Contents, DescribesTheRecordAsStored) {
   const auto& c = GetParam();
   const PedalSetting before = c.Setting;
-  EXPECT_EQ(PedalContents(c.Setting), c.Expected);
+  EXPECT_EQ(PedalContents(c.Setting, Language::Japanese), c.Expected);
   EXPECT_EQ(c.Setting, before);
 }
 

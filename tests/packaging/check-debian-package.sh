@@ -46,7 +46,7 @@ for file in usr/lib/udev/rules.d/70-tredlix.rules usr/share/applications/tredlix
   usr/share/icons/hicolor/scalable/apps/tredlix.svg usr/share/icons/hicolor/48x48/apps/tredlix.png \
   usr/share/doc/tredlix/copyright usr/share/doc/tredlix/changelog.gz \
   usr/share/man/man1/tredlix.1.gz usr/share/man/man1/tredlixctl.1.gz \
-  usr/share/bash-completion/completions/tredlixctl; do
+  usr/share/bash-completion/completions/tredlixctl usr/share/tredlix/translations/tredlix_en.qm; do
   [ -f "$root/$file" ] || fail "$file missing"
 done
 [ ! -e "$root/etc" ] || fail "the package puts files in /etc: $(cd "$root" && find etc -type f)"
@@ -127,6 +127,7 @@ for library in libhidapi-hidraw0 libqt6widgets6 libc6; do
   [[ "$(field Depends)" == *"$library"* ]] || fail "Depends lacks $library: '$(field Depends)'"
 done
 [[ "$(field Recommends)" == *fonts-ipafont-gothic* ]] || fail "Recommends lacks a Japanese font: '$(field Recommends)'"
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends lacks Qt's translations: '$(field Recommends)'"
 
 control="$work/control"
 dpkg-deb -e "$package" "$control"

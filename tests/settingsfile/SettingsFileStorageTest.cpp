@@ -8,9 +8,11 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "FileSizeLimit.h"
 #include "ScratchFiles.h"
+#include "fileio/FileError.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 #include "settingsfile/SettingsFileWriter.h"
@@ -133,7 +135,27 @@ TEST(SettingsFileReadMessageTest, PathInFrontOfEachRejection) {
     SettingsFileReadResult result;
     result.Status = c.status;
     if (c.status == SettingsFileStatus::CannotRead) result.SystemError = "Permission denied";
-    EXPECT_EQ(SettingsFileReadMessage(result, "/home/u/a.zvk"), c.message);
+    EXPECT_EQ(SettingsFileReadMessage(result, "/home/u/a.zvk", Language::Japanese), c.message);
+  }
+}
+
+struct FileErrorTextCase {
+  std::error_code Error;
+  Language In;
+  std::string Text;
+};
+
+TEST(FileErrorText, RefusalsOfTheFileLayerInTheUsersLanguage) {
+  const std::vector<FileErrorTextCase> cases{
+      {FileError::TooLarge, Language::Japanese, "ファイルが大きすぎます（64 KiB を超えています）"},
+      {FileError::TooLarge, Language::English, "File too large (more than 64 KiB)"},
+      {FileError::NotRegularFile, Language::Japanese, "通常のファイルではありません"},
+      {FileError::NotRegularFile, Language::English, "Not a regular file"},
+      {std::error_code(EACCES, std::generic_category()), Language::Japanese,
+       std::error_code(EACCES, std::generic_category()).message()},
+  };
+  for (const FileErrorTextCase& c : cases) {
+    EXPECT_EQ(FileErrorText(c.Error, SettingsFileLimit, c.In), c.Text) << c.Error.message();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "dialogs/DialogControls.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
@@ -12,10 +13,10 @@ AcceleratedRow::AcceleratedRow(QWidget& page, const QString& prefix, int barY)
     : QObject(&page),
       scale_(new RateScale(page, {.Prefix = prefix,
                                   .Of = RateScale::Quantity::Acceleration,
-                                  .Caption = QStringLiteral("加速度"),
+                                  .Caption = WindowTexts::tr("加速度"),
                                   .BarY = barY,
                                   .Tenths = false})),
-      accelerated_(MakeCheckBox(page, prefix + QStringLiteral("checkboxAccelerated"), QStringLiteral("加速あり"),
+      accelerated_(MakeCheckBox(page, prefix + QStringLiteral("checkboxAccelerated"), WindowTexts::tr("加速あり"),
                                 {55, scale_->CaptionLabel().y()})) {
   accelerated_->setChecked(true);
   connect(accelerated_, &QCheckBox::toggled, this, &AcceleratedRow::UpdateScaleEnabled);

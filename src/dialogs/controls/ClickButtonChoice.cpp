@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "dialogs/DialogControls.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
 
 QRadioButton* MakeButton(QWidget& page, int x, const ClickButtonChoice::Button& design) {
-  return MakeRadioButton(page, QString::fromLatin1(design.Name), QString::fromUtf8(design.Caption), {x, design.Row});
+  return MakeRadioButton(page, QString::fromLatin1(design.Name), WindowTexts::tr(design.Caption), {x, design.Row});
 }
 
 }  // namespace

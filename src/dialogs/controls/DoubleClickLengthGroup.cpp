@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "dialogs/DialogControls.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -25,22 +26,23 @@ QSpinBox* MakeLengthField(QGroupBox& group, const QString& name, QPoint at, QPoi
 
 DoubleClickLengthGroup::DoubleClickLengthGroup(QWidget& page, const Design& design)
     : group_(MakeGroupBox(page, design.Prefix + QStringLiteral("groupboxLengthOfDoubleClick"),
-                          QStringLiteral("ダブルクリックの長さ"), design.Group)) {
+                          WindowTexts::tr("ダブルクリックの長さ"), design.Group)) {
   const auto name = [&design](const char* control) { return design.Prefix + QString::fromLatin1(control); };
-  MakeLabel(*group_, name("labelLengthOfClick"), QStringLiteral("１番目のクリックの長さ"), design.LengthOfClickLabel);
+  MakeLabel(*group_, name("labelLengthOfClick"), WindowTexts::tr("１番目のクリックの長さ"), design.LengthOfClickLabel);
   lengthOfClick_ =
       MakeLengthField(*group_, name("numericupdownLengthOfClick"), design.LengthOfClickField, design.LengthOfClickUnit);
-  MakeLabel(*group_, name("labelLengthOfClickUnit"), QStringLiteral("[ミリ秒]"), design.LengthOfClickUnit);
-  MakeLabel(*group_, name("labelLengthOfSecondClick"), QStringLiteral("２番目のクリックの長さ"),
+  MakeLabel(*group_, name("labelLengthOfClickUnit"), WindowTexts::tr("[ミリ秒]"), design.LengthOfClickUnit);
+  MakeLabel(*group_, name("labelLengthOfSecondClick"), WindowTexts::tr("２番目のクリックの長さ"),
             design.LengthOfSecondClickLabel);
-  sameAsFirst_ = MakeRadioButton(*group_, name("radiobuttonSameAsFirst"), QStringLiteral("１番目のクリックと同じ"),
+  sameAsFirst_ = MakeRadioButton(*group_, name("radiobuttonSameAsFirst"), WindowTexts::tr("１番目のクリックと同じ"),
                                  design.SameAsFirst);
-  untilRelease_ = MakeRadioButton(*group_, name("radiobuttonUntilRelease"), QStringLiteral("ペダルを離すまで"),
+  untilRelease_ = MakeRadioButton(*group_, name("radiobuttonUntilRelease"), WindowTexts::tr("ペダルを離すまで"),
                                   design.UntilRelease);
-  MakeLabel(*group_, name("labelLengthOfInterval"), QStringLiteral("クリックの間の長さ"), design.LengthOfIntervalLabel);
+  MakeLabel(*group_, name("labelLengthOfInterval"), WindowTexts::tr("クリックの間の長さ"),
+            design.LengthOfIntervalLabel);
   lengthOfInterval_ = MakeLengthField(*group_, name("numericupdownLengthOfInterval"), design.LengthOfIntervalField,
                                       design.LengthOfIntervalUnit);
-  MakeLabel(*group_, name("labelLengthOfIntervalUnit"), QStringLiteral("[ミリ秒]"), design.LengthOfIntervalUnit);
+  MakeLabel(*group_, name("labelLengthOfIntervalUnit"), WindowTexts::tr("[ミリ秒]"), design.LengthOfIntervalUnit);
   sameAsFirst_->setChecked(true);
   group_->setEnabled(false);
 }

@@ -3,15 +3,17 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include "dialogs/DisplayLanguage.h"
 #include "model/KeyUsageTable.h"
 #include "ui/TextConversion.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
 QString KeyList::EntryText(int code) {
-  const QString name = ToQString(GetKeyName(code));
+  const QString name = ToQString(GetKeyName(code, DisplayLanguage()));
   if (code >= FirstClickCode) {
-    return QStringLiteral("(マウスクリック) ") + name;
+    return WindowTexts::tr("(マウスクリック) ") + name;
   }
   return QStringLiteral("(UsageID:") + QString::number(code) + QStringLiteral(") ") + name;
 }

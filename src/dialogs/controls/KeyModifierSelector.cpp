@@ -6,8 +6,10 @@
 #include <QRadioButton>
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/DisplayLanguage.h"
 #include "model/KeyUsageTable.h"
 #include "ui/TextConversion.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
@@ -21,20 +23,20 @@ KeyModifierSelector::KeyModifierSelector(const Design& design)
                                       design.Explanation)),
       without_(MakeRadioButton(
           *design.ModifierParent, design.Prefix + QStringLiteral("radiobuttonWithoutModifiers") + design.Suffix,
-          QStringLiteral("Ctrl, Shift, Alt, WindowsKey なし"), {design.RadioX, design.RadioRows[0]})),
-      with_(MakeRadioButton(*design.ModifierParent,
-                            design.Prefix + QStringLiteral("radiobuttonWithModifiers") + design.Suffix,
-                            QStringLiteral("Ctrl, Shift, Alt, WindowsKey あり"), {design.RadioX, design.RadioRows[1]})),
-      only_(MakeRadioButton(*design.ModifierParent,
-                            design.Prefix + QStringLiteral("radiobuttonOnlyModifiers") + design.Suffix,
-                            QStringLiteral("Ctrl, Shift, Alt, WindowsKey だけ"), {design.RadioX, design.RadioRows[2]})),
+          WindowTexts::tr("Ctrl, Shift, Alt, WindowsKey なし"), {design.RadioX, design.RadioRows[0]})),
+      with_(MakeRadioButton(
+          *design.ModifierParent, design.Prefix + QStringLiteral("radiobuttonWithModifiers") + design.Suffix,
+          WindowTexts::tr("Ctrl, Shift, Alt, WindowsKey あり"), {design.RadioX, design.RadioRows[1]})),
+      only_(MakeRadioButton(
+          *design.ModifierParent, design.Prefix + QStringLiteral("radiobuttonOnlyModifiers") + design.Suffix,
+          WindowTexts::tr("Ctrl, Shift, Alt, WindowsKey だけ"), {design.RadioX, design.RadioRows[2]})),
       boxes_(new ModifierBoxes(*design.ModifierParent, design.Boxes)) {
   if (!design.SelectKeyCaption.isEmpty()) {
     selectKeyLabel_ = MakeLabel(*design.ListParent, design.Prefix + QStringLiteral("labelSelectKey") + design.Suffix,
                                 design.SelectKeyCaption, design.SelectKeyLabel);
     explanationLabel_ =
         MakeLabel(*design.ListParent, design.Prefix + QStringLiteral("labelExplanation") + design.Suffix,
-                  QStringLiteral("説明"), design.ExplanationLabel);
+                  WindowTexts::tr("説明"), design.ExplanationLabel);
   }
   without_->setChecked(true);
   UpdateEnabledControls();
@@ -77,7 +79,8 @@ KeySelectionForm KeyModifierSelector::Form() const {
 
 void KeyModifierSelector::ShowExplanation() {
   const std::uint8_t code = keys_.ChosenCode();
-  explanation_->setPlainText(code == 0 ? QString() : ToDisplayText(ToQString(GetKeyExplanation(code))));
+  explanation_->setPlainText(code == 0 ? QString()
+                                       : ToDisplayText(ToQString(GetKeyExplanation(code, DisplayLanguage()))));
 }
 
 void KeyModifierSelector::UpdateEnabledControls() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "dialogs/DialogControls.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -12,14 +13,15 @@ struct Box {
   const char* Caption;
   const char* Key;  // the caption under a column label
 };
-constexpr std::array<Box, 8> Boxes = {{{"checkboxLeftCtrl", "(左) Ctrl", "Ctrl"},
-                                       {"checkboxLeftShift", "(左) Shift", "Shift"},
-                                       {"checkboxLeftAlt", "(左) Alt", "Alt"},
-                                       {"checkboxLeftWindowsKey", "(左) Windows Key", "Windows Key"},
-                                       {"checkboxRightCtrl", "右 Ctrl", "Ctrl"},
-                                       {"checkboxRightShift", "右 Shift", "Shift"},
-                                       {"checkboxRightAlt", "右 Alt", "Alt"},
-                                       {"checkboxRightWindowsKey", "右 Windows Key", "Windows Key"}}};
+constexpr std::array<Box, 8> Boxes = {
+    {{"checkboxLeftCtrl", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Ctrl"), "Ctrl"},
+     {"checkboxLeftShift", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Shift"), "Shift"},
+     {"checkboxLeftAlt", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Alt"), "Alt"},
+     {"checkboxLeftWindowsKey", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Windows Key"), "Windows Key"},
+     {"checkboxRightCtrl", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Ctrl"), "Ctrl"},
+     {"checkboxRightShift", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Shift"), "Shift"},
+     {"checkboxRightAlt", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Alt"), "Alt"},
+     {"checkboxRightWindowsKey", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Windows Key"), "Windows Key"}}};
 
 }  // namespace
 
@@ -28,7 +30,7 @@ ModifierBoxes::ModifierBoxes(QWidget& parent, const Design& design) : QObject(&p
     const bool rightHand = bit >= 4;
     const QPoint at(rightHand ? design.RightX : design.LeftX, design.Rows.at(bit % 4));
     boxes_[bit] = MakeCheckBox(parent, design.Prefix + QString::fromLatin1(Boxes[bit].Name) + design.Suffix,
-                               QString::fromUtf8(design.ColumnsLabelled ? Boxes[bit].Key : Boxes[bit].Caption), at);
+                               WindowTexts::tr(design.ColumnsLabelled ? Boxes[bit].Key : Boxes[bit].Caption), at);
     connect(boxes_[bit], &QCheckBox::toggled, this, &ModifierBoxes::Changed);
   }
 }

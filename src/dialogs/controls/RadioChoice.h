@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/DialogControls.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
@@ -25,7 +26,7 @@ class RadioChoice {
     std::vector<QAbstractButton*> group;
     for (const Option& option : options) {
       QRadioButton* button =
-          MakeRadioButton(page, QString::fromLatin1(option.Name), QString::fromUtf8(option.Caption), option.At);
+          MakeRadioButton(page, QString::fromLatin1(option.Name), WindowTexts::tr(option.Caption), option.At);
       if (option.MarkOnTheRight) {
         button->setLayoutDirection(Qt::RightToLeft);
       }

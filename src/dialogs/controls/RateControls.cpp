@@ -1,5 +1,7 @@
 #include "dialogs/controls/RateControls.h"
 
+#include "ui/WindowTexts.h"
+
 #include <QWidget>
 
 namespace tredlix {
@@ -8,11 +10,12 @@ RateControls::RateControls(QWidget& page, const Design& design)
     : QObject(&page),
       speed_(new RateScale(page, {.Prefix = design.Prefix,
                                   .Of = RateScale::Quantity::Speed,
-                                  .Caption = design.SpeedCaption,
+                                  .Caption = WindowTexts::tr(design.SpeedCaption),
                                   .BarY = design.SpeedBarY,
                                   .Tenths = design.SpeedInTenths})),
       acceleration_(new AcceleratedRow(page, design.Prefix, design.AccelerationBarY)),
-      repeat_(new RepeatGroup(page, {.Prefix = design.Prefix, .Caption = design.RepeatCaption, .At = design.Repeat})) {}
+      repeat_(new RepeatGroup(
+          page, {.Prefix = design.Prefix, .Caption = WindowTexts::tr(design.RepeatCaption), .At = design.Repeat})) {}
 
 void RateControls::Show(const RateSetting& rate) {
   repeat_->Show(rate.Repeat);

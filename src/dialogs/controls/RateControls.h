@@ -18,12 +18,12 @@ class RateControls : public QObject {
 
  public:
   struct Design {
-    QString Prefix;  // "PM_"
-    QString SpeedCaption;
+    QString Prefix;            // "PM_"
+    const char* SpeedCaption;  // marked for translation, translated when shown
     bool SpeedInTenths = false;
     int SpeedBarY = 0;
     int AccelerationBarY = 0;
-    QString RepeatCaption;
+    const char* RepeatCaption;
     QRect Repeat;
   };
 

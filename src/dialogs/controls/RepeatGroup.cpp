@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "dialogs/DialogControls.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
@@ -15,7 +16,7 @@ RepeatGroup::RepeatGroup(QWidget& page, const Design& design)
       untilRelease_(MakeRadioButton(*group_, design.Prefix + QStringLiteral("radiobuttonUntilRelease"),
                                     design.UntilReleaseCaption, design.UntilRelease)),
       setNumber_(MakeRadioButton(*group_, design.Prefix + QStringLiteral("radiobuttonSetNumber"),
-                                 QStringLiteral("繰り返し数を設定"), design.SetNumber)),
+                                 WindowTexts::tr("繰り返し数を設定"), design.SetNumber)),
       count_(MakeNumberField(*group_, design.Prefix + QStringLiteral("numericupdownNumberOfRepeats"), 1, 65535,
                              design.Count.topLeft())),
       followers_{count_} {

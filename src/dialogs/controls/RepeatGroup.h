@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/RepeatCount.h"
+#include "ui/WindowTexts.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -25,7 +26,7 @@ class RepeatGroup : public QObject {
     QString Prefix;  // "PM_"
     QString Caption;
     QRect At;
-    QString UntilReleaseCaption = QStringLiteral("ペダルを離すまで繰り返し");
+    QString UntilReleaseCaption = WindowTexts::tr("ペダルを離すまで繰り返し");
     QPoint UntilRelease{20, 25};
     QPoint SetNumber{20, 55};
     QRect Count{165, 53, 80, 23};

@@ -6,18 +6,21 @@
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/controls/ClickButtonChoice.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
 
 const ClickButtonChoice::Design Buttons{
     .X = 56,
-    .Clicks = {{{"C_radiobuttonLeftClick", "左ボタン クリック", 70},
-                {"C_radiobuttonRightClick", "右ボタン クリック", 93},
-                {"C_radiobuttonMiddleClick", "中ボタン クリック", 116}}},
-    .DoubleClicks = {{{"C_radiobuttonLeftDoubleClick", "(左ボタン) ダブルクリック", 187},
-                      {"C_radiobuttonRightDoubleClick", "右ボタン ダブルクリック", 210},
-                      {"C_radiobuttonMiddleDoubleClick", "中ボタン ダブルクリック", 233}}},
+    .Clicks = {{{"C_radiobuttonLeftClick", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "左ボタン クリック"), 70},
+                {"C_radiobuttonRightClick", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右ボタン クリック"), 93},
+                {"C_radiobuttonMiddleClick", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "中ボタン クリック"), 116}}},
+    .DoubleClicks =
+        {{{"C_radiobuttonLeftDoubleClick", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左ボタン) ダブルクリック"), 187},
+          {"C_radiobuttonRightDoubleClick", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右ボタン ダブルクリック"), 210},
+          {"C_radiobuttonMiddleDoubleClick", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "中ボタン ダブルクリック"),
+           233}}},
     .Length = {.Prefix = QStringLiteral("C_"),
                .Group = {257, 187, 342, 152},
                .LengthOfClickLabel = {32, 23},
@@ -39,7 +42,7 @@ ClickTab::ClickTab()
     : ValuePage({DecodeClickSetting, DefaultClickSetting, EncodeClickSetting}),
       choice_(new ClickButtonChoice(*this, Buttons)),
       simultaneous_(MakeCheckBox(*this, QStringLiteral("C_checkboxSimultaneousMultipleButtonClicks"),
-                                 QStringLiteral("複数ボタン同時クリック"), {239, 93})) {
+                                 WindowTexts::tr("複数ボタン同時クリック"), {239, 93})) {
   for (std::size_t i = 0; i < MouseButtonCount; ++i) {
     const QRadioButton& click = choice_->ClickButton(i);
     // In place of the click buttons, one pixel lower.

@@ -6,6 +6,7 @@
 #include "dialogs/controls/KeyModifierSelector.h"
 #include "dialogs/controls/RateControls.h"
 #include "model/KeyUsageTable.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
@@ -17,7 +18,7 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab()
            .Suffix = {},
            .ListParent = this,
            .ModifierParent = MakeGroupBox(*this, QStringLiteral("CKO_groupboxModifiers"),
-                                          QStringLiteral("モディファイア"), {309, 10, 316, 242}),
+                                          WindowTexts::tr("モディファイア"), {309, 10, 316, 242}),
            .FirstCode = 1,
            .LastCode = HighestUsageID,
            .SelectKeyCaption = {},
@@ -34,11 +35,11 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab()
                      .Rows = {136, 159, 182, 205},
                      .ColumnsLabelled = false}})),
       rate_(new RateControls(*this, {.Prefix = QStringLiteral("CKO_"),
-                                     .SpeedCaption = QStringLiteral("速度 [出力回数 / 秒]"),
+                                     .SpeedCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "速度 [出力回数 / 秒]"),
                                      .SpeedInTenths = true,
                                      .SpeedBarY = 289,
                                      .AccelerationBarY = 369,
-                                     .RepeatCaption = QStringLiteral("出力の繰り返し"),
+                                     .RepeatCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "出力の繰り返し"),
                                      .Repeat = {27, 158, 257, 94}})) {
   selector_->Keys().Fill();
   connect(selector_, &KeyModifierSelector::ValidityInputChanged, this, &ContinuousKeyOutputTab::UpdateWriteEnabled);

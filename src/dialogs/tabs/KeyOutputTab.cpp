@@ -2,6 +2,7 @@
 
 #include "dialogs/controls/KeyModifierSelector.h"
 #include "model/KeyUsageTable.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
@@ -13,7 +14,7 @@ KeyOutputTab::KeyOutputTab()
                                          .ModifierParent = this,
                                          .FirstCode = 1,
                                          .LastCode = HighestUsageID,
-                                         .SelectKeyCaption = QStringLiteral("キーを選択"),
+                                         .SelectKeyCaption = WindowTexts::tr("キーを選択"),
                                          .SelectKeyLabel = {197, 23},
                                          .List = {174, 39, 282, 88},
                                          .ExplanationLabel = {197, 130},

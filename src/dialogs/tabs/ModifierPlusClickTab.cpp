@@ -2,18 +2,25 @@
 
 #include "dialogs/controls/ClickButtonChoice.h"
 #include "dialogs/controls/ModifierBoxes.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
 
 const ClickButtonChoice::Design Buttons{
     .X = 51,
-    .Clicks = {{{"MPC_radiobuttonLeftClick", "モディファイア + 左ボタン クリック", 181},
-                {"MPC_radiobuttonRightClick", "モディファイア + 右ボタン クリック", 211},
-                {"MPC_radiobuttonMiddleClick", "モディファイア + 中ボタン クリック", 241}}},
-    .DoubleClicks = {{{"MPC_radiobuttonLeftDoubleClick", "モディファイア + (左ボタン) ダブルクリック", 271},
-                      {"MPC_radiobuttonRightDoubleClick", "モディファイア + 右ボタン ダブルクリック", 301},
-                      {"MPC_radiobuttonMiddleDoubleClick", "モディファイア + 中ボタン ダブルクリック", 331}}},
+    .Clicks = {{{"MPC_radiobuttonLeftClick",
+                 QT_TRANSLATE_NOOP("tredlix::WindowTexts", "モディファイア + 左ボタン クリック"), 181},
+                {"MPC_radiobuttonRightClick",
+                 QT_TRANSLATE_NOOP("tredlix::WindowTexts", "モディファイア + 右ボタン クリック"), 211},
+                {"MPC_radiobuttonMiddleClick",
+                 QT_TRANSLATE_NOOP("tredlix::WindowTexts", "モディファイア + 中ボタン クリック"), 241}}},
+    .DoubleClicks = {{{"MPC_radiobuttonLeftDoubleClick",
+                       QT_TRANSLATE_NOOP("tredlix::WindowTexts", "モディファイア + (左ボタン) ダブルクリック"), 271},
+                      {"MPC_radiobuttonRightDoubleClick",
+                       QT_TRANSLATE_NOOP("tredlix::WindowTexts", "モディファイア + 右ボタン ダブルクリック"), 301},
+                      {"MPC_radiobuttonMiddleDoubleClick",
+                       QT_TRANSLATE_NOOP("tredlix::WindowTexts", "モディファイア + 中ボタン ダブルクリック"), 331}}},
     .Length = {.Prefix = QStringLiteral("MPC_"),
                .Group = {319, 231, 308, 152},
                .LengthOfClickLabel = {15, 23},

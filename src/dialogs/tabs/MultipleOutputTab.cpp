@@ -8,8 +8,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/DisplayLanguage.h"
 #include "dialogs/controls/KeyList.h"
 #include "dialogs/controls/ModifierBoxes.h"
 #include "dialogs/controls/RepeatGroup.h"
@@ -17,6 +19,7 @@
 #include "model/PedalDescription.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -26,36 +29,36 @@ constexpr int LongestTime = 4095;
 QString MessageText(MultipleOutputEditor::Message message) {
   switch (message) {
     case MultipleOutputEditor::Message::CountStaysOneAfterNone:
-      return QStringLiteral(
+      return WindowTexts::tr(
           "ある出力に(UsageID:0)[なし]を設定した場合、この出力のキー・クリックの数は2以上に変更できません。\r\n"
           "[なし]は何も出力しないという意味です。");
     case MultipleOutputEditor::Message::NoneOnlyAsKeyOne:
-      return QStringLiteral(
+      return WindowTexts::tr(
           "(UsageID:0)[なし]を選ぶことができるのは、1番目のキー・クリックだけです。\r\n"
           "[なし]は何も出力しないという意味です。");
     case MultipleOutputEditor::Message::NoneShortensOutput:
-      return QStringLiteral(
+      return WindowTexts::tr(
           "(UsageID:0)[なし]を選んだ場合、この出力のキー・クリックの数は1に変更されます。\r\n"
           "[なし]は何も出力しないという意味です。");
     case MultipleOutputEditor::Message::ButtonAlreadyInOutput:
-      return QStringLiteral("同じボタンのクリック関係が既に設定されています。\r\n別の出力を選んで下さい。");
+      return WindowTexts::tr("同じボタンのクリック関係が既に設定されています。\r\n別の出力を選んで下さい。");
   }
   return {};
 }
 
 QString ZeroIntervalWarning() {
-  return QStringLiteral(
+  return WindowTexts::tr(
       "間の時間をゼロにすると、キー出力に変化がない場合はキーボードで対応するキーを押し続けたのと同じになり、"
       "出力頻度は下がります。\r\nキー出力に変化がある場合は出力頻度は高くなります。");
 }
 
 // "[(左)Shift] + [a]", "[c] + [2]", "[なし]".
 QString OutputText(const KeyEntry& keys, int numberOfKeys) {
-  const QString modifiers = ToQString(GetModifierName(keys[0]));
+  const QString modifiers = ToQString(GetModifierName(keys[0], DisplayLanguage()));
   QString text = modifiers.isEmpty() ? QString() : QStringLiteral("[") + modifiers + QStringLiteral("] + ");
   for (int k = 1; k <= numberOfKeys; ++k) {
     text += (k > 1 ? QStringLiteral(" + [") : QStringLiteral("[")) +
-            ToQString(GetKeyName(keys[static_cast<std::size_t>(k)])) + QStringLiteral("]");
+            ToQString(GetKeyName(keys[static_cast<std::size_t>(k)], DisplayLanguage())) + QStringLiteral("]");
   }
   return text;
 }
@@ -85,30 +88,30 @@ MultipleOutputTab::~MultipleOutputTab() = default;
 void MultipleOutputTab::BuildSeriesControls() {
   outputList_ = MakeKeyListBox(*this, QStringLiteral("MSO_listboxOutput"), {12, 13, 398, 148});
   outputList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  addButton_ = MakeDialogButton(*this, "MSO_buttonAdd", QStringLiteral("出力を追加"));
+  addButton_ = MakeDialogButton(*this, "MSO_buttonAdd", WindowTexts::tr("出力を追加"));
   addButton_->setGeometry(12, 167, 90, 30);
-  insertButton_ = MakeDialogButton(*this, "MSO_buttonInsert", QStringLiteral("この出力の前に出力を挿入"));
+  insertButton_ = MakeDialogButton(*this, "MSO_buttonInsert", WindowTexts::tr("この出力の前に出力を挿入"));
   insertButton_->setGeometry(119, 167, 160, 30);
-  deleteButton_ = MakeDialogButton(*this, "MSO_buttonDelete", QStringLiteral("この出力を削除"));
+  deleteButton_ = MakeDialogButton(*this, "MSO_buttonDelete", WindowTexts::tr("この出力を削除"));
   deleteButton_->setGeometry(296, 167, 115, 30);
 
-  MakeLabel(*this, QStringLiteral("MSO_labelOnTime"), QStringLiteral("オンの時間"), {425, 8});
+  MakeLabel(*this, QStringLiteral("MSO_labelOnTime"), WindowTexts::tr("オンの時間"), {425, 8});
   onTime_ = MakeTimeField(*this, "MSO_numericupdownOnTime", 1, {425, 24});
-  MakeLabel(*this, QStringLiteral("MSO_labelIntervalTime"), QStringLiteral("間の時間"), {511, 8});
+  MakeLabel(*this, QStringLiteral("MSO_labelIntervalTime"), WindowTexts::tr("間の時間"), {511, 8});
   intervalTime_ = MakeTimeField(*this, "MSO_numericupdownIntervalTime", 0, {511, 24});
-  MakeLabel(*this, QStringLiteral("MSO_labelTimeUnit"), QStringLiteral("[ミリ秒]"), {591, 29});
+  MakeLabel(*this, QStringLiteral("MSO_labelTimeUnit"), WindowTexts::tr("[ミリ秒]"), {591, 29});
 
   repeat_ = new RepeatGroup(*this, {.Prefix = QStringLiteral("MSO_"),
-                                    .Caption = QStringLiteral("繰り返し"),
+                                    .Caption = WindowTexts::tr("繰り返し"),
                                     .At = {425, 53, 208, 143},
-                                    .UntilReleaseCaption = QStringLiteral("ペダルを離すまで"),
+                                    .UntilReleaseCaption = WindowTexts::tr("ペダルを離すまで"),
                                     .UntilRelease = {6, 19},
                                     .SetNumber = {6, 42},
                                     .Count = {29, 63, 129, 23}});
   QGroupBox* unit =
-      MakeGroupBox(repeat_->Group(), QStringLiteral("MSO_groupboxUnit"), QStringLiteral("単位"), {53, 92, 149, 42});
-  unitOutput_ = MakeRadioButton(*unit, QStringLiteral("MSO_radiobuttonOutput"), QStringLiteral("出力"), {11, 19});
-  unitSeries_ = MakeRadioButton(*unit, QStringLiteral("MSO_radiobuttonSeries"), QStringLiteral("組"), {79, 19});
+      MakeGroupBox(repeat_->Group(), QStringLiteral("MSO_groupboxUnit"), WindowTexts::tr("単位"), {53, 92, 149, 42});
+  unitOutput_ = MakeRadioButton(*unit, QStringLiteral("MSO_radiobuttonOutput"), WindowTexts::tr("出力"), {11, 19});
+  unitSeries_ = MakeRadioButton(*unit, QStringLiteral("MSO_radiobuttonSeries"), WindowTexts::tr("組"), {79, 19});
   unitOutput_->setChecked(true);
   repeat_->FollowCount(*unit);
 }
@@ -118,16 +121,16 @@ void MultipleOutputTab::BuildContentsOfOutput() {
       MakeGroupBox(*this, QStringLiteral("MSO_groupboxContentsOfOutput"), QString(), {12, 203, 621, 209});
   QGroupBox& contents = *contentsOfOutput_;
   QLabel* count = MakeCentredLabel(contents, QStringLiteral("MSO_labelNumberOfKeys"),
-                                   QStringLiteral("この出力に含まれるキー・クリックの数"), {7, 25, 144, 26});
+                                   WindowTexts::tr("この出力に含まれるキー・クリックの数"), {7, 25, 144, 26});
   count->setWordWrap(true);
   numberOfKeys_ =
       MakeNumberField(contents, QStringLiteral("MSO_numericupdownNumberOfKeys"), 1, MaxKeysPerOutput, {160, 27});
   numberOfKeys_->resize(52, 23);
 
   QGroupBox* modifiers = MakeGroupBox(contents, QStringLiteral("MSO_groupboxModifiers"),
-                                      QStringLiteral("この出力のモディファイア"), {6, 61, 232, 142});
-  MakeLabel(*modifiers, QStringLiteral("MSO_labelLeft"), QStringLiteral("左"), {36, 24});
-  MakeLabel(*modifiers, QStringLiteral("MSO_labelRight"), QStringLiteral("右"), {141, 24});
+                                      WindowTexts::tr("この出力のモディファイア"), {6, 61, 232, 142});
+  MakeLabel(*modifiers, QStringLiteral("MSO_labelLeft"), WindowTexts::tr("左"), {36, 24});
+  MakeLabel(*modifiers, QStringLiteral("MSO_labelRight"), WindowTexts::tr("右"), {141, 24});
   modifiers_ = new ModifierBoxes(*modifiers, {.Prefix = QStringLiteral("MSO_"),
                                               .Suffix = {},
                                               .LeftX = 24,
@@ -136,7 +139,7 @@ void MultipleOutputTab::BuildContentsOfOutput() {
                                               .ColumnsLabelled = true});
 
   whichKeyLabel_ =
-      MakeLabel(contents, QStringLiteral("MSO_labelWhichKey"), QStringLiteral("何番目のキー・クリック"), {252, 21});
+      MakeLabel(contents, QStringLiteral("MSO_labelWhichKey"), WindowTexts::tr("何番目のキー・クリック"), {252, 21});
   std::vector<QAbstractButton*> group;
   for (std::size_t k = 0; k < keyNumbers_.size(); ++k) {
     const QString number = QString::number(k + 1);
@@ -148,7 +151,7 @@ void MultipleOutputTab::BuildContentsOfOutput() {
 
   QGroupBox* selectedKey =
       MakeGroupBox(contents, QStringLiteral("MSO_groupboxContentsOfSelectedKey"),
-                   QStringLiteral("選択されたキー・クリックの内容 / クリックはキーの後"), {262, 42, 353, 161});
+                   WindowTexts::tr("選択されたキー・クリックの内容 / クリックはキーの後"), {262, 42, 353, 161});
   QListWidget* list = MakeKeyListBox(*selectedKey, QStringLiteral("MSO_listboxKeys"), {11, 18, 331, 82});
   keys_ = std::make_unique<KeyList>(*list, 0, LastClickCode);
   keys_->Fill();
@@ -191,16 +194,34 @@ void MultipleOutputTab::Connect() {
   }
   connect(numberOfKeys_, &QSpinBox::valueChanged, this,
           [this](int count) { Edit([this, count] { return editor_.SetKeyCount(count); }); });
-  connect(&keys_->Widget(), &QListWidget::itemSelectionChanged, this, [this] {
-    Edit([this]() -> std::optional<MultipleOutputEditor::Message> {
-      if (keys_->Widget().selectedItems().isEmpty()) {
-        return std::nullopt;
-      }
-      return editor_.ChooseKey(keys_->ChosenCode());
-    });
-  });
+  connect(&keys_->Widget(), &QListWidget::itemSelectionChanged, this, &MultipleOutputTab::ChooseListedKey);
   connect(intervalTime_, &QSpinBox::valueChanged, this, &MultipleOutputTab::WarnOfZeroInterval);
   connect(repeat_, &RepeatGroup::Changed, this, [this] { Edit([] {}); });
+}
+
+void MultipleOutputTab::ChooseListedKey() {
+  const bool chosen = !keys_->Widget().selectedItems().isEmpty();
+  const std::uint8_t code = keys_->ChosenCode();
+  if (chosen && refusedCode_ == code) {
+    return;
+  }
+  std::optional<MultipleOutputEditor::Message> message;
+  Edit([this, chosen, code, &message] {
+    if (chosen) {
+      message = editor_.ChooseKey(code);
+    }
+    return message;
+  });
+  if (message && chosen && editor_.SelectedKeyCode() != code) {
+    // A key press in the list selects its entry a second time once this returns, undoing the
+    // spring back; that second selection is the choice just refused. The list shows the editor's
+    // key again when the key press is done.
+    refusedCode_ = code;
+    QTimer::singleShot(0, this, [this] {
+      refusedCode_.reset();
+      ShowEditor();
+    });
+  }
 }
 
 void MultipleOutputTab::ShowMessage(std::optional<MultipleOutputEditor::Message> message) {
@@ -263,8 +284,8 @@ void MultipleOutputTab::ShowEditor() {
     unitOutput_->setChecked(true);
   }
 
-  contentsOfOutput_->setTitle(QString::number(selected + 1) +
-                              QStringLiteral("番目の出力の内容 / 6個までのキー・クリック (とモディファイア)"));
+  contentsOfOutput_->setTitle(
+      WindowTexts::tr("%1番目の出力の内容 / 6個までのキー・クリック (とモディファイア)").arg(selected + 1));
   const int count = editor_.NumberOfKeys(selected);
   numberOfKeys_->setValue(count);
   modifiers_->SetValue(editor_.Output(selected)[0]);
@@ -275,7 +296,7 @@ void MultipleOutputTab::ShowEditor() {
   keyNumbers_.at(static_cast<std::size_t>(editor_.SelectedKey(selected) - 1))->setChecked(true);
   const std::uint8_t code = editor_.SelectedKeyCode();
   keys_->Choose(code);
-  explanation_->setPlainText(ToDisplayText(ToQString(GetKeyExplanation(code))));
+  explanation_->setPlainText(ToDisplayText(ToQString(GetKeyExplanation(code, DisplayLanguage()))));
   changing_ = false;
 }
 

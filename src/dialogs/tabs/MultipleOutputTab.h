@@ -45,6 +45,7 @@ class MultipleOutputTab : public ValuePage<MultipleSimultaneousOutputSetting> {
   // Runs an editing operation unless the controls are being refreshed, shows its message, refreshes.
   template <class Operation>
   void Edit(Operation operation);
+  void ChooseListedKey();
   void ShowMessage(std::optional<MultipleOutputEditor::Message> message);
   // The series and the selected output as the editor holds them; signals meanwhile edit nothing.
   void ShowEditor();
@@ -54,6 +55,7 @@ class MultipleOutputTab : public ValuePage<MultipleSimultaneousOutputSetting> {
   UiPrompts& prompts_;
   MultipleOutputEditor editor_;
   bool changing_ = false;
+  std::optional<std::uint8_t> refusedCode_;  // while a key press that chose it is still being handled
 
   QListWidget* outputList_ = nullptr;
   QPushButton* addButton_ = nullptr;

@@ -6,13 +6,14 @@
 #include "dialogs/DialogControls.h"
 #include "dialogs/controls/KeyModifierSelector.h"
 #include "model/KeyUsageTable.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 
 OutputAtChangeTab::OutputAtChangeTab()
     : ValuePage({DecodeOutputAtChangeSetting, DefaultOutputAtChangeSetting, EncodeOutputAtChangeSetting}),
-      pushing_(MakeSide("Pushing", QStringLiteral("ペダルを踏んだ時に出力する"), 90, 6)),
-      releasing_(MakeSide("Releasing", QStringLiteral("ペダルを離した時に出力する"), 411, 327)) {
+      pushing_(MakeSide("Pushing", WindowTexts::tr("ペダルを踏んだ時に出力する"), 90, 6)),
+      releasing_(MakeSide("Releasing", WindowTexts::tr("ペダルを離した時に出力する"), 411, 327)) {
   for (const auto& sides : {std::pair{&pushing_, &releasing_}, std::pair{&releasing_, &pushing_}}) {
     const Side* side = sides.first;
     const Side* other = sides.second;
@@ -34,7 +35,7 @@ OutputAtChangeTab::Side OutputAtChangeTab::MakeSide(const char* suffix, const QS
        .ModifierParent = group,
        .FirstCode = 1,
        .LastCode = LastClickCode,
-       .SelectKeyCaption = QStringLiteral("選択されたキー・クリックの内容 / クリックはキーの後"),
+       .SelectKeyCaption = WindowTexts::tr("選択されたキー・クリックの内容 / クリックはキーの後"),
        .SelectKeyLabel = {20, 12},
        .List = {15, 28, 282, 88},
        .ExplanationLabel = {20, 122},

@@ -8,6 +8,7 @@
 #include "dialogs/controls/RadioChoice.h"
 #include "dialogs/controls/RateControls.h"
 #include "model/MouseOutputEncodings.h"
+#include "ui/WindowTexts.h"
 
 namespace tredlix {
 namespace {
@@ -39,7 +40,7 @@ class RateTab : public ValuePage<Value> {
         choice_(*this, design.Options),
         rate_(new RateControls(*this, design.Rate)) {
     for (const CentredLabel& label : design.Labels) {
-      MakeCentredLabel(*this, QString::fromLatin1(label.Name), QString::fromUtf8(label.Text), label.At);
+      MakeCentredLabel(*this, QString::fromLatin1(label.Name), WindowTexts::tr(label.Text), label.At);
     }
     // Whatever the controls show can be written.
     this->SetWriteEnabled(true);
@@ -66,75 +67,102 @@ class RateTab : public ValuePage<Value> {
 const RateTabDesign<PointerMoveSetting, PointerDirection> PointerMove{
     .Codec = {DecodePointerMoveSetting, DefaultPointerMoveSetting, EncodePointerMoveSetting},
     .Chosen = &PointerMoveSetting::Direction,
-    .Options = {{.Name = "PM_radiobuttonRight", .Caption = "右", .At = {259, 110}, .Stands = PointerDirection::Right},
-                {.Name = "PM_radiobuttonUp", .Caption = "上", .At = {172, 22}, .Stands = PointerDirection::Up},
+    .Options = {{.Name = "PM_radiobuttonRight",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右"),
+                 .At = {259, 110},
+                 .Stands = PointerDirection::Right},
+                {.Name = "PM_radiobuttonUp",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "上"),
+                 .At = {172, 22},
+                 .Stands = PointerDirection::Up},
                 {.Name = "PM_radiobuttonUpperRight",
-                 .Caption = "右上",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右上"),
                  .At = {240, 47},
                  .Stands = PointerDirection::UpperRight},
                 {.Name = "PM_radiobuttonLowerRight",
-                 .Caption = "右下",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右下"),
                  .At = {240, 177},
                  .Stands = PointerDirection::LowerRight},
-                {.Name = "PM_radiobuttonDown", .Caption = "下", .At = {172, 199}, .Stands = PointerDirection::Down},
+                {.Name = "PM_radiobuttonDown",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "下"),
+                 .At = {172, 199},
+                 .Stands = PointerDirection::Down},
                 {.Name = "PM_radiobuttonLowerLeft",
-                 .Caption = "左下",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "左下"),
                  .At = {34, 177},
                  .Stands = PointerDirection::LowerLeft,
                  .MarkOnTheRight = true},
                 {.Name = "PM_radiobuttonLeft",
-                 .Caption = "左",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "左"),
                  .At = {34, 110},
                  .Stands = PointerDirection::Left,
                  .MarkOnTheRight = true},
                 {.Name = "PM_radiobuttonUpperLeft",
-                 .Caption = "左上",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "左上"),
                  .At = {34, 47},
                  .Stands = PointerDirection::UpperLeft,
                  .MarkOnTheRight = true}},
     .Rate = {.Prefix = QStringLiteral("PM_"),
-             .SpeedCaption = QStringLiteral("速度 [ドット / 秒]"),
+             .SpeedCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "速度 [ドット / 秒]"),
              .SpeedInTenths = false,
              .SpeedBarY = 266,
              .AccelerationBarY = 356,
-             .RepeatCaption = QStringLiteral("移動の繰り返し"),
+             .RepeatCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "移動の繰り返し"),
              .Repeat = {364, 79, 257, 129}},
-    .Labels = {{.Name = "PM_labelDirection1", .Text = "マウスポインタ", .At = {107, 95, 140, 24}},
-               {.Name = "PM_labelDirection2", .Text = "移動方向", .At = {107, 119, 140, 24}}}};
+    .Labels = {{.Name = "PM_labelDirection1",
+                .Text = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "マウスポインタ"),
+                .At = {107, 95, 140, 24}},
+               {.Name = "PM_labelDirection2",
+                .Text = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "移動方向"),
+                .At = {107, 119, 140, 24}}}};
 
 const RateTabDesign<WheelRotationSetting, WheelDirection> WheelRotation{
     .Codec = {DecodeWheelRotationSetting, DefaultWheelRotationSetting, EncodeWheelRotationSetting},
     .Chosen = &WheelRotationSetting::Direction,
-    .Options =
-        {{.Name = "WR_radiobuttonForward", .Caption = "前方", .At = {166, 46}, .Stands = WheelDirection::Forward},
-         {.Name = "WR_radiobuttonBackward", .Caption = "後方", .At = {166, 160}, .Stands = WheelDirection::Backward}},
+    .Options = {{.Name = "WR_radiobuttonForward",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "前方"),
+                 .At = {166, 46},
+                 .Stands = WheelDirection::Forward},
+                {.Name = "WR_radiobuttonBackward",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "後方"),
+                 .At = {166, 160},
+                 .Stands = WheelDirection::Backward}},
     .Rate = {.Prefix = QStringLiteral("WR_"),
-             .SpeedCaption = QStringLiteral("速度 [出力回数 / 秒]"),
+             .SpeedCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "速度 [出力回数 / 秒]"),
              .SpeedInTenths = false,
              .SpeedBarY = 250,
              .AccelerationBarY = 340,
-             .RepeatCaption = QStringLiteral("出力の繰り返し"),
+             .RepeatCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "出力の繰り返し"),
              .Repeat = {337, 50, 257, 129}},
     // As wide as the pointer move's direction labels, so that the two read alike.
-    .Labels = {{.Name = "WR_labelDirection1", .Text = "ホイール", .At = {125, 86, 140, 24}},
-               {.Name = "WR_labelDirection2", .Text = "回転方向", .At = {125, 110, 140, 24}}}};
+    .Labels = {{.Name = "WR_labelDirection1",
+                .Text = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "ホイール"),
+                .At = {125, 86, 140, 24}},
+               {.Name = "WR_labelDirection2",
+                .Text = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "回転方向"),
+                .At = {125, 110, 140, 24}}}};
 
 const RateTabDesign<ContinuousClickSetting, std::uint8_t> ContinuousClick{
     .Codec = {DecodeContinuousClickSetting, DefaultContinuousClickSetting, EncodeContinuousClickSetting},
     .Chosen = &ContinuousClickSetting::Button,
-    .Options =
-        {{.Name = "CC_radiobuttonLeftClick", .Caption = "左ボタン クリック", .At = {107, 59}, .Stands = ButtonLeft},
-         {.Name = "CC_radiobuttonRightClick", .Caption = "右ボタン クリック", .At = {107, 109}, .Stands = ButtonRight},
-         {.Name = "CC_radiobuttonMiddleClick",
-          .Caption = "中ボタン クリック",
-          .At = {107, 159},
-          .Stands = ButtonMiddle}},
+    .Options = {{.Name = "CC_radiobuttonLeftClick",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "左ボタン クリック"),
+                 .At = {107, 59},
+                 .Stands = ButtonLeft},
+                {.Name = "CC_radiobuttonRightClick",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右ボタン クリック"),
+                 .At = {107, 109},
+                 .Stands = ButtonRight},
+                {.Name = "CC_radiobuttonMiddleClick",
+                 .Caption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "中ボタン クリック"),
+                 .At = {107, 159},
+                 .Stands = ButtonMiddle}},
     .Rate = {.Prefix = QStringLiteral("CC_"),
-             .SpeedCaption = QStringLiteral("速度 [出力回数 / 秒]"),
+             .SpeedCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "速度 [出力回数 / 秒]"),
              .SpeedInTenths = true,
              .SpeedBarY = 250,
              .AccelerationBarY = 340,
-             .RepeatCaption = QStringLiteral("出力の繰り返し"),
+             .RepeatCaption = QT_TRANSLATE_NOOP("tredlix::WindowTexts", "出力の繰り返し"),
              .Repeat = {337, 50, 257, 129}},
     .Labels = {}};
 

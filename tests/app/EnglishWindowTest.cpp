@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "MainWindowFixture.h"
+#include "RecordBuilder.h"
+#include "app/Translations.h"
+#include "dialogs/AdvancedSettingDialog.h"
+#include "dialogs/DialogContext.h"
+#include "dialogs/StandardSettingDialog.h"
+
+namespace tredlix::testing {
+namespace {
+
+bool IsJapanese(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+// Every text a widget shows: captions, titles, list entries, tab names, menu items, contents.
+QStringList TextsOf(const QWidget& widget) {
+  QStringList texts{widget.windowTitle(), widget.toolTip()};
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) texts << button->text();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) texts << label->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) texts << group->title();
+  if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) texts << line->text() << line->placeholderText();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&widget)) texts << plain->toPlainText();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(&widget)) texts << rich->toPlainText();
+  if (const auto* tabs = qobject_cast<const QTabBar*>(&widget)) {
+    for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+  }
+  if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  }
+  for (const QAction* action : widget.actions()) texts << action->text();
+  return texts;
+}
+
+// "objectName: text" for each text of the widget and its descendants that holds Japanese.
+QStringList JapaneseTexts(const QWidget& root) {
+  QStringList found;
+  QList<const QWidget*> widgets{&root};
+  for (const QWidget* child : root.findChildren<QWidget*>()) widgets << child;
+  for (const QWidget* widget : widgets) {
+    for (const QString& text : TextsOf(*widget)) {
+      if (std::any_of(text.begin(), text.end(), IsJapanese))
+        found << widget->objectName() + QStringLiteral(": ") + text;
+    }
+  }
+  return found;
+}
+
+// The window and the dialogs with the English translation installed, as for an English user.
+class EnglishWindow : public MainWindowFixture {
+ protected:
+  InstalledTranslations english{Language::English, QStringLiteral(TREDLIX_TRANSLATIONS_DIR)};
+};
+
+TEST_F(EnglishWindow, MainWindowShowsNoJapanese) {
+  OpenLeftPedal(test::MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x02, 0x04, 0x35}));
+  EXPECT_EQ(JapaneseTexts(*window).join(u'\n').toStdString(), "");
+  EXPECT_EQ(Label(1).text(), QStringLiteral("Left pedal"));
+  EXPECT_EQ(StandardButton(1).text(), QStringLiteral("Left pedal (standard)"));
+}
+
+TEST_F(EnglishWindow, StandardDialogShowsNoJapanese) {
+  OpenLeftPedal(test::MakeRecord(ModeKeyOutput, {0x01, 0x04}));
+  state.SelectedPedalNo = 1;
+  StandardSettingDialog dialog(DialogContext{state, prompts, DebugLog()});
+  ASSERT_TRUE(dialog.Load());
+  EXPECT_EQ(JapaneseTexts(dialog).join(u'\n').toStdString(), "");
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Standard settings  Left pedal"));
+}
+
+TEST_F(EnglishWindow, EveryPageOfTheAdvancedDialogShowsNoJapanese) {
+  OpenLeftPedal(test::MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x02, 0x04, 0x35}));
+  state.SelectedPedalNo = 1;
+  AdvancedSettingDialog dialog(DialogContext{state, prompts, DebugLog()});
+  ASSERT_TRUE(dialog.Load());
+  auto& tabs = ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode");
+  for (int page = 0; page < tabs.count(); ++page) {
+    tabs.setCurrentIndex(page);
+    EXPECT_EQ(JapaneseTexts(*tabs.currentWidget()).join(u'\n').toStdString(), "") << page;
+  }
+  EXPECT_EQ(JapaneseTexts(dialog).join(u'\n').toStdString(), "");
+}
+
+}  // namespace
+}  // namespace tredlix::testing
