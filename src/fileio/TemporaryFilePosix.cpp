@@ -27,7 +27,7 @@ std::error_code TakeOwnerAndMode(int fd, const struct stat* replaced) {
   if (!replaced) return ::fchmod(fd, NewFileMode()) == 0 ? std::error_code() : LastSystemError();
   // Only root may hand a file to another owner; anyone else keeps what the system allows.
   // The owner goes first: a change of owner clears the set-ID bits of the mode.
-  static_cast<void>(::fchown(fd, replaced->st_uid, replaced->st_gid));
+  [[maybe_unused]] const int ownerTaken = ::fchown(fd, replaced->st_uid, replaced->st_gid);
   return ::fchmod(fd, replaced->st_mode & 07777) == 0 ? std::error_code() : LastSystemError();
 }
 
