@@ -1,4 +1,4 @@
-#include "fileio/FileSetReplace.h"
+#include "fileio/FileSetPlacement.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "fileio/AbandonedTemporaryFiles.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/FileError.h"
 #include "fileio/RegularFile.h"
@@ -19,112 +18,88 @@
 namespace tredlix {
 namespace {
 
-// One name of the folder that the change writes or removes.
-struct Placement {
-  std::filesystem::path Path;
-  const std::string* Bytes = nullptr;  // null for a removal
-  std::optional<struct stat> Earlier;  // the entry there before
-  std::unique_ptr<TemporaryFile> New;
-  std::string Kept;         // the earlier entry's temporary name, once it has one
-  FileDescriptor KeptLock;  // keeps RemoveAbandonedTemporaryFiles away from the kept entry
-  bool Done = false;        // the new file is at the name, or the entry removed
+class PosixPlacement final : public FileSetPlacement {
+ public:
+  PosixPlacement(std::filesystem::path path, const std::string* bytes) : FileSetPlacement(std::move(path), bytes) {}
+
+  std::error_code FindEarlier() override {
+    struct stat status {};
+    errno = 0;
+    if (::lstat(Path().c_str(), &status) != 0) {
+      return errno == ENOENT ? std::error_code() : LastSystemError();
+    }
+    const bool replaceable = S_ISREG(status.st_mode) || (Writes() && S_ISLNK(status.st_mode));
+    if (!replaceable) return NotRegularFileError(status);
+    earlier_ = status;
+    return {};
+  }
+
+  bool HadEntry() const override { return earlier_.has_value(); }
+
+  std::error_code WriteNew(const std::filesystem::path& folder) override {
+    std::error_code error;
+    const bool replacesFile = earlier_ && S_ISREG(earlier_->st_mode);
+    new_ = std::make_unique<TemporaryFile>(folder, replacesFile ? &*earlier_ : nullptr, error);
+    if (error) return error;
+    if ((error = new_->Write(Bytes()))) return error;
+    return new_->Sync();
+  }
+
+  std::error_code Place(const std::filesystem::path& folder) override {
+    if (earlier_) {
+      if (const std::error_code error = KeepEarlier(folder)) return error;
+    }
+    if (new_) {
+      if (const std::error_code error = new_->MoveTo(Path())) return error;
+    } else {
+      errno = 0;
+      if (::unlink(Path().c_str()) != 0) return LastSystemError();
+    }
+    done_ = true;
+    return {};
+  }
+
+  void TakeBack() override {
+    if (done_ && !kept_.empty()) {
+      if (::rename(kept_.c_str(), Path().c_str()) == 0) kept_.clear();
+    } else if (done_) {
+      ::unlink(Path().c_str());
+    }
+    RemoveKept();
+  }
+
+  void RemoveKept() override {
+    if (!kept_.empty()) ::unlink(kept_.c_str());
+  }
+
+ private:
+  std::error_code KeepEarlier(const std::filesystem::path& folder) {
+    if (S_ISREG(earlier_->st_mode)) {
+      errno = 0;
+      keptLock_ = FileDescriptor(::open(Path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+      if (!keptLock_ || ::flock(keptLock_.Get(), LOCK_SH) != 0) return LastSystemError();
+    }
+    std::error_code error;
+    const char* path = Path().c_str();
+    CreateUnderTemporaryName(folder, kept_, error,
+                             [path](const char* kept) { return ::linkat(AT_FDCWD, path, AT_FDCWD, kept, 0); });
+    if (error) kept_.clear();
+    return error;
+  }
+
+  std::optional<struct stat> earlier_;  // the entry there before
+  std::unique_ptr<TemporaryFile> new_;
+  std::string kept_;         // the earlier entry's temporary name, once it has one
+  FileDescriptor keptLock_;  // keeps RemoveAbandonedTemporaryFiles away from the kept entry
+  bool done_ = false;        // the new file is at the name, or the entry removed
 };
-
-FileSetChange Failure(const Placement& placement, std::error_code error) { return {error, placement.Path}; }
-
-std::error_code FindEarlier(Placement& placement) {
-  struct stat status {};
-  errno = 0;
-  if (::lstat(placement.Path.c_str(), &status) != 0) {
-    return errno == ENOENT ? std::error_code() : LastSystemError();
-  }
-  const bool replaceable = S_ISREG(status.st_mode) || (placement.Bytes && S_ISLNK(status.st_mode));
-  if (!replaceable) return NotRegularFileError(status);
-  placement.Earlier = status;
-  return {};
-}
-
-std::error_code WriteNew(const std::filesystem::path& folder, Placement& placement) {
-  std::error_code error;
-  const bool replacesFile = placement.Earlier && S_ISREG(placement.Earlier->st_mode);
-  placement.New = std::make_unique<TemporaryFile>(folder, replacesFile ? &*placement.Earlier : nullptr, error);
-  if (error) return error;
-  if ((error = placement.New->Write(*placement.Bytes))) return error;
-  return placement.New->Sync();
-}
-
-std::error_code KeepEarlier(const std::filesystem::path& folder, Placement& placement) {
-  if (S_ISREG(placement.Earlier->st_mode)) {
-    errno = 0;
-    placement.KeptLock =
-        FileDescriptor(::open(placement.Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!placement.KeptLock || ::flock(placement.KeptLock.Get(), LOCK_SH) != 0) return LastSystemError();
-  }
-  std::error_code error;
-  const char* path = placement.Path.c_str();
-  CreateUnderTemporaryName(folder, placement.Kept, error,
-                           [path](const char* kept) { return ::linkat(AT_FDCWD, path, AT_FDCWD, kept, 0); });
-  if (error) placement.Kept.clear();
-  return error;
-}
-
-std::error_code Place(const std::filesystem::path& folder, Placement& placement) {
-  if (placement.Earlier) {
-    if (const std::error_code error = KeepEarlier(folder, placement)) return error;
-  }
-  if (placement.New) {
-    if (const std::error_code error = placement.New->MoveTo(placement.Path)) return error;
-  } else {
-    errno = 0;
-    if (::unlink(placement.Path.c_str()) != 0) return LastSystemError();
-  }
-  placement.Done = true;
-  return {};
-}
-
-void TakeBack(Placement& placement) {
-  if (placement.Done && !placement.Kept.empty()) {
-    if (::rename(placement.Kept.c_str(), placement.Path.c_str()) == 0) placement.Kept.clear();
-  } else if (placement.Done) {
-    ::unlink(placement.Path.c_str());
-  }
-  if (!placement.Kept.empty()) ::unlink(placement.Kept.c_str());
-}
 
 }  // namespace
 
-FileSetChange ReplaceFileSet(const std::filesystem::path& folder, const std::vector<NewFileContents>& files,
-                             const std::vector<std::filesystem::path>& removed) {
-  RemoveAbandonedTemporaryFiles(folder);
-  std::vector<Placement> placements(files.size() + removed.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    placements[i].Path = files[i].Path;
-    placements[i].Bytes = &files[i].Bytes;
-  }
-  for (std::size_t i = 0; i < removed.size(); ++i) placements[files.size() + i].Path = removed[i];
-
-  for (Placement& placement : placements) {
-    if (const std::error_code error = FindEarlier(placement)) return Failure(placement, error);
-  }
-  for (Placement& placement : placements) {
-    if (!placement.Bytes) continue;
-    if (const std::error_code error = WriteNew(folder, placement)) return Failure(placement, error);
-  }
-
-  const InterruptCleanup::Hold hold;
-  for (Placement& placement : placements) {
-    if (!placement.Bytes && !placement.Earlier) continue;  // already gone
-    if (const std::error_code error = Place(folder, placement)) {
-      for (auto done = placements.rbegin(); done != placements.rend(); ++done) TakeBack(*done);
-      SyncFolder(folder);
-      return Failure(placement, error);
-    }
-  }
-  SyncFolder(folder);
-  for (const Placement& placement : placements) {
-    if (!placement.Kept.empty()) ::unlink(placement.Kept.c_str());
-  }
-  return {};
+std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes) {
+  return std::make_unique<PosixPlacement>(std::move(path), bytes);
 }
+
+void SyncFileSetFolder(const std::filesystem::path& folder) { SyncFolder(folder); }
 
 }  // namespace tredlix

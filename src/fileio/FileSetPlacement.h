@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace tredlix {
+
+// One name of the folder that a file set writes or removes, with the platform's steps for it.
+// ReplaceFileSet runs the steps in their order for every name of the set.
+class FileSetPlacement {
+ public:
+  virtual ~FileSetPlacement() = default;
+  FileSetPlacement(const FileSetPlacement&) = delete;
+  FileSetPlacement& operator=(const FileSetPlacement&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool Writes() const { return bytes_ != nullptr; }
+
+  // Finds the entry at the name, and refuses one that may not be replaced or removed.
+  virtual std::error_code FindEarlier() = 0;
+  // Whether FindEarlier found an entry.
+  virtual bool HadEntry() const = 0;
+  // Writes and syncs the new file under a temporary name.
+  virtual std::error_code WriteNew(const std::filesystem::path& folder) = 0;
+  // Keeps the earlier entry under a temporary name, then puts the new file at the name or
+  // removes the entry.
+  virtual std::error_code Place(const std::filesystem::path& folder) = 0;
+  // Undoes what Place did, as far as it went.
+  virtual void TakeBack() = 0;
+  // Removes the kept earlier entry, once the whole set is in place.
+  virtual void RemoveKept() = 0;
+
+ protected:
+  FileSetPlacement(std::filesystem::path path, const std::string* bytes) : path_(std::move(path)), bytes_(bytes) {}
+  const std::string& Bytes() const { return *bytes_; }
+
+ private:
+  std::filesystem::path path_;
+  const std::string* bytes_;  // null for a removal
+};
+
+// The platform's placement of one name; `bytes` is null for a removal.
+std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes);
+// Makes the renames in the folder durable, where the platform's moves do not write through.
+void SyncFileSetFolder(const std::filesystem::path& folder);
+
+}  // namespace tredlix
