@@ -8,6 +8,7 @@
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
 #include "device/DeviceLink.h"
+#include "dialogs/DisplayLanguage.h"
 #include "model/FirmwareGate.h"
 #include "ui/UiPrompts.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 bool Usable(const ProcessState& state, int slot) {
   const auto index = static_cast<std::size_t>(slot);
-  return CheckDevice(state.VersionNumberMajor.at(index), state.NumberOfPedals.at(index)).Acceptance ==
-         DeviceAcceptance::Accepted;
+  return CheckDevice(state.VersionNumberMajor.at(index), state.NumberOfPedals.at(index), DisplayLanguage())
+             .Acceptance == DeviceAcceptance::Accepted;
 }
 
 void Present(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger) {
