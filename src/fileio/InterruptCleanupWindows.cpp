@@ -6,8 +6,8 @@
 namespace tredlix {
 namespace {
 
-// Held by a Hold, and for good by a handler that removes the files: the process ends after it,
-// and nothing may create or arm another file meanwhile.
+// Held by a Hold, and for good by the handler that removes the files and ends the process:
+// nothing may create or arm another file meanwhile.
 struct HoldLock {
   CRITICAL_SECTION Section{};
   HoldLock() { InitializeCriticalSection(&Section); }
@@ -29,11 +29,13 @@ BOOL WINAPI RemoveArmedFiles(DWORD event) {
       for (const auto& armed : interrupt::ArmedPaths) {
         if (const wchar_t* path = armed.load()) DeleteFileW(path);
       }
+      // Ended here, as the system's handler would end it: where that handler lets the program go on
+      // (Ctrl+C ignored, as Wine may have it), the lock held for good would stop the next save.
+      TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
       break;
     default:
       break;
   }
-  // The next handler, in the end the system's, ends the process.
   return FALSE;
 }
 
