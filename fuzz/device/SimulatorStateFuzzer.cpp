@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const Folder folder;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const SimulatorStateLoad parsed = ParseSimulatorState(text);
-  Require(parsed.Devices.has_value() != !parsed.Error.empty());
+  Require(parsed.Devices.has_value() != parsed.Problem.has_value());
   if (parsed.Devices) {
     const SimulatorStateLoad again = ParseSimulatorState(SerializeSimulatorState(*parsed.Devices));
     Require(again.Devices && *again.Devices == *parsed.Devices);

@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "app/Translations.h"
 #include "device/DeviceBackend.h"
+#include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/LanguageChoice.h"
 #include "model/ProcessState.h"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
   const tredlix::DebugLog log = tredlix::DebugLog::FromEnvironment();
   tredlix::DeviceBackendResult backend = tredlix::OpenDeviceBackend(log);
   if (!backend.Backend) {
-    tredlix::ShowWarning(prompts, tredlix::ToQString(backend.Error));
+    tredlix::ShowWarning(prompts, tredlix::ToQString(backend.Error.In(tredlix::DisplayLanguage())));
     return 0;
   }
 

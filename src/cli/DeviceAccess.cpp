@@ -59,7 +59,7 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optiona
 FoundDevices FindDevices(CliEnvironment& env) {
   DeviceBackendResult backend = env.OpenBackend(env.Log);
   if (!backend.Backend) {
-    env.Err << EscapeControlCharacters(backend.Error) << '\n';
+    env.Err << EscapeControlCharacters(backend.Error.In(env.UiLanguage)) << '\n';
     return {nullptr, ExitDeviceFailure};
   }
   auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);

@@ -6,6 +6,7 @@
 #include "device/HidapiEnumerator.h"
 #include "device/HidapiTransport.h"
 #include "device/SharedSimulator.h"
+#include "model/PlatformTexts.h"
 
 namespace tredlix {
 namespace {
@@ -47,8 +48,8 @@ DeviceBackendResult OpenDeviceBackend(const DebugLog& log) {
 
 DeviceBackendResult OpenSimulatorBackend(const std::filesystem::path& stateFile, const DebugLog& log) {
   auto simulator = std::make_unique<SharedSimulator>(stateFile, log);
-  if (std::string error = simulator->Refresh(); !error.empty()) {
-    return {nullptr, std::move(error)};
+  if (const auto problem = simulator->Refresh()) {
+    return {nullptr, InEachLanguage([&](Language language) { return SimulatorStateProblemText(*problem, language); })};
   }
   return {std::make_unique<SimulatorBackend>(std::move(simulator)), {}};
 }
@@ -57,7 +58,8 @@ DeviceBackendResult OpenHidapiBackend(const DebugLog& log) {
   std::string error;
   std::unique_ptr<HidApi> api = MakeHidapiLibrary(error);
   if (!api) {
-    return {nullptr, error};
+    return {nullptr,
+            InEachLanguage([&](Language language) { return FillIn(HidLibraryNotStartedText.In(language), {error}); })};
   }
   return {std::make_unique<HidapiBackend>(std::move(api), log), {}};
 }

@@ -7,6 +7,7 @@
 #include "device/HidEnumerator.h"
 #include "device/HidTransport.h"
 #include "log/DebugLog.h"
+#include "model/Language.h"
 
 namespace tredlix {
 
@@ -20,7 +21,7 @@ class DeviceBackend {
 
 struct DeviceBackendResult {
   std::unique_ptr<DeviceBackend> Backend;  // null on error
-  std::string Error;
+  BilingualText Error;
 };
 
 inline constexpr const char* SimulatorVariable = "TREDLIX_SIMULATOR";

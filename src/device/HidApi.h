@@ -41,7 +41,8 @@ class HidApi {
   virtual HidApiOpen Open(const std::string& path) = 0;
 };
 
-// The real library; hid_init in the constructor, hid_exit in the destructor.
+// The real library; hid_init in the constructor, hid_exit in the destructor. Null, and the
+// library's reason in `error`, when it does not start.
 std::unique_ptr<HidApi> MakeHidapiLibrary(std::string& error);
 
 }  // namespace tredlix

@@ -93,7 +93,7 @@ class HidapiLibrary final : public HidApi {
 
 std::unique_ptr<HidApi> MakeHidapiLibrary(std::string& error) {
   if (hid_init() != 0) {
-    error = "The HID library could not be initialised: " + ToUtf8(hid_error(nullptr));
+    error = ToUtf8(hid_error(nullptr));
     return nullptr;
   }
   return std::make_unique<HidapiLibrary>();

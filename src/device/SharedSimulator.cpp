@@ -16,30 +16,34 @@ constexpr std::uint32_t ErrorDeviceNotFunctioning = 31;
 SharedSimulator::SharedSimulator(std::filesystem::path stateFile, const DebugLog& log)
     : stateFile_(std::move(stateFile)), log_(log) {}
 
-std::string SharedSimulator::Refresh() {
+std::optional<SimulatorStateProblem> SharedSimulator::Refresh() {
   LockedFile file;
   return LockAndRefresh(file);
 }
 
-std::string SharedSimulator::LockAndRefresh(LockedFile& file) {
+std::optional<SimulatorStateProblem> SharedSimulator::LockAndRefresh(LockedFile& file) {
   std::error_code error;
   file = LockedFile::Lock(stateFile_, error);
-  if (file && loaded_ == file.Stamp()) return {};
+  if (file && loaded_ == file.Stamp()) return std::nullopt;
   SimulatorStateLoad load = ParseSimulatorStateFile(
       stateFile_, file ? file.Read(SimulatorStateLimit) : FileRead{{}, error, SimulatorStateLimit});
   if (!load.Devices) {
     loaded_.reset();
-    return load.Error;
+    return load.Problem;
   }
   bus_.SetStates(std::move(*load.Devices));
   loaded_ = file.Stamp();
-  return {};
+  return std::nullopt;
+}
+
+void SharedSimulator::Log(const SimulatorStateProblem& problem) const {
+  log_.WriteLog(SimulatorStateProblemText(problem, Language::English));
 }
 
 HidEnumeration SharedSimulator::Enumerate() {
   LockedFile file;
-  if (const std::string error = LockAndRefresh(file); !error.empty()) {
-    log_.WriteLog(error);
+  if (const auto problem = LockAndRefresh(file)) {
+    Log(*problem);
     return {{}, EnumerationEnd::Failed, ErrorDeviceNotFunctioning};
   }
   return bus_.Enumerate();
@@ -47,8 +51,8 @@ HidEnumeration SharedSimulator::Enumerate() {
 
 IoStart SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& report) {
   LockedFile file;
-  if (const std::string error = LockAndRefresh(file); !error.empty()) {
-    log_.WriteLog(error);
+  if (const auto problem = LockAndRefresh(file)) {
+    Log(*problem);
     return {IoStatus::Failed, ErrorDeviceNotFunctioning};
   }
   const std::vector<SimulatedDeviceState> before = bus_.States();
@@ -58,9 +62,9 @@ IoStart SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& report
   // Read back at the next exchange: another program may change the new file as soon as it is
   // there, and a change that could not be written is undone by reading the file as it stayed.
   loaded_.reset();
-  if (const std::string error = SaveSimulatorState(stateFile_, after); !error.empty()) {
+  if (const auto problem = SaveSimulatorState(stateFile_, after)) {
     // A change the device cannot keep is an exchange that failed, as on the USB.
-    log_.WriteLog(error);
+    Log(*problem);
     bus_.CancelIo(handle);
     return {IoStatus::Failed, ErrorDeviceNotFunctioning};
   }

@@ -10,6 +10,7 @@
 #include "device/SimulatorBus.h"
 #include "fileio/FileLock.h"
 #include "log/DebugLog.h"
+#include "model/SimulatorStateProblem.h"
 
 namespace tredlix {
 
@@ -22,8 +23,8 @@ class SharedSimulator final : public HidEnumerator, public HidTransport {
  public:
   SharedSimulator(std::filesystem::path stateFile, const DebugLog& log);
 
-  // Brings the devices up to the file; the error text, naming the file, when it cannot be used.
-  std::string Refresh();
+  // Brings the devices up to the file; what is wrong, naming the file, when it cannot be used.
+  std::optional<SimulatorStateProblem> Refresh();
 
   HidEnumeration Enumerate() override;
   OpenResult Open(const std::string& path, OpenAccess access) override { return bus_.Open(path, access); }
@@ -35,8 +36,10 @@ class SharedSimulator final : public HidEnumerator, public HidTransport {
   void CancelIo(DeviceHandle handle) override { bus_.CancelIo(handle); }
 
  private:
-  // Locks the file and refreshes the devices from it; the error text when either fails.
-  std::string LockAndRefresh(LockedFile& file);
+  // Locks the file and refreshes the devices from it; what is wrong when either fails.
+  std::optional<SimulatorStateProblem> LockAndRefresh(LockedFile& file);
+  // Writes the problem to the debug log.
+  void Log(const SimulatorStateProblem& problem) const;
 
   std::filesystem::path stateFile_;
   DebugLog log_;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "device/SimulatorBus.h"
+#include "fileio/FileError.h"
 #include "fileio/FileReplace.h"
 #include "model/ProcessState.h"
 
@@ -18,25 +19,27 @@ using nlohmann::json;
 
 // Thrown only inside this file, to carry a problem up to the parse entry point.
 struct StateError {
-  std::string Message;
+  SimulatorStateProblem What;
 };
 
-[[noreturn]] void Problem(const std::string& where, const std::string& what) { throw StateError{where + ": " + what}; }
+[[noreturn]] void Problem(const std::string& where, SimulatorStateFault fault, std::vector<std::string> values = {}) {
+  throw StateError{{fault, where, std::move(values), {}}};
+}
 
 void CheckKeys(const json& object, const std::string& where, const std::set<std::string>& known) {
   if (!object.is_object()) {
-    Problem(where, "expected an object");
+    Problem(where, SimulatorStateFault::NotAnObject);
   }
   for (const auto& item : object.items()) {
     if (known.count(item.key()) == 0) {
-      Problem(where, "unknown field \"" + item.key() + "\"");
+      Problem(where, SimulatorStateFault::UnknownField, {item.key()});
     }
   }
 }
 
 int WholeNumberField(const json& value, const std::string& where, int lowest, int highest) {
   if (!value.is_number_integer() || value.get<std::int64_t>() < lowest || value.get<std::int64_t>() > highest) {
-    Problem(where, "expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+    Problem(where, SimulatorStateFault::WholeNumberExpected, {std::to_string(lowest), std::to_string(highest)});
   }
   return static_cast<int>(value.get<std::int64_t>());
 }
@@ -54,35 +57,35 @@ int HexDigit(char c) {
 
 template <std::size_t N>
 void HexField(const json& value, const std::string& where, std::array<std::uint8_t, N>& bytes) {
-  const std::string expected = "expected " + std::to_string(2 * N) + " hexadecimal digits";
+  const auto expected = [&where] { Problem(where, SimulatorStateFault::HexDigitsExpected, {std::to_string(2 * N)}); };
   if (!value.is_string()) {
-    Problem(where, expected);
+    expected();
   }
   const auto& text = value.get_ref<const std::string&>();
   if (text.size() != 2 * N) {
-    Problem(where, expected);
+    expected();
   }
   for (std::size_t i = 0; i < N; ++i) {
     const int high = HexDigit(text[2 * i]);
     const int low = HexDigit(text[2 * i + 1]);
     if (high < 0 || low < 0) {
-      Problem(where, expected);
+      expected();
     }
     bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
   }
 }
 
 void VersionField(const json& value, const std::string& where, SimulatedDeviceState& device) {
-  const std::string expected = "expected a version \"major.minor.revision\", each 0 to 255";
+  const auto expected = [&where] { Problem(where, SimulatorStateFault::VersionExpected); };
   if (!value.is_string()) {
-    Problem(where, expected);
+    expected();
   }
   std::uint8_t* const parts[] = {&device.VersionMajor, &device.VersionMinor, &device.VersionRevision};
   const auto& text = value.get_ref<const std::string&>();
   std::size_t position = 0;
   for (std::size_t part = 0; part < 3; ++part) {
     if (part > 0 && (position >= text.size() || text[position++] != '.')) {
-      Problem(where, expected);
+      expected();
     }
     int number = 0;
     std::size_t digits = 0;
@@ -91,12 +94,12 @@ void VersionField(const json& value, const std::string& where, SimulatedDeviceSt
       number = number * 10 + (text[position] - '0');
     }
     if (digits == 0 || number > 255) {
-      Problem(where, expected);
+      expected();
     }
     *parts[part] = static_cast<std::uint8_t>(number);
   }
   if (position != text.size()) {
-    Problem(where, expected);
+    expected();
   }
 }
 
@@ -105,7 +108,7 @@ constexpr std::size_t TextFieldLimit = 255;
 
 std::string TextField(const json& value, const std::string& where) {
   if (!value.is_string() || value.get_ref<const std::string&>().size() > TextFieldLimit) {
-    Problem(where, "expected a text of at most " + std::to_string(TextFieldLimit) + " bytes");
+    Problem(where, SimulatorStateFault::TextTooLong, {std::to_string(TextFieldLimit)});
   }
   return value.get<std::string>();
 }
@@ -113,7 +116,7 @@ std::string TextField(const json& value, const std::string& where) {
 ChangedByteFault ChangedByteField(const json& value, const std::string& where) {
   CheckKeys(value, where, {"pedal", "common"});
   if (!value.contains("pedal") || !value.contains("common")) {
-    Problem(where, "expected both \"pedal\" and \"common\"");
+    Problem(where, SimulatorStateFault::PedalAndCommonExpected);
   }
   return {WholeNumberField(value["pedal"], where + ".pedal", 1, MaxPedals),
           WholeNumberField(value["common"], where + ".common", 0, static_cast<int>(CommonDataSize) - 1)};
@@ -135,14 +138,14 @@ SimulatedDeviceState DeviceField(const json& value, const std::string& where) {
   if (value.contains("pressed")) device.Pressed = ByteField(value["pressed"], where + ".pressed");
   if (value.contains("unresponsive")) {
     if (!value["unresponsive"].is_boolean()) {
-      Problem(where + ".unresponsive", "expected true or false");
+      Problem(where + ".unresponsive", SimulatorStateFault::TrueOrFalseExpected);
     }
     device.Unresponsive = value["unresponsive"].get<bool>();
   }
   if (value.contains("serial")) device.SerialNumber = TextField(value["serial"], where + ".serial");
   if (value.contains("path")) {
     device.Path = TextField(value["path"], where + ".path");
-    if (device.Path.empty()) Problem(where + ".path", "expected a path that is not empty");
+    if (device.Path.empty()) Problem(where + ".path", SimulatorStateFault::EmptyPath);
   }
   if (value.contains("changedByte")) {
     device.ChangedByte = ChangedByteField(value["changedByte"], where + ".changedByte");
@@ -150,7 +153,7 @@ SimulatedDeviceState DeviceField(const json& value, const std::string& where) {
   if (value.contains("settings")) {
     const json& settings = value["settings"];
     if (!settings.is_array() || settings.size() > static_cast<std::size_t>(MaxPedals)) {
-      Problem(where + ".settings", "expected a list of at most " + std::to_string(MaxPedals) + " pedal settings");
+      Problem(where + ".settings", SimulatorStateFault::TooManySettings, {std::to_string(MaxPedals)});
     }
     for (std::size_t i = 0; i < settings.size(); ++i) {
       SettingField(settings[i], where + ".settings[" + std::to_string(i) + "]", device.Settings[i]);
@@ -176,7 +179,7 @@ void CheckPathsDiffer(const std::vector<SimulatedDeviceState>& devices) {
   for (std::size_t i = 0; i < devices.size(); ++i) {
     const std::string path = SimulatorBus::PathOf(devices[i], static_cast<int>(i));
     if (!paths.insert(path).second) {
-      Problem("devices[" + std::to_string(i) + "].path", "\"" + path + "\" is the path of an earlier device");
+      Problem("devices[" + std::to_string(i) + "].path", SimulatorStateFault::PathOfEarlierDevice, {path});
     }
   }
 }
@@ -193,8 +196,8 @@ class DuplicateKeyFinder {
         frames_.push_back({ChildWhere(), event == json::parse_event_t::array_start, 0, {}, {}});
         break;
       case json::parse_event_t::key:
-        if (!frames_.back().Keys.insert(parsed.get<std::string>()).second && duplicate_.empty()) {
-          duplicate_ = frames_.back().Where + ": field \"" + parsed.get<std::string>() + "\" is given twice";
+        if (!frames_.back().Keys.insert(parsed.get<std::string>()).second && !duplicate_) {
+          duplicate_ = {SimulatorStateFault::FieldGivenTwice, frames_.back().Where, {parsed.get<std::string>()}, {}};
         }
         frames_.back().LastKey = parsed.get<std::string>();
         break;
@@ -210,8 +213,8 @@ class DuplicateKeyFinder {
     return true;
   }
 
-  // Empty when no key was given twice.
-  const std::string& Duplicate() const { return duplicate_; }
+  // Nothing when no key was given twice.
+  const std::optional<SimulatorStateProblem>& Duplicate() const { return duplicate_; }
 
  private:
   struct Frame {
@@ -223,7 +226,7 @@ class DuplicateKeyFinder {
   };
 
   std::string ChildWhere() const {
-    if (frames_.empty()) return "top level";
+    if (frames_.empty()) return {};
     const Frame& parent = frames_.back();
     if (parent.Array) return parent.Where + "[" + std::to_string(parent.Elements) + "]";
     return frames_.size() == 1 ? parent.LastKey : parent.Where + "." + parent.LastKey;
@@ -234,11 +237,21 @@ class DuplicateKeyFinder {
   }
 
   std::vector<Frame> frames_;
-  std::string duplicate_;
+  std::optional<SimulatorStateProblem> duplicate_;
 };
 
-std::string InFile(const std::filesystem::path& file, const std::string& problem) {
-  return "Simulator state file '" + file.string() + "': " + problem;
+SimulatorStateProblem InFile(const std::filesystem::path& file, SimulatorStateProblem problem) {
+  problem.File = file.string();
+  return problem;
+}
+
+// A refusal of the file layer keeps its kind, so that it can be worded in the user's language.
+SimulatorStateProblem ReadProblem(const std::filesystem::path& file, const FileRead& read) {
+  if (read.Error == FileError::NotRegularFile) return InFile(file, {SimulatorStateFault::NotRegularFile, {}, {}, {}});
+  if (read.Error == FileError::TooLarge) {
+    return InFile(file, {SimulatorStateFault::FileTooLarge, {}, {SizeText(read.Limit)}, {}});
+  }
+  return InFile(file, {SimulatorStateFault::CannotRead, {}, {read.Error.message()}, {}});
 }
 
 }  // namespace
@@ -250,20 +263,20 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
       [&duplicates](int depth, json::parse_event_t event, json& parsed) { return duplicates(depth, event, parsed); },
       false);
   if (root.is_discarded()) {
-    return {std::nullopt, "not valid JSON"};
+    return {std::nullopt, SimulatorStateProblem{SimulatorStateFault::NotJson, {}, {}, {}}};
   }
-  if (!duplicates.Duplicate().empty()) {
+  if (duplicates.Duplicate()) {
     return {std::nullopt, duplicates.Duplicate()};
   }
   try {
     std::vector<SimulatedDeviceState> devices;
-    CheckKeys(root, "top level", {"devices"});
+    CheckKeys(root, {}, {"devices"});
     if (root.contains("devices")) {
       const json& list = root["devices"];
       // Discovery finds no more devices than there are slots, and with no more than that the
       // state written back always stays within SimulatorStateLimit.
       if (!list.is_array() || list.size() > static_cast<std::size_t>(HighestDeviceSlot)) {
-        Problem("devices", "expected a list of at most " + std::to_string(HighestDeviceSlot) + " devices");
+        Problem("devices", SimulatorStateFault::TooManyDevices, {std::to_string(HighestDeviceSlot)});
       }
       for (std::size_t i = 0; i < list.size(); ++i) {
         devices.push_back(DeviceField(list[i], "devices[" + std::to_string(i) + "]"));
@@ -272,17 +285,17 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
     }
     return {std::move(devices), {}};
   } catch (const StateError& error) {
-    return {std::nullopt, error.Message};
+    return {std::nullopt, error.What};
   }
 }
 
 SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read) {
   if (read.Error) {
-    return {std::nullopt, InFile(file, "cannot be read: " + read.Reason())};
+    return {std::nullopt, ReadProblem(file, read)};
   }
   SimulatorStateLoad load = ParseSimulatorState(read.Bytes);
-  if (!load.Devices) {
-    load.Error = InFile(file, load.Error);
+  if (load.Problem) {
+    load.Problem = InFile(file, *load.Problem);
   }
   return load;
 }
@@ -317,11 +330,12 @@ std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& dev
   return json{{"devices", list}}.dump(2) + "\n";
 }
 
-std::string SaveSimulatorState(const std::filesystem::path& file, const std::vector<SimulatedDeviceState>& devices) {
+std::optional<SimulatorStateProblem> SaveSimulatorState(const std::filesystem::path& file,
+                                                        const std::vector<SimulatedDeviceState>& devices) {
   if (const std::error_code error = ReplaceFileContents(file, SerializeSimulatorState(devices))) {
-    return InFile(file, "cannot be written: " + error.message());
+    return InFile(file, {SimulatorStateFault::CannotWrite, {}, {error.message()}, {}});
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace tredlix

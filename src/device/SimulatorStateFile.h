@@ -9,6 +9,7 @@
 
 #include "device/SimulatedDevice.h"
 #include "fileio/BoundedRead.h"
+#include "model/SimulatorStateProblem.h"
 
 namespace tredlix {
 
@@ -20,20 +21,21 @@ namespace tredlix {
 // At most HighestDeviceSlot devices, as many as discovery can find.
 struct SimulatorStateLoad {
   std::optional<std::vector<SimulatedDeviceState>> Devices;  // empty on error
-  std::string Error;                                         // says what is wrong, and where
+  std::optional<SimulatorStateProblem> Problem;              // what is wrong, and where
 };
 
 // Tens of kilobytes hold hundreds of devices; a longer file is not read.
 inline constexpr std::size_t SimulatorStateLimit = 1024 * 1024;
 
 SimulatorStateLoad ParseSimulatorState(std::string_view text);
-// As above, for what was read from the file (or why it could not be); the error also names the file.
+// As above, for what was read from the file (or why it could not be); the problem also names the file.
 SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read);
 // Reads and parses a regular file of at most SimulatorStateLimit bytes.
 SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file);
 
 std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices);
-// Replaces the file atomically (temporary file beside it, then rename). Empty on success.
-std::string SaveSimulatorState(const std::filesystem::path& file, const std::vector<SimulatedDeviceState>& devices);
+// Replaces the file atomically (temporary file beside it, then rename). Nothing on success.
+std::optional<SimulatorStateProblem> SaveSimulatorState(const std::filesystem::path& file,
+                                                        const std::vector<SimulatedDeviceState>& devices);
 
 }  // namespace tredlix

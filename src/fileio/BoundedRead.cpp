@@ -5,7 +5,6 @@
 #include "fileio/FileError.h"
 
 namespace tredlix {
-namespace {
 
 std::string SizeText(std::size_t bytes) {
   constexpr std::size_t KiB = 1024;
@@ -14,8 +13,6 @@ std::string SizeText(std::size_t bytes) {
   if (bytes % KiB == 0) return std::to_string(bytes / KiB) + " KiB";
   return std::to_string(bytes) + " bytes";
 }
-
-}  // namespace
 
 std::string FileRead::Reason() const {
   if (Error == FileError::TooLarge) return Error.message() + " (more than " + SizeText(Limit) + ")";

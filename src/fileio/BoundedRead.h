@@ -19,6 +19,9 @@ struct FileRead {
   std::string Reason() const;
 };
 
+// "64 KiB", "1 MiB": a limit as people write it.
+std::string SizeText(std::size_t bytes);
+
 // Reads the regular file at the path, at most `limit` bytes from its start; a longer file is
 // refused as FileError::TooLarge without reading the rest. Anything but a regular file is
 // refused without being read (see the platform's opening rules).

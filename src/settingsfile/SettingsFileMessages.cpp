@@ -1,6 +1,8 @@
 #include "settingsfile/SettingsFileMessages.h"
 
+#include "fileio/BoundedRead.h"
 #include "fileio/FileError.h"
+#include "model/PlatformTexts.h"
 
 namespace tredlix {
 
@@ -21,13 +23,9 @@ std::string NotUsableMessage(const std::string& path, Language language) {
 }
 
 std::string FileErrorText(const std::error_code& error, std::size_t limit, Language language) {
-  if (error == FileError::NotRegularFile) {
-    return std::string(Bilingual{"通常のファイルではありません", "Not a regular file"}.In(language));
-  }
+  if (error == FileError::NotRegularFile) return std::string(NotRegularFileText.In(language));
   if (error == FileError::TooLarge) {
-    return FillIn(
-        Bilingual{"ファイルが大きすぎます（%1 KiB を超えています）", "File too large (more than %1 KiB)"}.In(language),
-        {std::to_string(limit / 1024)});
+    return FillIn(FileTooLargeText.In(language), {SizeText(limit)});
   }
   return error.message();
 }

@@ -8,6 +8,7 @@
 #include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
+#include "SimulatorStateFiles.h"
 #include "device/SimulatorStateFile.h"
 
 namespace tredlix::testing {
@@ -154,7 +155,7 @@ TEST_F(AdvancedSettingFlow, StateFileHoldsTheMultipleOutput) {
   const auto file = std::filesystem::current_path() / "advanced-write.json";
   SimulatedDeviceState device = DeviceWithPedals(3);
   device.Settings.at(1) = TwoOutputs();
-  ASSERT_EQ(SaveSimulatorState(file, {device}), "");
+  ASSERT_EQ(testing::ProblemText(SaveSimulatorState(file, {device})), "");
   OpenStateFile(file);
 
   prompts.PlayDialog([](QDialog& dialog) {
@@ -165,7 +166,7 @@ TEST_F(AdvancedSettingFlow, StateFileHoldsTheMultipleOutput) {
   AdvancedButton(1).click();
 
   const SimulatorStateLoad saved = LoadSimulatorState(file);
-  ASSERT_TRUE(saved.Devices) << saved.Error;
+  ASSERT_TRUE(saved.Devices) << testing::ProblemText(saved.Problem);
   EXPECT_EQ(saved.Devices->at(0).Settings.at(1), ThreeOutputs());
 }
 

@@ -32,7 +32,7 @@ void MainWindowFixture::OpenLeftPedal(const PedalSetting& leftPedal) {
 
 void MainWindowFixture::OpenStateFile(const std::filesystem::path& file) {
   DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
-  ASSERT_TRUE(backend.Backend) << backend.Error;
+  ASSERT_TRUE(backend.Backend) << backend.Error.English;
   window = std::make_unique<MainWindow>(state, prompts, DebugLog(), std::move(backend.Backend));
   window->show();
   ClickFind();

@@ -20,7 +20,7 @@ class PluggedDevices : public MainWindowFixture {
     file = FreshTestFolder("plugged") / "devices.json";
     WriteStateFile(file, {});
     DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
-    ASSERT_TRUE(backend.Backend) << backend.Error;
+    ASSERT_TRUE(backend.Backend) << backend.Error.English;
     window = std::make_unique<MainWindow>(state, prompts, DebugLog(), std::move(backend.Backend));
     window->show();
     watch = std::make_unique<SimulatorStateWatch>(file);

@@ -14,6 +14,7 @@
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
 #include "ScratchFiles.h"
+#include "SimulatorStateFiles.h"
 #include "cli/Tredlixctl.h"
 #include "device/SimulatorStateFile.h"
 
@@ -259,7 +260,7 @@ TEST_F(SettingsFileFlow, FileTravelsFromTheCommandLineToolToTheWindowAndBack) {
   SimulatedDeviceState device = DeviceWithPedals(3);
   device.Settings.at(1) =
       MakeRecord(ModeWheelRotation, {0xFF, 0x00, 0x03, 0x27, 0x10, 0x00, 0x00, 0x05, 0x00, 0x03, 0x00, 0x01});
-  ASSERT_EQ(SaveSimulatorState(stateFile, {device}), "");
+  ASSERT_EQ(testing::ProblemText(SaveSimulatorState(stateFile, {device})), "");
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;

@@ -10,6 +10,7 @@
 #include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
+#include "SimulatorStateFiles.h"
 #include "device/SimulatorStateFile.h"
 
 namespace tredlix::testing {
@@ -129,7 +130,7 @@ TEST_F(StandardSettingFlow, StateFileHoldsTheWrittenBytes) {
   const auto file = std::filesystem::current_path() / "standard-write.json";
   SimulatedDeviceState device = DeviceWithPedals(2);
   device.Settings.at(0) = MakeRecord(ModeClick, {4}, 0x21);
-  ASSERT_EQ(SaveSimulatorState(file, {device}), "");
+  ASSERT_EQ(testing::ProblemText(SaveSimulatorState(file, {device})), "");
   OpenStateFile(file);
 
   prompts.PlayDialog([](QDialog& dialog) {
@@ -140,7 +141,7 @@ TEST_F(StandardSettingFlow, StateFileHoldsTheWrittenBytes) {
   StandardButton(0).click();
 
   const SimulatorStateLoad saved = LoadSimulatorState(file);
-  ASSERT_TRUE(saved.Devices) << saved.Error;
+  ASSERT_TRUE(saved.Devices) << testing::ProblemText(saved.Problem);
   EXPECT_EQ(saved.Devices->at(0).Settings.at(0), MakeRecord(ModeDoubleClick, {1, 15, 0, 15}, 0x21));
 }
 

@@ -196,7 +196,7 @@ TEST_F(CliCommandsTest, DevicesTheToolCannotWorkWithAreRefused) {
   for (const auto& c : cases) {
     auto load = ParseSimulatorState(std::string(R"({"devices": [{"version": ")") + c.version + R"(", "pedals": )" +
                                     std::to_string(c.pedals) + "}]}");
-    ASSERT_TRUE(load.Devices) << load.Error;
+    ASSERT_TRUE(load.Devices) << tredlix::testing::ProblemText(load.Problem);
     SetDevices(*load.Devices);
     EXPECT_EQ(Run({"show"}), ExitDeviceFailure) << c.version;
     EXPECT_EQ(err_.str(), c.message);
@@ -252,7 +252,7 @@ class AccessDeniedBackend final : public DeviceBackend, private HidTransport {
 };
 
 TEST_F(CliCommandsTest, DeviceWithoutPermissionPointsToTheUdevRule) {
-  backend_ = [](const DebugLog&) { return DeviceBackendResult{std::make_unique<AccessDeniedBackend>(), ""}; };
+  backend_ = [](const DebugLog&) { return DeviceBackendResult{std::make_unique<AccessDeniedBackend>(), {}}; };
   const std::string denied =
       "Device 2 is connected, but you have no permission to open it.\n"
       "Run 'tredlixctl udev-rule' for the udev rule that gives the logged-in user access.\n";

@@ -49,7 +49,7 @@ TEST_F(TredlixctlTest, ConcurrentLoadsOfTwoPedalsBothStay) {
     EXPECT_EQ(twoResult.ExitCode, 0) << twoResult.Err;
 
     const SimulatorStateLoad state = LoadSimulatorState(stateFile_);
-    ASSERT_TRUE(state.Devices) << state.Error;
+    ASSERT_TRUE(state.Devices) << tredlix::testing::ProblemText(state.Problem);
     const auto& settings = state.Devices->at(0).Settings;
     lost += (settings[0] != first) + (settings[1] != second);
   }

@@ -8,6 +8,7 @@
 
 #include "DeviceTestSupport.h"
 #include "FileSizeLimit.h"
+#include "SimulatorStateFiles.h"
 #include "device/DeviceBackend.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatorStateFile.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 struct Program {
   explicit Program(const fs::path& file) {
     DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
-    EXPECT_TRUE(opened.Backend) << opened.Error;
+    EXPECT_TRUE(opened.Backend) << opened.Error.English;
     link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
     static_cast<void>(link->RunDiscovery());
     state.SelectedTredlix = 1;
@@ -56,7 +57,7 @@ void PrintTo(const SharingRow& row, std::ostream* out) { *out << row.Name; }
 void EditFile(const fs::path& file, const std::function<void(std::vector<SimulatedDeviceState>&)>& edit) {
   std::vector<SimulatedDeviceState> devices = *LoadSimulatorState(file).Devices;
   edit(devices);
-  ASSERT_EQ(SaveSimulatorState(file, devices), "");
+  ASSERT_EQ(testing::ProblemText(SaveSimulatorState(file, devices)), "");
 }
 
 const SharingRow SharingRows[] = {
@@ -74,7 +75,7 @@ const SharingRow SharingRows[] = {
        rightClick.CommonData[0] = 2;
        ASSERT_EQ(window.Write(0, rightClick), ExchangeResult::Ok);
        const SimulatorStateLoad saved = LoadSimulatorState(file);
-       ASSERT_TRUE(saved.Devices) << saved.Error;
+       ASSERT_TRUE(saved.Devices) << testing::ProblemText(saved.Problem);
        EXPECT_EQ(saved.Devices->at(0).Settings[0], rightClick);
        EXPECT_EQ(saved.Devices->at(0).Settings[1], Wheel());
      }},
@@ -113,7 +114,7 @@ TEST_P(SharedStateFile, EachExchangeWorksOnTheFilesCurrentState) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path file = folder / "devices.json";
-  ASSERT_EQ(SaveSimulatorState(file, {SimulatedDeviceState{}}), "");
+  ASSERT_EQ(testing::ProblemText(SaveSimulatorState(file, {SimulatedDeviceState{}})), "");
 
   Program window(file);
   GetParam().Meanwhile(file);

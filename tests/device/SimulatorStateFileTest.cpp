@@ -1,4 +1,5 @@
 #include "ScratchFiles.h"
+#include "SimulatorStateFiles.h"
 #include "device/SimulatorStateFile.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +31,7 @@ TEST(SimulatorStateFile, MissingFieldsTakeTheDefaults) {
     EXPECT_THAT(*load.Devices, IsEmpty());
   }
   const SimulatorStateLoad load = ParseSimulatorState(R"({"devices": [{}, {"settings": [{}, {"mode": 7}]}]})");
-  ASSERT_TRUE(load.Devices) << load.Error;
+  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
   ASSERT_EQ(load.Devices->size(), 2u);
   EXPECT_EQ(load.Devices->at(0), SimulatedDeviceState{});
   PedalSetting wheel = FactoryPedalSetting(1);
@@ -45,7 +46,7 @@ TEST(SimulatorStateFile, ReadsEveryField) {
       "settings": [{"mode": 9, "common": "0102030405060708090a0B0c0D", "additional": ")" +
                            Digits(124, 'f') + R"(A5"}]}]})";
   const SimulatorStateLoad load = ParseSimulatorState(text);
-  ASSERT_TRUE(load.Devices) << load.Error;
+  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
   const SimulatedDeviceState& device = load.Devices->at(0);
   EXPECT_EQ(device.VersionMajor, 1);
   EXPECT_EQ(device.VersionMinor, 20);
@@ -137,7 +138,7 @@ class MalformedState : public ::testing::TestWithParam<MalformedRow> {};
 TEST_P(MalformedState, IsRefusedWithWhereAndWhat) {
   const SimulatorStateLoad load = ParseSimulatorState(GetParam().Text);
   EXPECT_FALSE(load.Devices);
-  EXPECT_THAT(load.Error, HasSubstr(GetParam().Problem));
+  EXPECT_THAT(testing::ProblemText(load.Problem), HasSubstr(GetParam().Problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRows),
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRow
 // Every change is written back: the longest state a file may hold must stay readable.
 TEST(SimulatorStateFile, TheLargestStateWrittenStaysWithinTheReadLimit) {
   const SimulatorStateLoad load = ParseSimulatorState(Device(DefaultDevices(127)));
-  ASSERT_TRUE(load.Devices) << load.Error;
+  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
   std::vector<SimulatedDeviceState> devices = *load.Devices;
   for (std::size_t i = 0; i < devices.size(); ++i) {
     SimulatedDeviceState& device = devices[i];
@@ -178,7 +179,7 @@ TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
   }
   devices[1].Settings[3].CommonData[12] = 0xAB;
   const SimulatorStateLoad load = ParseSimulatorState(SerializeSimulatorState(devices));
-  ASSERT_TRUE(load.Devices) << load.Error;
+  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
   EXPECT_EQ(*load.Devices, devices);
 }
 
@@ -187,7 +188,7 @@ class StateFileRun : public ::testing::Test {
  protected:
   // One run of the tool: open the backend, find the devices, select the first.
   std::unique_ptr<DeviceLink> Run(DeviceBackendResult opened) {
-    EXPECT_TRUE(opened.Backend) << opened.Error;
+    EXPECT_TRUE(opened.Backend) << opened.Error.English;
     auto link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
     static_cast<void>(link->RunDiscovery());
     state.SelectedTredlix = 1;
@@ -248,7 +249,7 @@ TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
     ASSERT_EQ(link->Commands().FactoryReset({}), ExchangeResult::Ok);
   }
   const SimulatorStateLoad after = LoadSimulatorState(file);
-  ASSERT_TRUE(after.Devices) << after.Error;
+  ASSERT_TRUE(after.Devices) << testing::ProblemText(after.Problem);
   EXPECT_EQ(after.Devices->at(0).Settings[0], FactoryPedalSetting(0));
 }
 
@@ -257,8 +258,10 @@ TEST_F(StateFileRun, AMalformedFileIsAClearErrorAndStaysAsItWas) {
   testing::WriteWholeFile(file, text);
   const DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
   EXPECT_FALSE(opened.Backend);
-  EXPECT_THAT(opened.Error, HasSubstr(file.string()));
-  EXPECT_THAT(opened.Error, HasSubstr("devices[0].pedals"));
+  EXPECT_EQ(opened.Error.English,
+            "Simulator state file '" + file.string() + "': devices[0].pedals: expected a whole number from 0 to 255");
+  EXPECT_EQ(opened.Error.Japanese,
+            "シミュレーターの状態ファイル '" + file.string() + "': devices[0].pedals: 0 から 255 までの整数が必要です");
   EXPECT_EQ(testing::ReadWholeFile(file), text);
 }
 
@@ -296,13 +299,13 @@ TEST_F(StateFileRun, AFileThatCannotBeUsedIsAClearError) {
     row.Make(path);
     const DeviceBackendResult opened = OpenSimulatorBackend(path, DebugLog());
     EXPECT_FALSE(opened.Backend) << row.Name;
-    EXPECT_EQ(opened.Error, "Simulator state file '" + path.string() + "': " + row.Problem) << row.Name;
+    EXPECT_EQ(opened.Error.English, "Simulator state file '" + path.string() + "': " + row.Problem) << row.Name;
   }
 }
 
 TEST_F(StateFileRun, SavingIntoAMissingFolderFailsWithoutLeavingAnything) {
-  const std::string error = SaveSimulatorState(folder / "gone" / "devices.json", {SimulatedDeviceState{}});
-  EXPECT_THAT(error, HasSubstr("devices.json"));
+  const auto problem = SaveSimulatorState(folder / "gone" / "devices.json", {SimulatedDeviceState{}});
+  EXPECT_THAT(testing::ProblemText(problem), HasSubstr("devices.json"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 0);
 }
 

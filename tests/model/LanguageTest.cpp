@@ -8,6 +8,7 @@
 #include "model/KeyUsageTable.h"
 #include "model/LanguageChoice.h"
 #include "model/PedalDescription.h"
+#include "model/SimulatorStateProblem.h"
 
 namespace tredlix {
 namespace {
@@ -177,6 +178,44 @@ INSTANTIATE_TEST_SUITE_P(
                             "[Key explanation] Shift + this key: capital A\r\n[Output when released] As follows\r\n"
                             "[Click] Release left button\r\n[Click explanation] Ends a left click"}),
     [](const testing::TestParamInfo<EnglishContentsCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+struct StateProblemCase {
+  const char* Name;
+  SimulatorStateProblem Problem;
+  const char* Japanese;
+  const char* English;
+};
+
+// A field's problem names the field (the top level by name), a file's problem only the file.
+TEST(SimulatorStateProblemText, EachLanguageNamesTheFileAndTheField) {
+  const StateProblemCase cases[] = {
+      {"field of a file",
+       {SimulatorStateFault::WholeNumberExpected, "devices[0].pedals", {"0", "255"}, "d.json"},
+       "シミュレーターの状態ファイル 'd.json': devices[0].pedals: 0 から 255 までの整数が必要です",
+       "Simulator state file 'd.json': devices[0].pedals: expected a whole number from 0 to 255"},
+      {"top level of a text",
+       {SimulatorStateFault::FieldGivenTwice, "", {"devices"}, ""},
+       "最上位: 項目 \"devices\" が二度書かれています",
+       "top level: field \"devices\" is given twice"},
+      {"whole text", {SimulatorStateFault::NotJson, "", {}, ""}, "JSON として正しくありません", "not valid JSON"},
+      {"too large",
+       {SimulatorStateFault::FileTooLarge, "", {"1 MiB"}, "d.json"},
+       "シミュレーターの状態ファイル 'd.json': 読み込めません: ファイルが大きすぎます（1 MiB を超えています）",
+       "Simulator state file 'd.json': cannot be read: File too large (more than 1 MiB)"},
+      {"no regular file",
+       {SimulatorStateFault::NotRegularFile, "", {}, "d.json"},
+       "シミュレーターの状態ファイル 'd.json': 読み込めません: 通常のファイルではありません",
+       "Simulator state file 'd.json': cannot be read: Not a regular file"},
+      {"system's reason",
+       {SimulatorStateFault::CannotWrite, "", {"No space left on device"}, "d.json"},
+       "シミュレーターの状態ファイル 'd.json': 書き込めません: No space left on device",
+       "Simulator state file 'd.json': cannot be written: No space left on device"},
+  };
+  for (const StateProblemCase& c : cases) {
+    EXPECT_EQ(SimulatorStateProblemText(c.Problem, Language::Japanese), c.Japanese) << c.Name;
+    EXPECT_EQ(SimulatorStateProblemText(c.Problem, Language::English), c.English) << c.Name;
+  }
+}
 
 }  // namespace
 }  // namespace tredlix
