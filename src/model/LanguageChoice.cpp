@@ -30,7 +30,7 @@ bool IsJapanese(std::string_view locale) {
 
 }  // namespace
 
-Language ChooseLanguage(const EnvironmentLookup& lookup) {
+Language ChooseLanguage(const EnvironmentLookup& lookup, Language withoutLocale) {
   const std::string chosen = Value(lookup, "TREDLIX_LANGUAGE");
   if (chosen == "ja") {
     return Language::Japanese;
@@ -40,7 +40,7 @@ Language ChooseLanguage(const EnvironmentLookup& lookup) {
   }
   const std::string locale = MessagesLocale(lookup);
   if (NoLocale(locale)) {
-    return Language::Japanese;
+    return withoutLocale;
   }
   // LANGUAGE lists the user's languages by preference; the C library reads it only under a locale.
   const std::string preferred = Value(lookup, "LANGUAGE");
@@ -49,10 +49,12 @@ Language ChooseLanguage(const EnvironmentLookup& lookup) {
 }
 
 Language LanguageOfProcess() {
-  return ChooseLanguage([](const char* name) -> std::optional<std::string> {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  });
+  return ChooseLanguage(
+      [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+      },
+      LanguageWithoutLocale());
 }
 
 }  // namespace tredlix

@@ -45,13 +45,16 @@ commands=(
   "no-such-command"
 )
 
+# Japanese on both sides: a system without a locale speaks it on Linux, while Windows follows its
+# display language.
 run() {  # SIDE COMMAND...
   local side=$1
   shift
   if [ "$side" = linux ]; then
-    (cd "$work/linux" && TREDLIX_SIMULATOR=$work/linux/pedals.json TREDLIX_DEBUG_LOG= "$linux" "$@")
+    (cd "$work/linux" && TREDLIX_LANGUAGE=ja TREDLIX_SIMULATOR=$work/linux/pedals.json TREDLIX_DEBUG_LOG= "$linux" "$@")
   else
-    (cd "$work/windows" && TREDLIX_SIMULATOR=$work/windows/pedals.json TREDLIX_DEBUG_LOG= "$wine_run" "$windows" "$@")
+    (cd "$work/windows" &&
+      TREDLIX_LANGUAGE=ja TREDLIX_SIMULATOR=$work/windows/pedals.json TREDLIX_DEBUG_LOG= "$wine_run" "$windows" "$@")
   fi
 }
 

@@ -19,16 +19,20 @@ struct ChoiceCase {
   const char* Name;
   Environment Variables;
   Language Expected;
+  // What the system says where no locale is set: the display language on Windows.
+  Language WithoutLocale = Language::Japanese;
 };
 
 class Choice : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(Choice, FollowsTheMessagesLocaleUnlessOverridden) {
   const Environment& variables = GetParam().Variables;
-  const Language chosen = ChooseLanguage([&variables](const char* name) -> std::optional<std::string> {
-    const auto found = variables.find(name);
-    return found == variables.end() ? std::nullopt : std::optional<std::string>(found->second);
-  });
+  const Language chosen = ChooseLanguage(
+      [&variables](const char* name) -> std::optional<std::string> {
+        const auto found = variables.find(name);
+        return found == variables.end() ? std::nullopt : std::optional<std::string>(found->second);
+      },
+      GetParam().WithoutLocale);
   EXPECT_EQ(chosen, GetParam().Expected);
 }
 
@@ -58,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OverrideEnglish", {{"TREDLIX_LANGUAGE", "en"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
         ChoiceCase{"OverrideEnglishUnderC", {{"TREDLIX_LANGUAGE", "en"}, {"LANG", "C"}}, Language::English},
         ChoiceCase{"OverrideJapanese", {{"TREDLIX_LANGUAGE", "ja"}, {"LC_ALL", "en_US.UTF-8"}}, Language::Japanese},
+        ChoiceCase{"EnglishDisplayWithoutLocale", {}, Language::English, Language::English},
+        ChoiceCase{"JapaneseDisplayWithoutLocale", {}, Language::Japanese, Language::Japanese},
+        ChoiceCase{"EnglishDisplayUnderC", {{"LANG", "C.UTF-8"}}, Language::English, Language::English},
+        ChoiceCase{
+            "JapaneseLocaleOverEnglishDisplay", {{"LANG", "ja_JP.UTF-8"}}, Language::Japanese, Language::English},
+        ChoiceCase{"GermanLocaleOverJapaneseDisplay", {{"LANG", "de_DE.UTF-8"}}, Language::English, Language::Japanese},
+        ChoiceCase{"OverrideOverEnglishDisplay", {{"TREDLIX_LANGUAGE", "ja"}}, Language::Japanese, Language::English},
         ChoiceCase{"UnknownOverrideIgnored", {{"TREDLIX_LANGUAGE", "fr"}, {"LANG", "en_US.UTF-8"}}, Language::English}),
     [](const testing::TestParamInfo<ChoiceCase>& testInfo) { return std::string(testInfo.param.Name); });
 

@@ -1,0 +1,7 @@
+#include "model/LanguageChoice.h"
+
+namespace tredlix {
+
+Language LanguageWithoutLocale() { return Language::Japanese; }
+
+}  // namespace tredlix

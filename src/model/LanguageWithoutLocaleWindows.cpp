@@ -1,0 +1,11 @@
+#include <windows.h>
+
+#include "model/LanguageChoice.h"
+
+namespace tredlix {
+
+Language LanguageWithoutLocale() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? Language::Japanese : Language::English;
+}
+
+}  // namespace tredlix
