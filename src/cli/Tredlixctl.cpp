@@ -62,7 +62,7 @@ int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env
   // whatever the command did.
   env.Out.flush();
   if (env.Out) return status;
-  env.Err << OutputFailedMessage() << '\n';
+  env.Err << OutputFailedMessage(env.UiLanguage) << '\n';
   return status == ExitSuccess ? ExitDeviceFailure : status;
 }
 

@@ -10,10 +10,9 @@
 namespace tredlix::cli {
 namespace {
 
+using testing::English;
 using testing::ProgramResult;
 using testing::TredlixctlTest;
-
-const testing::Environment English{{"LC_ALL", "en_US.UTF-8"}};
 
 PedalSetting Record(std::uint8_t mode, std::vector<std::uint8_t> common) {
   PedalSetting setting;
