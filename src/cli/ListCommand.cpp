@@ -35,7 +35,7 @@ int RunList(CliEnvironment& env, const CommandLine& line) {
     for (const DeviceFacts& device : devices) list.push_back(DeviceJson(device));
     WriteJson(env.Out, {{"devices", list}});
   } else if (!devices.empty()) {
-    env.Out << DeviceTable(devices);
+    env.Out << DeviceTable(devices, env.UiLanguage);
   }
   return status;
 }

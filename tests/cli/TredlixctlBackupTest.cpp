@@ -608,9 +608,9 @@ TEST_F(TredlixctlTest, IdenticalDevicesAreAddressedByPathOrSerialNumber) {
   const ProgramResult list = Run({"list"});
   EXPECT_EQ(list.ExitCode, 0);
   EXPECT_EQ(list.Out,
-            "DEVICE  VERSION  PEDALS  PATH          SERIAL\n"
-            "1       2.3.2    3       /dev/hidraw3  A0001\n"
-            "2       2.3.2    3       /dev/hidraw5  A0002\n");
+            "デバイス  バージョン  ペダル数  パス          シリアル番号\n"
+            "1         2.3.2       3         /dev/hidraw3  A0001\n"
+            "2         2.3.2       3         /dev/hidraw5  A0002\n");
   const std::string secondShown = Run({"show", "-d", "2"}).Out;
   ASSERT_NE(secondShown.find("[キー] b"), std::string::npos);
 

@@ -41,7 +41,7 @@ constexpr const char* FactoryShow =
 TEST_F(TredlixctlTest, ListGivesNumberVersionAndPedalCountPerDevice) {
   SetDevices(
       R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");
-  const ProgramResult result = Run({"list"});
+  const ProgramResult result = Run({"list"}, English);
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Out,
             "DEVICE  VERSION  PEDALS  PATH         SERIAL\n"
@@ -178,7 +178,7 @@ TEST_F(TredlixctlTest, WrongUsageEndsWithStatusTwo) {
   const std::vector<std::vector<std::string>> commands = {
       {}, {"frobnicate"}, {"save", "1"}, {"show", "-d", ""}, {"list", "extra"}, {"load", "0", "a.zvk"}};
   for (const auto& command : commands) {
-    const ProgramResult result = Run(command);
+    const ProgramResult result = Run(command, English);
     EXPECT_EQ(result.ExitCode, 2) << ::testing::PrintToString(command);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err.rfind("tredlixctl: ", 0), 0u) << result.Err;
@@ -187,6 +187,7 @@ TEST_F(TredlixctlTest, WrongUsageEndsWithStatusTwo) {
 }
 
 TEST_F(TredlixctlTest, HelpAndVersion) {
+  locale_ = English;
   const ProgramResult version = Run({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
   EXPECT_EQ(version.Out, "tredlixctl " + std::string(build::ProgramVersion) + "\n");
@@ -203,7 +204,7 @@ TEST_F(TredlixctlTest, HelpAndVersion) {
 }
 
 TEST_F(TredlixctlTest, UdevRuleIsTheGeneratedRuleBehindACommentSayingWhereItGoes) {
-  const ProgramResult result = Run({"udev-rule"});
+  const ProgramResult result = Run({"udev-rule"}, English);
   EXPECT_EQ(result.ExitCode, 0);
   std::string out = result.Out;
   if (!build::RunsOnLinux) {

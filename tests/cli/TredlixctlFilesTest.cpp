@@ -108,6 +108,7 @@ TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread)
 }
 
 TEST_F(TredlixctlTest, SimulatorStateFilesThatAreNotSmallRegularFilesAreRefusedUnread) {
+  locale_ = testing::English;
   std::vector<std::pair<fs::path, std::string>> cases;
   for (const auto& c : UnreadableCases) cases.emplace_back(c.make(folder_), c.reason);
   cases.emplace_back(SparseFile(folder_ / "huge.json", 16 << 20), "File too large (more than 1 MiB)");
@@ -399,6 +400,7 @@ struct LogPathCase {
 };
 
 TEST_F(TredlixctlTest, TheDebugLogIsWrittenOnlyAsARegularFileOfItsOwn) {
+  locale_ = testing::English;
   int reader = -1;  // the far end of the FIFO, open while the program runs
   const LogPathCase cases[] = {
       {"link to another file",
