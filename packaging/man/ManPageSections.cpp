@@ -12,6 +12,8 @@ namespace {
 
 using cli::OptionHelp;
 
+// The page is English: each help text gives its English.
+
 // "the device by number" -> "The device by number."
 std::string Sentence(std::string_view phrase) {
   std::string text(phrase);
@@ -47,7 +49,8 @@ std::string CommandList() {
   for (const cli::CommandEntry& entry : cli::Commands()) {
     std::string usage(entry.Name);
     if (!entry.Operands.empty()) usage += ' ' + std::string(entry.Operands);
-    roff += ".TP\n" + RoffUsage(usage) + '\n' + Sentence(entry.Summary) + '\n' + RoffEscaped(entry.Details) + '\n';
+    roff += ".TP\n" + RoffUsage(usage) + '\n' + Sentence(entry.Summary.English) + '\n' +
+            RoffEscaped(entry.Details.English) + '\n';
     std::string options;
     for (const OptionHelp& option : cli::CommandOptions(entry)) {
       if (IsHelpOption(option)) continue;
@@ -64,7 +67,7 @@ std::string OptionList() {
   std::string roff;
   std::vector<std::string_view> listed;
   for (const OptionHelp& option : cli::ToolOptions()) {
-    roff += ".TP\n" + OptionNames(option) + '\n' + Sentence(option.Meaning) + '\n';
+    roff += ".TP\n" + OptionNames(option) + '\n' + Sentence(option.Meaning.English) + '\n';
     listed.push_back(option.Long);
   }
   for (const cli::CommandEntry& entry : cli::Commands()) {
@@ -79,7 +82,7 @@ std::string OptionList() {
           takers += RoffUsage(taker.Name);
         }
       }
-      roff += ".TP\n" + OptionNames(option) + '\n' + Sentence(option.Meaning) + '\n' + takers + ".\n";
+      roff += ".TP\n" + OptionNames(option) + '\n' + Sentence(option.Meaning.English) + '\n' + takers + ".\n";
     }
   }
   return roff;
@@ -87,7 +90,7 @@ std::string OptionList() {
 
 // "0 success; 1 no device, ...; 2 wrong usage" as a list of statuses.
 std::string ExitStatusList() {
-  std::string_view text = cli::ExitStatusHelp();
+  std::string_view text = cli::ExitStatusHelp(Language::English);
   std::string roff;
   while (!text.empty()) {
     std::size_t end = 0;
@@ -110,7 +113,7 @@ std::string EnvironmentList() {
     const std::size_t equals = variable.Setting.find('=');
     roff += ".TP\n\\fB" + RoffEscaped(variable.Setting.substr(0, equals)) + "\\fR";
     if (equals != std::string_view::npos) roff += '=' + RoffUsage(variable.Setting.substr(equals + 1));
-    roff += '\n' + Sentence(variable.Meaning) + '\n';
+    roff += '\n' + Sentence(variable.Meaning.English) + '\n';
   }
   return roff;
 }
@@ -119,7 +122,7 @@ std::string EnvironmentList() {
 
 std::optional<std::string> GeneratedSection(std::string_view name) {
   if (name == "synopsis") return Synopsis();
-  if (name == "purpose") return RoffEscaped(cli::ToolPurpose()) + '\n';
+  if (name == "purpose") return RoffEscaped(cli::ToolPurpose(Language::English)) + '\n';
   if (name == "commands") return CommandList();
   if (name == "options") return OptionList();
   if (name == "exit-status") return ExitStatusList();

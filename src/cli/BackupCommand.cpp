@@ -34,11 +34,13 @@ std::vector<std::filesystem::path> InTheWay(const EarlierBackup& earlier, const 
 bool MakeFolder(CliEnvironment& env, const std::filesystem::path& folder) {
   std::error_code error;
   if (std::filesystem::is_symlink(folder, error) && !std::filesystem::exists(folder, error)) {
-    env.Err << DanglingLinkMessage(ShownPath(folder), ShownPath(std::filesystem::read_symlink(folder, error))) << '\n';
+    env.Err << DanglingLinkMessage(ShownPath(folder), ShownPath(std::filesystem::read_symlink(folder, error)),
+                                   env.UiLanguage)
+            << '\n';
     return false;
   }
   std::filesystem::create_directories(folder, error);
-  if (error) env.Err << FileErrorMessage(ShownPath(folder), error.message()) << '\n';
+  if (error) env.Err << FileErrorMessage(ShownPath(folder), error, env.UiLanguage) << '\n';
   return !error;
 }
 
@@ -70,14 +72,16 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
   const std::filesystem::path folder = PathFromUtf8(line.Path);
   const EarlierBackup earlier = FindEarlierBackup(folder);
   if (earlier.Error) {
-    env.Err << FileErrorMessage(ShownPath(folder), earlier.Error.message()) << '\n';
+    env.Err << FileErrorMessage(ShownPath(folder), earlier.Error, env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
   const std::vector<NewFileContents> files = BackupFiles(folder, session.State(), env.LocalTime());
   const std::vector<std::filesystem::path> inTheWay = InTheWay(earlier, files);
   if (!line.Force && !inTheWay.empty()) {
-    for (const std::filesystem::path& file : inTheWay) env.Err << FileExistsMessage(ShownPath(file)) << '\n';
-    env.Err << NothingWrittenMessage() << '\n';
+    for (const std::filesystem::path& file : inTheWay) {
+      env.Err << FileExistsMessage(ShownPath(file), env.UiLanguage) << '\n';
+    }
+    env.Err << NothingWrittenMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
   if (!MakeFolder(env, folder)) return ExitFileFailure;
@@ -89,12 +93,14 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
   }
   const FileSetChange change = ReplaceFileSet(folder, files, leftOver);
   if (change.Error) {
-    env.Err << FileErrorMessage(ShownPath(change.Path), change.Error.message()) << '\n'
-            << NothingWrittenMessage() << '\n';
+    env.Err << FileErrorMessage(ShownPath(change.Path), change.Error, env.UiLanguage) << '\n'
+            << NothingWrittenMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
   for (const NewFileContents& file : files) env.Out << ShownPath(file.Path) << '\n';
-  for (const std::filesystem::path& file : leftOver) env.Out << EarlierFileRemovedMessage(ShownPath(file)) << '\n';
+  for (const std::filesystem::path& file : leftOver) {
+    env.Out << EarlierFileRemovedMessage(ShownPath(file), env.UiLanguage) << '\n';
+  }
   return ExitSuccess;
 }
 

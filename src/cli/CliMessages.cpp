@@ -4,32 +4,54 @@
 
 #include "model/PedalDescription.h"
 #include "settingsfile/HexDigits.h"
+#include "settingsfile/SettingsFileMessages.h"
+#include "settingsfile/SettingsFileReader.h"
 
 namespace tredlix::cli {
 
 namespace {
 
-std::string DevicesFound(int deviceCount) {
-  return std::to_string(deviceCount) + (deviceCount == 1 ? " device was" : " devices were") + " found.";
+std::string Say(const Bilingual& text, Language language) { return std::string(text.In(language)); }
+
+// English says one thing otherwise than several; Japanese says both alike.
+std::string_view ForCount(std::size_t count, const Bilingual& one, const Bilingual& several, Language language) {
+  return (count == 1 ? one : several).In(language);
 }
 
-std::string PedalCount(int pedalCount) { return std::to_string(pedalCount) + (pedalCount == 1 ? " pedal" : " pedals"); }
+std::string Counted(int count, const Bilingual& one, const Bilingual& several, Language language) {
+  return FillIn(ForCount(static_cast<std::size_t>(count), one, several, language), {std::to_string(count)});
+}
 
-std::string DifferenceText(const ByteDifference& difference) {
+constexpr std::string_view DevicesFoundInJapanese = "見つかったデバイスは %1 台です。";
+
+std::string DevicesFound(int deviceCount, Language language) {
+  return Counted(deviceCount, {DevicesFoundInJapanese, "%1 device was found."},
+                 {DevicesFoundInJapanese, "%1 devices were found."}, language);
+}
+
+// Japanese gives the count as the window's "ペダル数" does: the number alone.
+std::string PedalCount(int pedalCount, Language language) {
+  return Counted(pedalCount, {"%1", "%1 pedal"}, {"%1", "%1 pedals"}, language);
+}
+
+std::string PedalNumber(int pedalIndex) { return std::to_string(pedalIndex + 1); }
+
+std::string DifferenceText(const ByteDifference& difference, Language language) {
   std::string where;
+  const std::string index = std::to_string(difference.Index);
   switch (difference.Field) {
     case RecordField::OutputMode:
-      where = "output mode";
+      where = Say({"出力モード", "output mode"}, language);
       break;
     case RecordField::CommonData:
-      where = "common data byte " + std::to_string(difference.Index);
+      where = FillIn(Bilingual{"共通データ %1 バイト目", "common data byte %1"}.In(language), {index});
       break;
     case RecordField::AdditionalData:
-      where = "additional data byte " + std::to_string(difference.Index);
+      where = FillIn(Bilingual{"追加データ %1 バイト目", "additional data byte %1"}.In(language), {index});
       break;
   }
-  return where + " written " + UpperHex(std::span(&difference.Written, 1)) + ", read " +
-         UpperHex(std::span(&difference.Read, 1));
+  return FillIn(Bilingual{"%1（書き込み %2、読み出し %3）", "%1 written %2, read %3"}.In(language),
+                {where, UpperHex(std::span(&difference.Written, 1)), UpperHex(std::span(&difference.Read, 1))});
 }
 
 std::string JoinedNumbers(const std::vector<int>& numbers) {
@@ -41,132 +63,204 @@ std::string JoinedNumbers(const std::vector<int>& numbers) {
   return text;
 }
 
+// The text followed by each item after a space.
+std::string WithItems(std::string text, const std::vector<std::string>& items) {
+  for (const std::string& item : items) text += " " + item;
+  return text;
+}
+
 }  // namespace
 
-std::string NoDeviceFoundMessage() { return "No Tredlix foot pedal was found. Connect one and try again."; }
-
-std::string EnumerationFailedMessage() { return "The list of connected HID devices could not be read."; }
-
-std::string NoSuchDeviceMessage(const std::string& deviceNumber, int deviceCount) {
-  return "There is no device " + deviceNumber + ": " + DevicesFound(deviceCount);
+std::string NoDeviceFoundMessage(Language language) {
+  return Say({"Tredlix フットペダルが見つかりません。接続してからもう一度実行してください。",
+              "No Tredlix foot pedal was found. Connect one and try again."},
+             language);
 }
 
-std::string NoDeviceNamedMessage(const std::string& device, int deviceCount) {
-  return "No device has the path or serial number '" + device + "': " + DevicesFound(deviceCount);
+std::string EnumerationFailedMessage(Language language) {
+  return Say({"接続されている HID デバイスの一覧を読み取れませんでした。",
+              "The list of connected HID devices could not be read."},
+             language);
 }
 
-std::string SeveralDevicesNamedMessage(const std::string& device, const std::vector<int>& deviceNumbers) {
-  return "'" + device + "' names more than one device (" + JoinedNumbers(deviceNumbers) +
-         "); give the device path instead.";
+std::string NoSuchDeviceMessage(const std::string& deviceNumber, int deviceCount, Language language) {
+  return FillIn(Bilingual{"デバイス %1 はありません。%2", "There is no device %1: %2"}.In(language),
+                {deviceNumber, DevicesFound(deviceCount, language)});
 }
 
-std::string AccessDeniedMessage(int deviceNumber) {
-  return "Device " + std::to_string(deviceNumber) +
-         " is connected, but you have no permission to open it.\n"
-         "Run 'tredlixctl udev-rule' for the udev rule that gives the logged-in user access.";
+std::string NoDeviceNamedMessage(const std::string& device, int deviceCount, Language language) {
+  return FillIn(Bilingual{"パスまたはシリアル番号が「%1」のデバイスはありません。%2",
+                          "No device has the path or serial number '%1': %2"}
+                    .In(language),
+                {device, DevicesFound(deviceCount, language)});
 }
 
-std::string NoUsableVersionMessage(int deviceNumber) {
-  return "Device " + std::to_string(deviceNumber) + " reports no firmware version this tool can work with.";
+std::string SeveralDevicesNamedMessage(const std::string& device, const std::vector<int>& deviceNumbers,
+                                       Language language) {
+  return FillIn(Bilingual{"「%1」に当てはまるデバイスが複数あります（%2）。代わりにデバイスのパスを指定してください。",
+                          "'%1' names more than one device (%2); give the device path instead."}
+                    .In(language),
+                {device, JoinedNumbers(deviceNumbers)});
 }
 
-std::string CommunicationFailedMessage() {
-  return "The USB exchange with the foot pedal failed. Check that it is connected and run the command again.";
+std::string AccessDeniedMessage(int deviceNumber, Language language) {
+  return FillIn(Bilingual{"デバイス %1 は接続されていますが、開く権限がありません。\n"
+                          "ログインしているユーザーにアクセスを許可する udev ルールは、"
+                          "「tredlixctl udev-rule」で表示できます。",
+                          "Device %1 is connected, but you have no permission to open it.\n"
+                          "Run 'tredlixctl udev-rule' for the udev rule that gives the logged-in user access."}
+                    .In(language),
+                {std::to_string(deviceNumber)});
 }
 
-std::string NoSuchPedalMessage(int pedalNumber, int pedalCount) {
-  return "There is no pedal " + std::to_string(pedalNumber) + ": the device has " + PedalCount(pedalCount) + ".";
+std::string NoUsableVersionMessage(int deviceNumber, Language language) {
+  return FillIn(Bilingual{"デバイス %1 が報告するファームウェアのバージョンには、このツールは対応していません。",
+                          "Device %1 reports no firmware version this tool can work with."}
+                    .In(language),
+                {std::to_string(deviceNumber)});
 }
 
-std::string ModeNotWritableMessage(const std::string& path, int outputMode) {
-  return path + ": output mode " + std::to_string(outputMode) + " cannot be written to a pedal (modes 0 to 10 only).";
+std::string CommunicationFailedMessage(Language language) {
+  return Say({"フットペダルとの USB 通信に失敗しました。接続を確認して、もう一度コマンドを実行してください。",
+              "The USB exchange with the foot pedal failed. Check that it is connected and run the command again."},
+             language);
 }
 
-std::string FileErrorMessage(const std::string& path, const std::string& systemError) {
-  return path + ": " + systemError;
+std::string NoSuchPedalMessage(int pedalNumber, int pedalCount, Language language) {
+  return FillIn(Bilingual{"ペダル %1 はありません。このデバイスのペダル数は %2 です。",
+                          "There is no pedal %1: the device has %2."}
+                    .In(language),
+                {std::to_string(pedalNumber), PedalCount(pedalCount, language)});
 }
 
-std::string ConfirmationNeedsTerminalMessage() {
-  return "Not restoring the factory settings without confirmation: run on a terminal or add --yes.";
+std::string ModeNotWritableMessage(const std::string& path, int outputMode, Language language) {
+  return FillIn(Bilingual{"%1: 出力モード %2 はペダルに書き込めません（書き込めるのはモード 0 から 10 までです）。",
+                          "%1: output mode %2 cannot be written to a pedal (modes 0 to 10 only)."}
+                    .In(language),
+                {path, std::to_string(outputMode)});
 }
 
-std::string FactoryResetQuestion(int deviceNumber) {
-  return "Restore the factory settings of every pedal of device " + std::to_string(deviceNumber) + "? [y/N] ";
+std::string FileErrorMessage(const std::string& path, const std::error_code& error, Language language) {
+  // Settings files are the only files read under a size limit.
+  return FillIn(Bilingual{"%1 にアクセスできません: %2", "%1: %2"}.In(language),
+                {path, FileErrorText(error, SettingsFileLimit, language)});
 }
 
-std::string FactoryResetCancelledMessage() { return "Cancelled; nothing was changed."; }
+std::string ConfirmationNeedsTerminalMessage(Language language) {
+  return Say({"確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。",
+              "Not restoring the factory settings without confirmation: run on a terminal or add --yes."},
+             language);
+}
 
-std::string FactoryResetDoneMessage() { return "The factory settings are restored."; }
+std::string FactoryResetQuestion(int deviceNumber, Language language) {
+  return FillIn(Bilingual{"デバイス %1 のすべてのペダルを工場出荷時の設定に戻しますか？ [y/N] ",
+                          "Restore the factory settings of every pedal of device %1? [y/N] "}
+                    .In(language),
+                {std::to_string(deviceNumber)});
+}
 
-std::string FactoryResetFailedMessage() { return "The factory settings could not be restored."; }
+std::string FactoryResetCancelledMessage(Language language) {
+  return Say({"キャンセルしました。何も変更していません。", "Cancelled; nothing was changed."}, language);
+}
 
-std::string OutputFailedMessage() { return "tredlixctl: the output could not be written."; }
+std::string FactoryResetDoneMessage(Language language) {
+  return Say({"工場出荷時の設定に戻しました。", "The factory settings are restored."}, language);
+}
 
-std::string PedalLabel(int pedalIndex, int pedalCount, Language language) {
-  return "pedal " + std::to_string(pedalIndex + 1) + " (" + GetPedalName(pedalIndex, pedalCount, language) + ")";
+std::string FactoryResetFailedMessage(Language language) {
+  return Say({"工場出荷時の設定に戻せませんでした。", "The factory settings could not be restored."}, language);
+}
+
+std::string OutputFailedMessage(Language language) {
+  return std::string(ToolPrefix) + Say({"出力を書き込めませんでした。", "the output could not be written."}, language);
 }
 
 std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int outputMode,
                                       const std::vector<ByteDifference>& differences, Language language) {
-  std::string text = "The device holds something other than what was written to " +
-                     PedalLabel(pedalIndex, pedalCount, language) + " in output mode " + std::to_string(outputMode) +
-                     ": ";
-  for (std::size_t i = 0; i < differences.size(); ++i) {
-    if (i > 0) text += "; ";
-    text += DifferenceText(differences[i]);
+  std::string listed;
+  for (const ByteDifference& difference : differences) {
+    if (!listed.empty()) listed += Bilingual{"、", "; "}.In(language);
+    listed += DifferenceText(difference, language);
   }
-  return text + ".";
+  return FillIn(
+      Bilingual{"ペダル %1（%2）に出力モード %3 で書き込んだ内容と、デバイスが保持している内容が異なります: %4。",
+                "The device holds something other than what was written to pedal %1 (%2) in output mode "
+                "%3: %4."}
+          .In(language),
+      {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), std::to_string(outputMode), listed});
 }
 
-std::string FileExistsMessage(const std::string& path) {
-  return path + ": a backup file is already there; add --force to replace it.";
+std::string FileExistsMessage(const std::string& path, Language language) {
+  return FillIn(Bilingual{"%1: バックアップのファイルが既にあります。置き換えるには --force を付けてください。",
+                          "%1: a backup file is already there; add --force to replace it."}
+                    .In(language),
+                {path});
 }
 
-std::string NothingWrittenMessage() { return "Nothing was written."; }
-
-std::string EarlierFileRemovedMessage(const std::string& path) {
-  return path + ": removed, a file of the earlier backup.";
+std::string NothingWrittenMessage(Language language) {
+  return Say({"何も書き込んでいません。", "Nothing was written."}, language);
 }
 
-std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget) {
-  return path + ": a symbolic link to " + linkTarget + ", which does not exist.";
+std::string EarlierFileRemovedMessage(const std::string& path, Language language) {
+  return FillIn(
+      Bilingual{"%1: 以前のバックアップのファイルを削除しました。", "%1: removed, a file of the earlier backup."}.In(
+          language),
+      {path});
 }
 
-std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths) {
-  std::string text = "More than one file is for pedal " + std::to_string(pedalNumber) + ":";
-  for (const std::string& path : paths) text += " " + path;
-  return text;
+std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget, Language language) {
+  return FillIn(
+      Bilingual{"%1: 存在しない %2 へのシンボリックリンクです。", "%1: a symbolic link to %2, which does not exist."}
+          .In(language),
+      {path, linkTarget});
+}
+
+std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths, Language language) {
+  return WithItems(
+      FillIn(Bilingual{"ペダル %1 用のファイルが複数あります:", "More than one file is for pedal %1:"}.In(language),
+             {std::to_string(pedalNumber)}),
+      paths);
 }
 
 std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder, Language language) {
-  std::string label = PedalLabel(pedalIndex, pedalCount, language);
-  label[0] = 'P';
-  return label + " has no file in " + folder + ".";
+  return FillIn(
+      Bilingual{"%3 にペダル %1（%2）のファイルがありません。", "Pedal %1 (%2) has no file in %3."}.In(language),
+      {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), folder});
 }
 
-std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount) {
-  return path + ": the file is for pedal " + std::to_string(pedalNumber) + ", but the device has " +
-         PedalCount(pedalCount) + ".";
+std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount, Language language) {
+  return FillIn(Bilingual{"%1: ペダル %2 用のファイルですが、このデバイスのペダル数は %3 です。",
+                          "%1: the file is for pedal %2, but the device has %3."}
+                    .In(language),
+                {path, std::to_string(pedalNumber), PedalCount(pedalCount, language)});
 }
 
-std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTimes) {
-  std::string text = "The files were not saved by one backup:";
-  for (const std::string& file : filesWithTimes) text += " " + file;
-  return text;
+std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTimes, Language language) {
+  return WithItems(Say({"これらのファイルは 1 回のバックアップで保存されたものではありません:",
+                        "The files were not saved by one backup:"},
+                       language),
+                   filesWithTimes);
 }
 
 std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers,
                                   Language language) {
-  std::string label = PedalLabel(pedalIndex, pedalCount, language);
-  label[0] = 'P';
-  std::string written = "no pedal was written";
-  if (writtenPedalNumbers.size() == 1) written = "pedal " + JoinedNumbers(writtenPedalNumbers) + " was written";
-  if (writtenPedalNumbers.size() > 1) written = "pedals " + JoinedNumbers(writtenPedalNumbers) + " were written";
-  return label + " could not be written; " + written + " before it.";
+  constexpr std::string_view WrittenInJapanese = "それまでにペダル %1 に書き込みました。";
+  const std::string written =
+      writtenPedalNumbers.empty()
+          ? Say({"それまでに書き込んだペダルはありません。", "no pedal was written"}, language)
+          : FillIn(ForCount(writtenPedalNumbers.size(), {WrittenInJapanese, "pedal %1 was written"},
+                            {WrittenInJapanese, "pedals %1 were written"}, language),
+                   {JoinedNumbers(writtenPedalNumbers)});
+  return FillIn(
+      Bilingual{"ペダル %1（%2）に書き込めませんでした。%3", "Pedal %1 (%2) could not be written; %3 before it."}.In(
+          language),
+      {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), written});
 }
 
-std::string RestoreIncompleteMessage() {
-  return "Nothing was written: add --partial to write the pedals that have a file all the same.";
+std::string RestoreIncompleteMessage(Language language) {
+  return Say({"何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けてください。",
+              "Nothing was written: add --partial to write the pedals that have a file all the same."},
+             language);
 }
 
 }  // namespace tredlix::cli

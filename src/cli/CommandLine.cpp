@@ -10,12 +10,28 @@ namespace tredlix::cli {
 namespace {
 
 constexpr std::array<FlagOption, 5> Flags{{
-    {OptionYes, "-y", "--yes", "do not ask for confirmation", &CommandLine::Yes},
-    {OptionForce, "", "--force", "replace the files of an earlier backup", &CommandLine::Force},
-    {OptionPartial, "", "--partial", "write the pedals that have a file even when others have none",
+    {OptionYes, "-y", "--yes", {"確認を求めません", "do not ask for confirmation"}, &CommandLine::Yes},
+    {OptionForce,
+     "",
+     "--force",
+     {"以前のバックアップのファイルを置き換えます", "replace the files of an earlier backup"},
+     &CommandLine::Force},
+    {OptionPartial,
+     "",
+     "--partial",
+     {"ファイルのないペダルがあっても、ファイルのあるペダルに書き込みます",
+      "write the pedals that have a file even when others have none"},
      &CommandLine::Partial},
-    {OptionNoVerify, "", "--no-verify", "do not read the written pedals back to check them", &CommandLine::NoVerify},
-    {OptionJson, "", "--json", "print one JSON document instead of text", &CommandLine::Json},
+    {OptionNoVerify,
+     "",
+     "--no-verify",
+     {"書き込んだペダルを読み出して確認しません", "do not read the written pedals back to check them"},
+     &CommandLine::NoVerify},
+    {OptionJson,
+     "",
+     "--json",
+     {"テキストの代わりに JSON ドキュメントを 1 つ出力します", "print one JSON document instead of text"},
+     &CommandLine::Json},
 }};
 
 CommandLineParse Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
@@ -23,7 +39,7 @@ CommandLineParse Refuse(std::string error) { return {std::nullopt, std::move(err
 bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
 // Options before the command name.
-CommandLineParse ParseToolOptions(const std::vector<std::string>& arguments, std::size_t& next) {
+CommandLineParse ParseToolOptions(const std::vector<std::string>& arguments, std::size_t& next, Language language) {
   CommandLine line;
   for (; next < arguments.size() && IsOption(arguments[next]); ++next) {
     const std::string& option = arguments[next];
@@ -32,7 +48,7 @@ CommandLineParse ParseToolOptions(const std::vector<std::string>& arguments, std
     } else if (option == "-V" || option == "--version") {
       line.Version = true;
     } else {
-      return Refuse("unknown option '" + option + "'");
+      return Refuse(FillIn(Bilingual{"オプション「%1」はありません。", "unknown option '%1'"}.In(language), {option}));
     }
   }
   return {line, {}};
@@ -40,7 +56,8 @@ CommandLineParse ParseToolOptions(const std::vector<std::string>& arguments, std
 
 class CommandArguments {
  public:
-  CommandArguments(const CommandEntry& entry, CommandLine& line) : entry_(entry), line_(line) {}
+  CommandArguments(const CommandEntry& entry, CommandLine& line, Language language)
+      : entry_(entry), line_(line), language_(language) {}
 
   // The error text, or empty when the argument was taken.
   std::string Take(const std::vector<std::string>& arguments, std::size_t& i) {
@@ -62,23 +79,33 @@ class CommandArguments {
       return {};
     }
     if (entry_.Takes(OptionDevice) && (argument == "-d" || argument == "--device")) {
-      if (++i == arguments.size()) return "option '" + std::string(argument) + "' needs a device";
+      if (++i == arguments.size()) {
+        return Say({"オプション「%1」にはデバイスを指定してください。", "option '%1' needs a device"}, {argument});
+      }
       return TakeDevice(arguments[i]);
     }
     if (entry_.Takes(OptionDevice) && argument.starts_with("--device=")) return TakeDevice(argument.substr(9));
-    return "unknown option '" + std::string(argument) + "' for '" + std::string(entry_.Name) + "'";
+    return Say({"「%2」にはオプション「%1」はありません。", "unknown option '%1' for '%2'"}, {argument, entry_.Name});
   }
 
   std::string Finish() const {
     if (line_.Help || operands_.size() == static_cast<std::size_t>(entry_.OperandCount)) return {};
-    return "'" + std::string(entry_.Name) + "' takes " +
-           (entry_.OperandCount == 0 ? std::string("no arguments") : std::string(entry_.Operands));
+    if (entry_.OperandCount == 0) return Say({"「%1」は引数を取りません。", "'%1' takes no arguments"}, {entry_.Name});
+    return Say({"「%1」の引数は %2 です。", "'%1' takes %2"}, {entry_.Name, entry_.Operands});
   }
 
  private:
+  std::string Say(const Bilingual& pattern, std::initializer_list<std::string_view> values) const {
+    return FillIn(pattern.In(language_), values);
+  }
+
   std::string TakeDevice(std::string_view text) {
-    if (text.empty()) return "the device must be a number, a device path or a serial number, not empty";
-    if (line_.Device) return "only one device may be given";
+    if (text.empty()) {
+      return Say({"デバイスには番号、デバイスのパスまたはシリアル番号を指定してください。空にはできません。",
+                  "the device must be a number, a device path or a serial number, not empty"},
+                 {});
+    }
+    if (line_.Device) return Say({"デバイスは 1 つだけ指定できます。", "only one device may be given"}, {});
     line_.Device = text;
     return {};
   }
@@ -89,7 +116,11 @@ class CommandArguments {
     const bool pedalFirst = entry_.OperandCount == 2;
     if (pedalFirst && operands_.size() == 1) {
       const auto pedal = PositiveNumber(operand);
-      if (!pedal) return "pedal number must be 1 or more, not '" + std::string(operand) + "'";
+      if (!pedal) {
+        return Say({"ペダル番号には 1 以上の数を指定してください。「%1」は使えません。",
+                    "pedal number must be 1 or more, not '%1'"},
+                   {operand});
+      }
       line_.Pedal = *pedal;
     } else {
       line_.Path = operand;
@@ -99,6 +130,7 @@ class CommandArguments {
 
   const CommandEntry& entry_;
   CommandLine& line_;
+  Language language_;
   std::vector<std::string> operands_;
   bool operandsOnly_ = false;
 };
@@ -107,21 +139,24 @@ class CommandArguments {
 
 std::span<const FlagOption> FlagOptions() { return Flags; }
 
-CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments, Language language) {
   std::size_t next = 0;
-  CommandLineParse parse = ParseToolOptions(arguments, next);
+  CommandLineParse parse = ParseToolOptions(arguments, next, language);
   if (!parse.Line) return parse;
   CommandLine& line = *parse.Line;
   if (next == arguments.size()) {
     if (line.Help || line.Version) return parse;
-    return Refuse("no command given");
+    return Refuse(std::string(Bilingual{"コマンドが指定されていません。", "no command given"}.In(language)));
   }
 
   const auto entry = FindCommand(arguments[next]);
-  if (!entry) return Refuse("unknown command '" + arguments[next] + "'");
+  if (!entry) {
+    return Refuse(
+        FillIn(Bilingual{"コマンド「%1」はありません。", "unknown command '%1'"}.In(language), {arguments[next]}));
+  }
   line.Command = entry->Kind;
 
-  CommandArguments command(*entry, line);
+  CommandArguments command(*entry, line, language);
   for (std::size_t i = next + 1; i < arguments.size(); ++i) {
     if (std::string error = command.Take(arguments, i); !error.empty()) return Refuse(std::move(error));
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/CommandTable.h"
+#include "model/Language.h"
 
 namespace tredlix::cli {
 
@@ -29,7 +30,7 @@ struct FlagOption {
   CommandOption Option;
   std::string_view Short;  // empty when there is none
   std::string_view Long;
-  std::string_view Meaning;
+  Bilingual Meaning;
   bool CommandLine::*Field;
 };
 
@@ -37,10 +38,10 @@ std::span<const FlagOption> FlagOptions();
 
 struct CommandLineParse {
   std::optional<CommandLine> Line;
-  std::string Error;  // why the arguments were refused
+  std::string Error;  // why the arguments were refused, in the given language
 };
 
 // The arguments after the program name.
-CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments, Language language);
 
 }  // namespace tredlix::cli

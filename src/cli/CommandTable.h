@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/Language.h"
+
 namespace tredlix::cli {
 
 enum class CommandKind { List, Show, Describe, Save, Load, Reset, Backup, Restore, Watch, UdevRule };
@@ -25,8 +27,8 @@ struct CommandEntry {
   std::string_view Operands;  // "PEDAL FILE", or empty
   int OperandCount;
   unsigned Options;  // CommandOption bits
-  std::string_view Summary;
-  std::string_view Details;
+  Bilingual Summary;
+  Bilingual Details;
 
   bool Takes(CommandOption option) const { return (Options & option) != 0; }
 };

@@ -21,11 +21,11 @@ int NamedDevice(CliEnvironment& env, const DeviceSession& session, const std::op
   const std::string shown = EscapeControlCharacters(selector);
   const int count = session.State().NumberOfTredlixes;
   if (named.size() > 1) {
-    env.Err << SeveralDevicesNamedMessage(shown, named) << '\n';
+    env.Err << SeveralDevicesNamedMessage(shown, named, env.UiLanguage) << '\n';
   } else if (IsDeviceNumber(selector)) {
-    env.Err << NoSuchDeviceMessage(shown, count) << '\n';
+    env.Err << NoSuchDeviceMessage(shown, count, env.UiLanguage) << '\n';
   } else {
-    env.Err << NoDeviceNamedMessage(shown, count) << '\n';
+    env.Err << NoDeviceNamedMessage(shown, count, env.UiLanguage) << '\n';
   }
   return 0;
 }
@@ -35,7 +35,7 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optiona
   const int deviceNumber = NamedDevice(env, session, device);
   if (deviceNumber == 0) return ExitDeviceFailure;
   if (session.AccessDenied(deviceNumber)) {
-    env.Err << AccessDeniedMessage(deviceNumber) << '\n';
+    env.Err << AccessDeniedMessage(deviceNumber, env.UiLanguage) << '\n';
     return ExitDeviceFailure;
   }
   if (session.ExchangeFailed(deviceNumber)) {
@@ -47,7 +47,7 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optiona
   const DeviceGateResult gate = CheckDevice(state.VersionNumberMajor[slot], state.NumberOfPedals[slot], env.UiLanguage);
   if (gate.Acceptance == DeviceAcceptance::Accepted) return ExitSuccess;
   if (gate.Message.empty()) {
-    env.Err << NoUsableVersionMessage(deviceNumber) << '\n';
+    env.Err << NoUsableVersionMessage(deviceNumber, env.UiLanguage) << '\n';
   } else {
     WriteLines(env.Err, gate.Message);
   }
@@ -65,10 +65,10 @@ FoundDevices FindDevices(CliEnvironment& env) {
   auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);
   switch (session->Discover().Outcome) {
     case DiscoveryOutcome::EnumerationError:
-      env.Err << EnumerationFailedMessage() << '\n';
+      env.Err << EnumerationFailedMessage(env.UiLanguage) << '\n';
       return {nullptr, ExitDeviceFailure};
     case DiscoveryOutcome::NoDevice:
-      env.Err << NoDeviceFoundMessage() << '\n';
+      env.Err << NoDeviceFoundMessage(env.UiLanguage) << '\n';
       return {nullptr, ExitDeviceFailure};
     case DiscoveryOutcome::OneDevice:
     case DiscoveryOutcome::SeveralDevices:
@@ -88,10 +88,10 @@ FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::optional<std::s
 int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber) {
   const int pedalCount = session.State().SelectedNumberOfPedals();
   if (pedalNumber <= pedalCount) return ExitSuccess;
-  env.Err << NoSuchPedalMessage(pedalNumber, pedalCount) << '\n';
+  env.Err << NoSuchPedalMessage(pedalNumber, pedalCount, env.UiLanguage) << '\n';
   return ExitUsage;
 }
 
-void ReportCommunicationError(CliEnvironment& env) { env.Err << CommunicationFailedMessage() << '\n'; }
+void ReportCommunicationError(CliEnvironment& env) { env.Err << CommunicationFailedMessage(env.UiLanguage) << '\n'; }
 
 }  // namespace tredlix::cli

@@ -6,27 +6,40 @@
 #include "cli/TerminalText.h"
 
 namespace tredlix::cli {
+namespace {
 
-std::string DeviceTable(const std::vector<DeviceFacts>& devices) {
-  using Row = std::array<std::string, 5>;
-  std::vector<Row> rows{{"DEVICE", "VERSION", "PEDALS", "PATH", "SERIAL"}};
+constexpr std::array<Bilingual, 5> Header{{
+    {"デバイス", "DEVICE"},
+    {"バージョン", "VERSION"},
+    {"ペダル数", "PEDALS"},
+    {"パス", "PATH"},
+    {"シリアル番号", "SERIAL"},
+}};
+
+}  // namespace
+
+std::string DeviceTable(const std::vector<DeviceFacts>& devices, Language language) {
+  using Row = std::array<std::string, Header.size()>;
+  Row header;
+  std::transform(Header.begin(), Header.end(), header.begin(),
+                 [language](const Bilingual& title) { return std::string(title.In(language)); });
+  std::vector<Row> rows{header};
   for (const DeviceFacts& device : devices) {
     const std::string& serial = device.Identity.SerialNumber;
     rows.push_back({std::to_string(device.Number), device.FirmwareVersion, std::to_string(device.Pedals),
                     EscapeControlCharacters(device.Identity.Path),
                     serial.empty() ? std::string("-") : EscapeControlCharacters(serial)});
   }
-  std::array<std::size_t, 5> widths{};
+  std::array<std::size_t, Header.size()> widths{};
   for (const Row& row : rows) {
     for (std::size_t column = 0; column < widths.size(); ++column) {
-      widths[column] = std::max(widths[column], row[column].size());
+      widths[column] = std::max(widths[column], DisplayWidth(row[column]));
     }
   }
   std::string table;
   for (const Row& row : rows) {
     for (std::size_t column = 0; column + 1 < widths.size(); ++column) {
-      table += row[column];
-      table.append(widths[column] - row[column].size() + 2, ' ');
+      AppendPadded(table, row[column], widths[column] + 2);
     }
     table += row.back();
     table += '\n';

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "cli/DeviceFacts.h"
+#include "model/Language.h"
 
 namespace tredlix::cli {
 
 // A header, then per device its number, firmware version, pedal count, path and serial number
-// ("-" for none) in aligned columns; path and serial number with control characters escaped.
-std::string DeviceTable(const std::vector<DeviceFacts>& devices);
+// ("-" for none) in columns aligned as a terminal shows them; path and serial number with
+// control characters escaped.
+std::string DeviceTable(const std::vector<DeviceFacts>& devices, Language language);
 
 }  // namespace tredlix::cli

@@ -3,39 +3,49 @@
 #include <array>
 
 #include "cli/CommandLine.h"
+#include "cli/TerminalText.h"
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix::cli {
 namespace {
 
 constexpr std::array<OptionHelp, 2> ToolOptionTable{{
-    {"-h", "--help", "print this help; after a command, the help of that command"},
-    {"-V", "--version", "print the version"},
+    {"-h",
+     "--help",
+     {"このヘルプを表示します。コマンドの後では、そのコマンドのヘルプを表示します",
+      "print this help; after a command, the help of that command"}},
+    {"-V", "--version", {"バージョンを表示します", "print the version"}},
 }};
 
-constexpr OptionHelp DeviceOption{"-d", "--device DEVICE",
-                                  "the device by number (default 1), path or serial number, as 'list' shows them"};
-constexpr OptionHelp CommandHelpOption{"-h", "--help", "show this help"};
+constexpr OptionHelp DeviceOption{"-d",
+                                  "--device DEVICE",
+                                  {"「list」が表示する番号（既定は 1）、パスまたはシリアル番号でデバイスを指定します",
+                                   "the device by number (default 1), path or serial number, as 'list' shows them"}};
+constexpr OptionHelp CommandHelpOption{"-h", "--help", {"このヘルプを表示します", "show this help"}};
 
 constexpr std::array<EnvironmentHelp, 2> EnvironmentTable{{
-    {"TREDLIX_SIMULATOR=FILE", "work with the simulated devices described in FILE"},
-    {"TREDLIX_DEBUG_LOG=1", "append a debug log to Tredlix.log in the working folder"},
+    {"TREDLIX_SIMULATOR=FILE",
+     {"FILE に記述された模擬デバイスを使います", "work with the simulated devices described in FILE"}},
+    {"TREDLIX_DEBUG_LOG=1",
+     {"作業フォルダーの Tredlix.log にデバッグログを追記します",
+      "append a debug log to Tredlix.log in the working folder"}},
 }};
 
-// Appends rather than concatenates: gcc 12 warns falsely about "literal" + std::string at -O2.
-void AppendPadded(std::string& text, std::string_view item, std::size_t width) {
-  text += item;
-  if (item.size() < width) text.append(width - item.size(), ' ');
+// Where a help begins, the help of a command and the tool's alike.
+void AppendUsage(std::string& text, const std::string& usage, Language language) {
+  text += Bilingual{"使い方: ", "Usage: "}.In(language);
+  text += usage;
+  text += '\n';
 }
 
-void AppendOptionLine(std::string& text, const OptionHelp& option) {
+void AppendOptionLine(std::string& text, const OptionHelp& option, Language language) {
   std::string names(option.Short.empty() ? "    " : option.Short);
   if (!option.Short.empty()) names += ", ";
   names += option.Long;
   text += "  ";
   AppendPadded(text, names, 20);
   text += ' ';
-  text += option.Meaning;
+  text += option.Meaning.In(language);
   text += '\n';
 }
 
@@ -52,7 +62,11 @@ std::string ToolUsage() {
   return text;
 }
 
-std::string_view ToolPurpose() { return "Reads and changes the settings of Tredlix USB foot pedals."; }
+std::string_view ToolPurpose(Language language) {
+  return Bilingual{"Tredlix USB フットペダルの設定を読み出し、変更します。",
+                   "Reads and changes the settings of Tredlix USB foot pedals."}
+      .In(language);
+}
 
 std::span<const OptionHelp> ToolOptions() { return ToolOptionTable; }
 
@@ -83,51 +97,62 @@ std::vector<OptionHelp> CommandOptions(const CommandEntry& entry) {
   return options;
 }
 
-std::string_view ExitStatusHelp() {
-  return "0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
-         "that reads back otherwise than it was written, or output that could not be written;\n"
-         "2 wrong usage; 3 a settings file or backup folder that was rejected, could not be read or\n"
-         "not saved.";
+std::string_view ExitStatusHelp(Language language) {
+  return Bilingual{
+      "0 成功。1 デバイスが見つからないか対応していない、USB 通信に\n"
+      "失敗した、ペダルから書き込んだ内容と異なる内容が読み出された、または出力を\n"
+      "書き込めなかった場合。2 使い方の誤り。3 設定ファイルまたはバックアップの\n"
+      "フォルダーを受け付けなかった、読み取れなかった、または保存できなかった場合。",
+      "0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
+      "that reads back otherwise than it was written, or output that could not be written;\n"
+      "2 wrong usage; 3 a settings file or backup folder that was rejected, could not be read or\n"
+      "not saved."}
+      .In(language);
 }
 
 std::span<const EnvironmentHelp> EnvironmentHelps() { return EnvironmentTable; }
 
-std::string ToolHelp() {
-  std::string text = "Usage: ";
-  text += ToolUsage();
+std::string ToolHelp(Language language) {
+  std::string text;
+  AppendUsage(text, ToolUsage(), language);
+  text += ToolPurpose(language);
+  text += "\n\n";
+  text += Bilingual{"コマンド:", "Commands:"}.In(language);
   text += '\n';
-  text += ToolPurpose();
-  text += "\n\nCommands:\n";
   for (const CommandEntry& entry : Commands()) {
     text += "  ";
     AppendPadded(text, entry.Name, 10);
     text += ' ';
-    text += entry.Summary;
+    text += entry.Summary.In(language);
     text += '\n';
   }
-  text +=
-      "\n"
-      "Run 'tredlixctl COMMAND --help' for the arguments of a command.\n"
-      "\n"
-      "Exit status: ";
-  text += ExitStatusHelp();
-  text += "\n\nEnvironment:\n";
+  text += '\n';
+  text += Bilingual{"コマンドの引数は「tredlixctl COMMAND --help」で表示できます。",
+                    "Run 'tredlixctl COMMAND --help' for the arguments of a command."}
+              .In(language);
+  text += "\n\n";
+  text += Bilingual{"終了ステータス: ", "Exit status: "}.In(language);
+  text += ExitStatusHelp(language);
+  text += "\n\n";
+  text += Bilingual{"環境変数:", "Environment:"}.In(language);
+  text += '\n';
   for (const EnvironmentHelp& variable : EnvironmentTable) {
     text += "  ";
     AppendPadded(text, variable.Setting, 24);
-    text += variable.Meaning;
+    text += variable.Meaning.In(language);
     text += '\n';
   }
   return text;
 }
 
-std::string CommandHelp(const CommandEntry& entry) {
-  std::string text = "Usage: ";
-  text += CommandUsage(entry);
+std::string CommandHelp(const CommandEntry& entry, Language language) {
+  std::string text;
+  AppendUsage(text, CommandUsage(entry), language);
+  text += entry.Details.In(language);
+  text += "\n\n";
+  text += Bilingual{"オプション:", "Options:"}.In(language);
   text += '\n';
-  text += entry.Details;
-  text += "\n\nOptions:\n";
-  for (const OptionHelp& option : CommandOptions(entry)) AppendOptionLine(text, option);
+  for (const OptionHelp& option : CommandOptions(entry)) AppendOptionLine(text, option, language);
   return text;
 }
 
@@ -138,6 +163,10 @@ std::string VersionText() {
   return text;
 }
 
-std::string UsageHint() { return "Try 'tredlixctl --help'.\n"; }
+std::string UsageHint(Language language) {
+  std::string text(Bilingual{"「tredlixctl --help」で使い方を表示できます。", "Try 'tredlixctl --help'."}.In(language));
+  text += '\n';
+  return text;
+}
 
 }  // namespace tredlix::cli

@@ -20,7 +20,7 @@ int RunList(CliEnvironment& env, const CommandLine& line) {
   std::vector<DeviceFacts> devices;
   for (int slot = 1; slot <= session.State().NumberOfTredlixes; ++slot) {
     if (session.AccessDenied(slot)) {
-      env.Err << AccessDeniedMessage(slot) << '\n';
+      env.Err << AccessDeniedMessage(slot, env.UiLanguage) << '\n';
       status = ExitDeviceFailure;
     } else if (session.ExchangeFailed(slot)) {
       if (!communicationErrorShown) ReportCommunicationError(env);
@@ -35,7 +35,7 @@ int RunList(CliEnvironment& env, const CommandLine& line) {
     for (const DeviceFacts& device : devices) list.push_back(DeviceJson(device));
     WriteJson(env.Out, {{"devices", list}});
   } else if (!devices.empty()) {
-    env.Out << DeviceTable(devices);
+    env.Out << DeviceTable(devices, env.UiLanguage);
   }
   return status;
 }

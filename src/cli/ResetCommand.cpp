@@ -10,7 +10,7 @@ namespace tredlix::cli {
 namespace {
 
 bool Confirmed(CliEnvironment& env, int deviceNumber) {
-  env.Err << FactoryResetQuestion(deviceNumber) << std::flush;
+  env.Err << FactoryResetQuestion(deviceNumber, env.UiLanguage) << std::flush;
   std::string answer;
   std::getline(env.In, answer);
   return answer == "y" || answer == "Y" || answer == "yes" || answer == "YES" || answer == "Yes";
@@ -38,7 +38,7 @@ bool AllPedalsReadBackAsReset(CliEnvironment& env, DeviceSession& session) {
 
 int RunReset(CliEnvironment& env, const CommandLine& line) {
   if (!line.Yes && !env.InputIsTerminal) {
-    env.Err << ConfirmationNeedsTerminalMessage() << '\n';
+    env.Err << ConfirmationNeedsTerminalMessage(env.UiLanguage) << '\n';
     return ExitUsage;
   }
   FoundDevices found = FindAndSelectDevice(env, line.Device);
@@ -46,7 +46,7 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
   DeviceSession& session = *found.Session;
 
   if (!line.Yes && !Confirmed(env, session.State().SelectedTredlix)) {
-    env.Err << FactoryResetCancelledMessage() << '\n';
+    env.Err << FactoryResetCancelledMessage(env.UiLanguage) << '\n';
     return ExitSuccess;
   }
   env.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
@@ -54,14 +54,14 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
   if (session.Commands().ReadAllPedals({}) == ExchangeResult::Failed ||
       session.Commands().FactoryReset({}) == ExchangeResult::Failed) {
     ReportCommunicationError(env);
-    env.Err << FactoryResetFailedMessage() << '\n';
+    env.Err << FactoryResetFailedMessage(env.UiLanguage) << '\n';
     return ExitDeviceFailure;
   }
   if (!line.NoVerify && !AllPedalsReadBackAsReset(env, session)) {
-    env.Err << FactoryResetFailedMessage() << '\n';
+    env.Err << FactoryResetFailedMessage(env.UiLanguage) << '\n';
     return ExitDeviceFailure;
   }
-  env.Out << FactoryResetDoneMessage() << '\n';
+  env.Out << FactoryResetDoneMessage(env.UiLanguage) << '\n';
   return ExitSuccess;
 }
 

@@ -43,7 +43,7 @@ bool SavedTogether(CliEnvironment& env, const std::map<int, FolderSetting>& sett
   for (const auto& [pedal, setting] : settings) {
     filesWithTimes.push_back(ShownPath(setting.File) + " (" + EscapeControlCharacters(setting.SavedAt) + ")");
   }
-  env.Err << NotSavedTogetherMessage(filesWithTimes) << '\n';
+  env.Err << NotSavedTogetherMessage(filesWithTimes, env.UiLanguage) << '\n';
   return false;
 }
 
@@ -52,7 +52,7 @@ bool SavedTogether(CliEnvironment& env, const std::map<int, FolderSetting>& sett
 std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, const std::filesystem::path& folder) {
   const BackupFolderListing listing = ListBackupFolder(folder);
   if (listing.Error) {
-    env.Err << FileErrorMessage(ShownPath(folder), listing.Error.message()) << '\n';
+    env.Err << FileErrorMessage(ShownPath(folder), listing.Error, env.UiLanguage) << '\n';
     return std::nullopt;
   }
   std::map<int, FolderSetting> settings;
@@ -61,7 +61,7 @@ std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, cons
     if (files.size() > 1) {
       std::vector<std::string> shown;
       for (const std::filesystem::path& file : files) shown.push_back(ShownPath(file));
-      env.Err << SeveralFilesForPedalMessage(pedal, shown) << '\n';
+      env.Err << SeveralFilesForPedalMessage(pedal, shown, env.UiLanguage) << '\n';
       rejected = true;
       continue;
     }
@@ -87,7 +87,7 @@ bool FolderFitsDevice(CliEnvironment& env, const std::map<int, FolderSetting>& s
   }
   for (const auto& [pedal, setting] : settings) {
     if (pedal <= pedalCount) continue;
-    env.Err << FileForMissingPedalMessage(ShownPath(setting.File), pedal, pedalCount) << '\n';
+    env.Err << FileForMissingPedalMessage(ShownPath(setting.File), pedal, pedalCount, env.UiLanguage) << '\n';
     fits = false;
   }
   return fits;
@@ -99,12 +99,12 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
   const std::filesystem::path folder = PathFromUtf8(line.Path);
   const auto settings = ReadFolder(env, folder);
   if (!settings) {
-    env.Err << NothingWrittenMessage() << '\n';
+    env.Err << NothingWrittenMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
 
   if (!SavedTogether(env, *settings) && !line.Partial) {
-    env.Err << RestoreIncompleteMessage() << '\n';
+    env.Err << RestoreIncompleteMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
 
@@ -113,11 +113,11 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
   DeviceSession& session = *found.Session;
   const int pedalCount = session.State().SelectedNumberOfPedals();
   if (!FolderFitsDevice(env, *settings, folder, pedalCount) && !line.Partial) {
-    env.Err << RestoreIncompleteMessage() << '\n';
+    env.Err << RestoreIncompleteMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
   if (settings->empty() || settings->begin()->first > pedalCount) {
-    env.Err << NothingWrittenMessage() << '\n';
+    env.Err << NothingWrittenMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
 

@@ -23,7 +23,7 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
   const std::error_code error =
       SavePedalSettings(PathFromUtf8(line.Path), session.State(), line.Pedal - 1, env.LocalTime());
   if (error) {
-    env.Err << FileErrorMessage(EscapeControlCharacters(line.Path), error.message()) << '\n';
+    env.Err << FileErrorMessage(EscapeControlCharacters(line.Path), error, env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
   return ExitSuccess;

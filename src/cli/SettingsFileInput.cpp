@@ -17,7 +17,7 @@ std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std:
     case SettingsFileStatus::Accepted:
       break;
     case SettingsFileStatus::CannotRead:
-      env.Err << FileErrorMessage(shownPath, read.SystemError) << '\n';
+      env.Err << FileErrorMessage(shownPath, read.Error, env.UiLanguage) << '\n';
       return std::nullopt;
     case SettingsFileStatus::MissingItem:
     case SettingsFileStatus::NotUsable:
@@ -26,7 +26,7 @@ std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std:
       return std::nullopt;
   }
   if (read.Contents.OutputMode > HighestOutputMode) {
-    env.Err << ModeNotWritableMessage(shownPath, read.Contents.OutputMode) << '\n';
+    env.Err << ModeNotWritableMessage(shownPath, read.Contents.OutputMode, env.UiLanguage) << '\n';
     return std::nullopt;
   }
   PedalSetting pedal;

@@ -18,7 +18,36 @@ bool IsControl(char32_t codePoint) {
          (codePoint >= 0x2066 && codePoint <= 0x2069);
 }
 
+// The ranges wcwidth gives two columns.
+bool IsWide(char32_t codePoint) {
+  return codePoint >= 0x1100 &&
+         (codePoint <= 0x115F || codePoint == 0x2329 || codePoint == 0x232A ||
+          (codePoint >= 0x2E80 && codePoint <= 0xA4CF && codePoint != 0x303F) ||
+          (codePoint >= 0xAC00 && codePoint <= 0xD7A3) || (codePoint >= 0xF900 && codePoint <= 0xFAFF) ||
+          (codePoint >= 0xFE10 && codePoint <= 0xFE19) || (codePoint >= 0xFE30 && codePoint <= 0xFE6F) ||
+          (codePoint >= 0xFF00 && codePoint <= 0xFF60) || (codePoint >= 0xFFE0 && codePoint <= 0xFFE6) ||
+          (codePoint >= 0x1F300 && codePoint <= 0x1F64F) || (codePoint >= 0x1F900 && codePoint <= 0x1F9FF) ||
+          (codePoint >= 0x20000 && codePoint <= 0x3FFFD));
+}
+
 }  // namespace
+
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t width = 0;
+  while (!text.empty()) {
+    const Utf8Character character = DecodeUtf8Character(text);
+    width += !character.Malformed && IsWide(character.CodePoint) ? std::size_t{2} : std::size_t{1};
+    text.remove_prefix(character.Length);
+  }
+  return width;
+}
+
+// Appends rather than concatenates: gcc 12 warns falsely about "literal" + std::string at -O2.
+void AppendPadded(std::string& text, std::string_view item, std::size_t width) {
+  text += item;
+  const std::size_t itemWidth = DisplayWidth(item);
+  if (itemWidth < width) text.append(width - itemWidth, ' ');
+}
 
 std::string EscapeControlCharacters(std::string_view text) {
   std::string shown;
@@ -68,7 +97,7 @@ std::string PressedPedalNames(std::uint8_t pressed, int pedalCount, Language lan
     if (!names.empty()) names += ", ";
     names += GetPedalName(pedal, pedalCount, language);
   }
-  return names.empty() ? "(none)" : names;
+  return names.empty() ? std::string(Bilingual{"(なし)", "(none)"}.In(language)) : names;
 }
 
 }  // namespace tredlix::cli

@@ -26,6 +26,13 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Each line of a "\r\n"-joined text on a line of its own, with the given indent.
 void WriteLines(std::ostream& out, std::string_view text, std::string_view indent = "");
 
+// The columns a terminal gives the text: two for each East Asian wide or fullwidth character
+// (kana, kanji, fullwidth forms), one for each other.
+std::size_t DisplayWidth(std::string_view text);
+
+// Appends the item and as many spaces as make it `width` columns wide.
+void AppendPadded(std::string& text, std::string_view item, std::size_t width);
+
 // "1 中央ペダル": a pedal's number counted from 1, and its name.
 std::string PedalHeading(int pedalIndex, int pedalCount, Language language);
 

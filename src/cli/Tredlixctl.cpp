@@ -37,14 +37,14 @@ int RunCommand(CliEnvironment& env, const CommandLine& line) {
 }
 
 int RunArguments(const std::vector<std::string>& arguments, CliEnvironment& env) {
-  const CommandLineParse parse = ParseCommandLine(arguments);
+  const CommandLineParse parse = ParseCommandLine(arguments, env.UiLanguage);
   if (!parse.Line) {
-    env.Err << "tredlixctl: " << EscapeControlCharacters(parse.Error) << '\n' << UsageHint();
+    env.Err << ToolPrefix << EscapeControlCharacters(parse.Error) << '\n' << UsageHint(env.UiLanguage);
     return ExitUsage;
   }
   const CommandLine& line = *parse.Line;
   if (line.Help) {
-    env.Out << (line.Command ? CommandHelp(EntryOf(*line.Command)) : ToolHelp());
+    env.Out << (line.Command ? CommandHelp(EntryOf(*line.Command), env.UiLanguage) : ToolHelp(env.UiLanguage));
     return ExitSuccess;
   }
   if (line.Version) {
@@ -62,7 +62,7 @@ int RunTredlixctl(const std::vector<std::string>& arguments, CliEnvironment& env
   // whatever the command did.
   env.Out.flush();
   if (env.Out) return status;
-  env.Err << OutputFailedMessage() << '\n';
+  env.Err << OutputFailedMessage(env.UiLanguage) << '\n';
   return status == ExitSuccess ? ExitDeviceFailure : status;
 }
 

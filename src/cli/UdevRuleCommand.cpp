@@ -10,11 +10,18 @@ namespace tredlix::cli {
 int RunUdevRule(CliEnvironment& env) {
   // The first lines are comments, so the whole output can be saved as the rule file.
   if (!build::RunsOnLinux) {
-    env.Out << "# udev rules are for Linux: there, this rule lets the user at the seat use the pedal. This system "
-               "needs none.\n";
+    env.Out << Bilingual{"# udev ルールは Linux 用です。Linux では、このルールによって、コンピューターの前で"
+                         "ログインしているユーザーがペダルを使えるようになります。このシステムでは必要ありません。\n",
+                         "# udev rules are for Linux: there, this rule lets the user at the seat use the pedal. "
+                         "This system needs none.\n"}
+                   .In(env.UiLanguage);
   }
-  env.Out << "# Save as /etc/udev/rules.d/" << build::UdevRuleFileName
-          << ", then run 'udevadm control --reload' and plug the pedal in again.\n"
+  env.Out << FillIn(Bilingual{"# /etc/udev/rules.d/%1 として保存し、「udevadm control --reload」を実行してから、"
+                              "ペダルを接続し直してください。\n",
+                              "# Save as /etc/udev/rules.d/%1, then run 'udevadm control --reload' and plug the "
+                              "pedal in again.\n"}
+                        .In(env.UiLanguage),
+                    {build::UdevRuleFileName})
           << build::UdevRuleText;
   if (!build::UdevRuleText.ends_with('\n')) env.Out << '\n';
   return ExitSuccess;

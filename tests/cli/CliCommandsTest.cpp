@@ -57,6 +57,7 @@ class CliCommandsTest : public ::testing::Test {
         .Out = out_,
         .Err = err_,
         .InputIsTerminal = terminal_,
+        .UiLanguage = language_,
         .Log = DebugLog(false),
         .OpenBackend =
             [this](const DebugLog& log) {
@@ -75,6 +76,8 @@ class CliCommandsTest : public ::testing::Test {
   std::ostringstream out_;
   std::ostringstream err_;
   bool terminal_ = false;
+  // English for the tests of what the commands do that check their English texts.
+  Language language_ = Language::English;
   int polls_ = 1;
   int backendsOpened_ = 0;
   std::function<DeviceBackendResult(const DebugLog&)> backend_;
@@ -153,6 +156,7 @@ TEST_F(CliCommandsTest, PedalNumberMustExistOnTheDevice) {
 }
 
 TEST_F(CliCommandsTest, LoadWritesTheSettingAsTheAdvancedDialogWouldConfirmIt) {
+  language_ = Language::Japanese;
   SetDevices({SimulatedDeviceState{}});
   PedalSetting fromFile;
   fromFile.OutputMode = ModeMultipleOutput;
@@ -185,12 +189,13 @@ struct RefusedDeviceCase {
 };
 
 TEST_F(CliCommandsTest, DevicesTheToolCannotWorkWithAreRefused) {
+  language_ = Language::Japanese;
   const RefusedDeviceCase cases[] = {
       {"1.4.0", 3, "このフットスイッチ TX1 には対応しておりません。\nTX1用のアプリケーションを使って下さい。\n"},
       {"3.0.0", 3,
        "このフットスイッチには対応しておりません。\nバージョンが異なるようです。\n"
        "このフットスイッチ用のアプリケーションを使って下さい。\n"},
-      {"0.0.0", 3, "Device 1 reports no firmware version this tool can work with.\n"},
+      {"0.0.0", 3, "デバイス 1 が報告するファームウェアのバージョンには、このツールは対応していません。\n"},
       {"2.3.2", 6, "このフットスイッチのペダル数 (6) には対応しておりません。\n"},
   };
   for (const auto& c : cases) {
@@ -215,6 +220,7 @@ TEST_F(CliCommandsTest, MissingDevicesAreNamed) {
 }
 
 TEST_F(CliCommandsTest, WatchPrintsOnlyChanges) {
+  language_ = Language::Japanese;
   SimulatedDeviceState device;
   device.Pressed = 0x05;
   SetDevices({device});

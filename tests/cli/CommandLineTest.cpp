@@ -83,7 +83,7 @@ TEST(ParseCommandLineTest, AcceptedCommandLines) {
   };
 
   for (const auto& c : cases) {
-    const CommandLineParse parse = ParseCommandLine(c.arguments);
+    const CommandLineParse parse = ParseCommandLine(c.arguments, Language::English);
     ASSERT_TRUE(parse.Line) << testing::PrintToString(c.arguments) << ": " << parse.Error;
     const CommandLine& line = *parse.Line;
     EXPECT_EQ(line.Command, c.command) << testing::PrintToString(c.arguments);
@@ -132,7 +132,7 @@ TEST(ParseCommandLineTest, RefusedCommandLinesSayWhy) {
       {{"udev-rule", "-d", "1"}, "unknown option '-d' for 'udev-rule'"},
   };
   for (const auto& c : cases) {
-    const CommandLineParse parse = ParseCommandLine(c.arguments);
+    const CommandLineParse parse = ParseCommandLine(c.arguments, Language::English);
     EXPECT_FALSE(parse.Line) << testing::PrintToString(c.arguments);
     EXPECT_EQ(parse.Error, c.error) << testing::PrintToString(c.arguments);
   }

@@ -63,6 +63,7 @@ class BackupTest : public TredlixctlTest {
  protected:
   void SetUp() override {
     TredlixctlTest::SetUp();
+    locale_ = testing::English;
     backup_ = folder_ / "backup";
     SetDevices({FivePedals()});
   }
@@ -117,8 +118,7 @@ TEST_F(BackupTest, OneRejectedFileKeepsTheWholeRestoreFromWriting) {
   const ProgramResult restore = Restore({"--partial"});
   EXPECT_EQ(restore.ExitCode, 3);
   EXPECT_EQ(restore.Out, "");
-  EXPECT_EQ(restore.Err,
-            (backup_ / FivePedalFiles[2]).string() + " には正しくないデータが含まれています。\nNothing was written.\n");
+  EXPECT_EQ(restore.Err, (backup_ / FivePedalFiles[2]).string() + " contains incorrect data.\nNothing was written.\n");
   EXPECT_EQ(ReadWholeFile(stateFile_), before);
 }
 
@@ -186,7 +186,7 @@ TEST_F(BackupTest, ARestoreThatWouldWriteNothingFails) {
   EXPECT_EQ(restore.Out, "");
   std::string expected;
   int pedal = 0;
-  for (const char* name : {"中央ペダル", "左ペダル", "右ペダル", "左端ペダル", "右端ペダル"}) {
+  for (const char* name : {"Center pedal", "Left pedal", "Right pedal", "Far left pedal", "Far right pedal"}) {
     expected += "Pedal " + std::to_string(++pedal) + " (" + name + ") has no file in " + backup_.string() + ".\n";
   }
   EXPECT_EQ(restore.Err, expected + "Nothing was written.\n");
@@ -221,7 +221,7 @@ TEST_F(BackupTest, APedalWithoutAFileNeedsPartialAndIsLeftAsItIs) {
   fs::remove(backup_ / FivePedalFiles[1]);
   ASSERT_EQ(Run({"reset", "--yes"}).ExitCode, 0);
   const SimulatedDeviceState reset = Devices()[0];
-  const std::string missing = "Pedal 2 (左ペダル) has no file in " + backup_.string() + ".\n";
+  const std::string missing = "Pedal 2 (Left pedal) has no file in " + backup_.string() + ".\n";
 
   const ProgramResult refused = Restore();
   EXPECT_EQ(refused.ExitCode, 3);
@@ -415,8 +415,7 @@ TEST_F(ForcedBackupFaultTest, AFailureAtAnyStepLeavesTheEarlierBackupAsItWas) {
   };
   for (const auto& c : cases) {
     const ProgramResult result =
-        testing::FailSystemCall({"backup", backup_.string(), "--force"}, {{"TREDLIX_SIMULATOR", stateFile_.string()}},
-                                folder_, c.call, c.error);
+        testing::FailSystemCall({"backup", backup_.string(), "--force"}, RunEnvironment({}), folder_, c.call, c.error);
     EXPECT_EQ(result.ExitCode, 3) << c.step;
     EXPECT_EQ(result.Out, "") << c.step;
     EXPECT_EQ(result.Err, (backup_ / c.failedFile).string() + ": " + c.reason + "\nNothing was written.\n") << c.step;
@@ -519,9 +518,9 @@ struct StoppedRestoreCase {
 
 TEST_F(BackupTest, ARestoreThatStopsNamesThePedalThatFailedAndThoseWritten) {
   const StoppedRestoreCase cases[] = {
-      {0, "Pedal 1 (中央ペダル) could not be written; no pedal was written before it.\n"},
-      {1, "Pedal 2 (左ペダル) could not be written; pedal 1 was written before it.\n"},
-      {4, "Pedal 5 (右端ペダル) could not be written; pedals 1, 2, 3, 4 were written before it.\n"},
+      {0, "Pedal 1 (Center pedal) could not be written; no pedal was written before it.\n"},
+      {1, "Pedal 2 (Left pedal) could not be written; pedal 1 was written before it.\n"},
+      {4, "Pedal 5 (Far right pedal) could not be written; pedals 1, 2, 3, 4 were written before it.\n"},
   };
   for (const auto& c : cases) {
     SimulatedDeviceState device;
@@ -546,6 +545,7 @@ class VerificationTest : public TredlixctlTest {
   // Pedal 2 stores byte 1 of its common data changed: the key of a key output.
   void SetUp() override {
     TredlixctlTest::SetUp();
+    locale_ = testing::English;
     SimulatedDeviceState device;
     device.ChangedByte = ChangedByteFault{2, 1};
     SetDevices({device});
@@ -560,7 +560,7 @@ TEST_F(VerificationTest, LoadTellsTheBytesThePedalHoldsOtherwise) {
   EXPECT_EQ(load.ExitCode, 1);
   EXPECT_EQ(load.Out, "");
   EXPECT_EQ(load.Err,
-            "The device holds something other than what was written to pedal 2 (左ペダル) in output mode 0: "
+            "The device holds something other than what was written to pedal 2 (Left pedal) in output mode 0: "
             "common data byte 1 written 04, read 05.\n");
   EXPECT_EQ(Run({"load", "1", file_.string()}).ExitCode, 0);
 
@@ -575,7 +575,7 @@ TEST_F(VerificationTest, ResetAndRestoreCheckEveryPedal) {
   EXPECT_EQ(reset.ExitCode, 1);
   EXPECT_EQ(reset.Out, "");
   EXPECT_EQ(reset.Err,
-            "The device holds something other than what was written to pedal 2 (左ペダル) in output mode 0: "
+            "The device holds something other than what was written to pedal 2 (Left pedal) in output mode 0: "
             "common data byte 1 written 28, read 29.\n"
             "The factory settings could not be restored.\n");
   EXPECT_EQ(Run({"reset", "--yes", "--no-verify"}).ExitCode, 0);
@@ -585,12 +585,12 @@ TEST_F(VerificationTest, ResetAndRestoreCheckEveryPedal) {
   const ProgramResult restore = Run({"restore", backup.string()});
   EXPECT_EQ(restore.ExitCode, 1);
   EXPECT_EQ(restore.Err,
-            "The device holds something other than what was written to pedal 2 (左ペダル) in output mode 0: "
+            "The device holds something other than what was written to pedal 2 (Left pedal) in output mode 0: "
             "common data byte 1 written 29, read 28.\n");
   // The other pedals are written and shown all the same.
-  EXPECT_EQ(restore.Out.substr(0, restore.Out.find('\n')), "1 中央ペダル");
-  EXPECT_NE(restore.Out.find("3 右ペダル\n"), std::string::npos);
-  EXPECT_EQ(restore.Out.find("2 左ペダル"), std::string::npos);
+  EXPECT_EQ(restore.Out.substr(0, restore.Out.find('\n')), "1 Center pedal");
+  EXPECT_NE(restore.Out.find("3 Right pedal\n"), std::string::npos);
+  EXPECT_EQ(restore.Out.find("2 Left pedal"), std::string::npos);
 }
 
 SimulatedDeviceState Identified(const std::string& path, const std::string& serial, std::uint8_t leftKey) {
@@ -608,9 +608,9 @@ TEST_F(TredlixctlTest, IdenticalDevicesAreAddressedByPathOrSerialNumber) {
   const ProgramResult list = Run({"list"});
   EXPECT_EQ(list.ExitCode, 0);
   EXPECT_EQ(list.Out,
-            "DEVICE  VERSION  PEDALS  PATH          SERIAL\n"
-            "1       2.3.2    3       /dev/hidraw3  A0001\n"
-            "2       2.3.2    3       /dev/hidraw5  A0002\n");
+            "デバイス  バージョン  ペダル数  パス          シリアル番号\n"
+            "1         2.3.2       3         /dev/hidraw3  A0001\n"
+            "2         2.3.2       3         /dev/hidraw5  A0002\n");
   const std::string secondShown = Run({"show", "-d", "2"}).Out;
   ASSERT_NE(secondShown.find("[キー] b"), std::string::npos);
 
@@ -622,13 +622,14 @@ TEST_F(TredlixctlTest, IdenticalDevicesAreAddressedByPathOrSerialNumber) {
 
   const ProgramResult unknown = Run({"show", "-d", "A0003"});
   EXPECT_EQ(unknown.ExitCode, 1);
-  EXPECT_EQ(unknown.Err, "No device has the path or serial number 'A0003': 3 devices were found.\n");
+  EXPECT_EQ(unknown.Err, "パスまたはシリアル番号が「A0003」のデバイスはありません。見つかったデバイスは 3 台です。\n");
 
   SetDevices({Identified("/dev/hidraw3", "A0001", 0x04), Identified("/dev/hidraw5", "A0001", 0x05)});
   const ProgramResult ambiguous = Run({"show", "-d", "A0001"});
   EXPECT_EQ(ambiguous.ExitCode, 1);
   EXPECT_EQ(ambiguous.Out, "");
-  EXPECT_EQ(ambiguous.Err, "'A0001' names more than one device (1, 2); give the device path instead.\n");
+  EXPECT_EQ(ambiguous.Err,
+            "「A0001」に当てはまるデバイスが複数あります（1, 2）。代わりにデバイスのパスを指定してください。\n");
 
   // Without -d the first device is meant, whatever another one calls itself.
   SetDevices({first, Identified("/dev/hidraw5", "1", 0x05)});

@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CommunicationError;
+using testing::English;
 using testing::InterruptAfterFirstLine;
 using testing::ProgramResult;
 using testing::ReadWholeFile;
@@ -40,7 +41,7 @@ constexpr const char* FactoryShow =
 TEST_F(TredlixctlTest, ListGivesNumberVersionAndPedalCountPerDevice) {
   SetDevices(
       R"([{"version": "2.3.2", "pedals": 3}, {"version": "2.1.0", "pedals": 5}, {"version": "1.0.4", "pedals": 2}])");
-  const ProgramResult result = Run({"list"});
+  const ProgramResult result = Run({"list"}, English);
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Out,
             "DEVICE  VERSION  PEDALS  PATH         SERIAL\n"
@@ -118,12 +119,12 @@ TEST_F(TredlixctlTest, ResetNeedsYesWithoutATerminal) {
       R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
   const ProgramResult refused = Run({"reset"});
   EXPECT_EQ(refused.ExitCode, 2);
-  EXPECT_EQ(refused.Err, "Not restoring the factory settings without confirmation: run on a terminal or add --yes.\n");
+  EXPECT_EQ(refused.Err, "確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。\n");
   EXPECT_NE(Run({"show"}).Out, FactoryShow);
 
   const ProgramResult reset = Run({"reset", "--yes"});
   EXPECT_EQ(reset.ExitCode, 0) << reset.Err;
-  EXPECT_EQ(reset.Out, "The factory settings are restored.\n");
+  EXPECT_EQ(reset.Out, "工場出荷時の設定に戻しました。\n");
   EXPECT_EQ(Run({"show"}).Out, FactoryShow);
 }
 
@@ -132,7 +133,7 @@ TEST_F(TredlixctlTest, UnresponsiveDeviceEndsWithTheCommunicationError) {
   const std::vector<std::vector<std::string>> commands = {
       {"list"}, {"show"}, {"save", "1", (folder_ / "x.zvk").string()}, {"reset", "--yes"}, {"watch"}};
   for (const auto& command : commands) {
-    const ProgramResult result = Run(command);
+    const ProgramResult result = Run(command, English);
     EXPECT_EQ(result.ExitCode, 1) << command[0];
     EXPECT_EQ(result.Out, "") << command[0];
     EXPECT_EQ(result.Err, CommunicationError) << command[0];
@@ -153,11 +154,11 @@ TEST_F(TredlixctlTest, RejectedFilesEndWithTheirMessage) {
        " は、このフットスイッチの設定には使えません。"},
       {"lower.zvk", "WD\r\nTX2\r\nOM\r\n0a\r\nCD\r\n00000000000000000000000000\r\n",
        " には正しくないデータが含まれています。"},
-      {"absent.zvk", nullptr, ": No such file or directory"},
+      {"absent.zvk", nullptr, " にアクセスできません: No such file or directory"},
       {"eleven.zvk", "WD\r\nTX2\r\nOM\r\n0B\r\nCD\r\n00000000000000000000000000\r\n",
-       ": output mode 11 cannot be written to a pedal (modes 0 to 10 only)."},
+       ": 出力モード 11 はペダルに書き込めません（書き込めるのはモード 0 から 10 までです）。"},
       {"ff.zvk", "WD\r\nTX2\r\nOM\r\nFF\r\nCD\r\n00000000000000000000000000\r\n",
-       ": output mode 255 cannot be written to a pedal (modes 0 to 10 only)."},
+       ": 出力モード 255 はペダルに書き込めません（書き込めるのはモード 0 から 10 までです）。"},
   };
   for (const auto& c : cases) {
     const fs::path file = folder_ / c.name;
@@ -177,7 +178,7 @@ TEST_F(TredlixctlTest, WrongUsageEndsWithStatusTwo) {
   const std::vector<std::vector<std::string>> commands = {
       {}, {"frobnicate"}, {"save", "1"}, {"show", "-d", ""}, {"list", "extra"}, {"load", "0", "a.zvk"}};
   for (const auto& command : commands) {
-    const ProgramResult result = Run(command);
+    const ProgramResult result = Run(command, English);
     EXPECT_EQ(result.ExitCode, 2) << ::testing::PrintToString(command);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err.rfind("tredlixctl: ", 0), 0u) << result.Err;
@@ -186,6 +187,7 @@ TEST_F(TredlixctlTest, WrongUsageEndsWithStatusTwo) {
 }
 
 TEST_F(TredlixctlTest, HelpAndVersion) {
+  locale_ = English;
   const ProgramResult version = Run({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
   EXPECT_EQ(version.Out, "tredlixctl " + std::string(build::ProgramVersion) + "\n");
@@ -202,7 +204,7 @@ TEST_F(TredlixctlTest, HelpAndVersion) {
 }
 
 TEST_F(TredlixctlTest, UdevRuleIsTheGeneratedRuleBehindACommentSayingWhereItGoes) {
-  const ProgramResult result = Run({"udev-rule"});
+  const ProgramResult result = Run({"udev-rule"}, English);
   EXPECT_EQ(result.ExitCode, 0);
   std::string out = result.Out;
   if (!build::RunsOnLinux) {
@@ -233,6 +235,7 @@ TEST_F(TredlixctlTest, WatchPrintsThePressedPedalsUntilInterrupted) {
 
 // Without a simulator the real HID library answers; no machine that runs the tests has a pedal.
 TEST_F(TredlixctlTest, WithoutASimulatorTheHidLibrarySaysThatNoPedalIsThere) {
+  locale_ = English;
   const std::vector<std::vector<std::string>> commands = {
       {"list"}, {"show"}, {"show", "-d", "/dev/hidraw-that-is-not-there"}, {"reset", "--yes"}};
   for (const auto& command : commands) {
@@ -276,6 +279,7 @@ struct LostOutputCase {
 };
 
 TEST_F(TredlixctlTest, OutputThatCannotBeWrittenIsAFailure) {
+  locale_ = English;
   SetDevices(R"([{"version": "2.3.2", "pedals": 3, "pressed": 1}])");
   const std::string file = testing::WritePedalFile(folder_ / "a.zvk", PedalSetting{}).string();
   const LostOutputCase faults[] = {
@@ -301,6 +305,7 @@ struct EchoCase {
 };
 
 TEST_F(TredlixctlTest, ControlCharactersFromOutsideAreEchoedEscaped) {
+  locale_ = English;
   const fs::path red = folder_ / "\x1b[31mred\x7f.zvk";
   const std::string shownRed = folder_.string() + "/\\x1B[31mred\\x7F.zvk";
   const EchoCase cases[] = {

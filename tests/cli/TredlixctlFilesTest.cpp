@@ -59,6 +59,7 @@ struct UnreadableCase {
   const char* name;
   std::function<fs::path(const fs::path& folder)> make;
   const char* reason;
+  const char* japanese = nullptr;  // the settings file's refusal in Japanese; none: the system's reason
 };
 
 const UnreadableCase UnreadableCases[] = {
@@ -73,8 +74,9 @@ const UnreadableCase UnreadableCases[] = {
        mkfifo((f / "p").c_str(), 0600);
        return f / "p";
      },
-     "Not a regular file"},
-    {"device", [](const fs::path&) { return fs::path("/dev/null"); }, "Not a regular file"},
+     "Not a regular file", "通常のファイルではありません"},
+    {"device", [](const fs::path&) { return fs::path("/dev/null"); }, "Not a regular file",
+     "通常のファイルではありません"},
     {"missing", [](const fs::path& f) { return f / "none"; }, "No such file or directory"},
     {"below a file",
      [](const fs::path& f) {
@@ -86,9 +88,10 @@ const UnreadableCase UnreadableCases[] = {
 
 TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread) {
   std::vector<std::pair<fs::path, std::string>> cases;
-  for (const auto& c : UnreadableCases) cases.emplace_back(c.make(folder_), c.reason);
-  cases.emplace_back(SparseFile(folder_ / "huge.zvk", 16 << 20), "File too large (more than 64 KiB)");
-  cases.emplace_back(PaddedSettingsFile(folder_ / "over.zvk", 64 * 1024 + 1), "File too large (more than 64 KiB)");
+  for (const auto& c : UnreadableCases) cases.emplace_back(c.make(folder_), c.japanese ? c.japanese : c.reason);
+  cases.emplace_back(SparseFile(folder_ / "huge.zvk", 16 << 20), "ファイルが大きすぎます（64 KiB を超えています）");
+  cases.emplace_back(PaddedSettingsFile(folder_ / "over.zvk", 64 * 1024 + 1),
+                     "ファイルが大きすぎます（64 KiB を超えています）");
 
   for (const auto& [file, reason] : cases) {
     for (const auto& command :
@@ -96,7 +99,7 @@ TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread)
       const ProgramResult result = Run(command);
       EXPECT_EQ(result.ExitCode, 3) << file << " " << command[0];
       EXPECT_EQ(result.Out, "") << file;
-      EXPECT_EQ(result.Err, file.string() + ": " + reason + "\n") << file;
+      EXPECT_EQ(result.Err, file.string() + " にアクセスできません: " + reason + "\n") << file;
     }
   }
   const ProgramResult atTheLimit = Run({"describe", PaddedSettingsFile(folder_ / "full.zvk", 64 * 1024).string()});
@@ -105,6 +108,7 @@ TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread)
 }
 
 TEST_F(TredlixctlTest, SimulatorStateFilesThatAreNotSmallRegularFilesAreRefusedUnread) {
+  locale_ = testing::English;
   std::vector<std::pair<fs::path, std::string>> cases;
   for (const auto& c : UnreadableCases) cases.emplace_back(c.make(folder_), c.reason);
   cases.emplace_back(SparseFile(folder_ / "huge.json", 16 << 20), "File too large (more than 1 MiB)");
@@ -205,7 +209,7 @@ TEST_F(TredlixctlTest, SaveRefusesAPathThatIsNotARegularFile) {
       std::cout << "Skipping '" << c.name << "': " << std::strerror(errno) << " (mknod needs root)\n";
       continue;
     }
-    const ProgramResult save = Run({"save", "1", path.string()});
+    const ProgramResult save = Run({"save", "1", path.string()}, testing::English);
     EXPECT_EQ(save.ExitCode, 3) << c.name;
     EXPECT_EQ(save.Err, path.string() + ": Not a regular file\n") << c.name;
     EXPECT_TRUE(c.stillThere(path)) << c.name;
@@ -396,6 +400,7 @@ struct LogPathCase {
 };
 
 TEST_F(TredlixctlTest, TheDebugLogIsWrittenOnlyAsARegularFileOfItsOwn) {
+  locale_ = testing::English;
   int reader = -1;  // the far end of the FIFO, open while the program runs
   const LogPathCase cases[] = {
       {"link to another file",

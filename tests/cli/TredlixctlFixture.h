@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -14,7 +15,10 @@
 
 namespace tredlix::cli::testing {
 
-// What the tool says, on standard error, when an exchange with the device failed.
+// An English locale; without one the tests run in the C locale, where the program speaks Japanese.
+inline const Environment English{{"LC_ALL", "en_US.UTF-8"}};
+
+// What the tool says in English, on standard error, when an exchange with the device failed.
 inline constexpr const char* CommunicationError =
     "The USB exchange with the foot pedal failed. Check that it is connected and run the command again.\n";
 
@@ -35,15 +39,23 @@ class TredlixctlTest : public ::testing::Test {
 
   std::vector<SimulatedDeviceState> Devices() const { return tredlix::testing::ReadStateFile(stateFile_); }
 
-  // TREDLIX_SIMULATOR names the state file unless the environment given names another.
+  // The environment given, with TREDLIX_SIMULATOR naming the state file and the variables of
+  // locale_ where it sets neither.
+  Environment RunEnvironment(Environment environment) const {
+    environment.emplace("TREDLIX_SIMULATOR", stateFile_.string());
+    environment.insert(locale_.begin(), locale_.end());
+    return environment;
+  }
+
   ProgramResult Run(const std::vector<std::string>& arguments, Environment environment = {},
                     const ChildSetup& setup = {}) {
-    environment.emplace("TREDLIX_SIMULATOR", stateFile_.string());
-    return RunTredlixctl(arguments, environment, folder_, setup);
+    return RunTredlixctl(arguments, RunEnvironment(std::move(environment)), folder_, setup);
   }
 
   std::filesystem::path folder_;
   std::filesystem::path stateFile_;
+  // The locale of every run; English for tests of what the program does that check its English texts.
+  Environment locale_;
 };
 
 }  // namespace tredlix::cli::testing

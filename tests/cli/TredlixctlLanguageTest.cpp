@@ -1,6 +1,9 @@
-// The built program speaks English in an English locale: descriptions, pedal names and refusals.
+// The built program speaks Japanese in the C locale and English in an English locale: its own
+// texts, descriptions, pedal names and refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,10 +13,9 @@
 namespace tredlix::cli {
 namespace {
 
+using testing::English;
 using testing::ProgramResult;
 using testing::TredlixctlTest;
-
-const testing::Environment English{{"LC_ALL", "en_US.UTF-8"}};
 
 PedalSetting Record(std::uint8_t mode, std::vector<std::uint8_t> common) {
   PedalSetting setting;
@@ -79,6 +81,126 @@ TEST_F(TredlixctlTest, RefusedFirstGenerationInEnglish) {
   SetDevices(R"([{"version": "1.0.0", "pedals": 3}])");
   const ProgramResult show = Run({"show"}, English);
   EXPECT_NE(show.Err.find("This foot switch, a TX1, is not supported."), std::string::npos) << show.Err;
+}
+
+// Three words of letters in a row, as an English sentence has them and no Japanese text does.
+bool HasEnglishSentence(const std::string& text) {
+  static const std::regex words("[A-Za-z]+ [a-z]+ [a-z]+");
+  return std::regex_search(text, words);
+}
+
+struct LanguageCase {
+  std::vector<std::string> arguments;
+  int status;
+  bool onStandardError;  // where the text goes; otherwise standard output
+  std::string japanese;  // a part of the output in the C locale
+  std::string english;   // the whole output in an English locale
+};
+
+TEST_F(TredlixctlTest, TheToolsOwnTextsFollowTheLanguage) {
+  // A backup folder with the file of pedal 1 only.
+  std::filesystem::create_directory(folder_ / "saved");
+  testing::WritePedalFile(folder_ / "saved" / "1-中央ペダル.zvk", PedalSetting{});
+  const LanguageCase cases[] = {
+      {{"frobnicate"},
+       2,
+       true,
+       "tredlixctl: コマンド「frobnicate」はありません。\n「tredlixctl --help」で使い方を表示できます。\n",
+       "tredlixctl: unknown command 'frobnicate'\nTry 'tredlixctl --help'.\n"},
+      {{"--help"},
+       0,
+       false,
+       "使い方: tredlixctl [--help] [--version] COMMAND [ARGUMENTS]\n"
+       "Tredlix USB フットペダルの設定を読み出し、変更します。\n"
+       "\n"
+       "コマンド:\n"
+       "  list       接続されているフットペダルを一覧表示します\n",
+       "Usage: tredlixctl [--help] [--version] COMMAND [ARGUMENTS]\n"
+       "Reads and changes the settings of Tredlix USB foot pedals.\n"
+       "\n"
+       "Commands:\n"
+       "  list       list the connected foot pedals\n"
+       "  show       show the setting of every pedal of a device\n"
+       "  describe   describe the setting in a settings file\n"
+       "  save       save a pedal's setting to a settings file\n"
+       "  load       write a settings file to a pedal\n"
+       "  reset      restore the factory settings of a device\n"
+       "  backup     save every pedal of a device into a folder\n"
+       "  restore    write a folder made by backup back to a device\n"
+       "  watch      print the pressed pedals as they change\n"
+       "  udev-rule  print the udev rule for access to the device\n"
+       "\n"
+       "Run 'tredlixctl COMMAND --help' for the arguments of a command.\n"
+       "\n"
+       "Exit status: 0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
+       "that reads back otherwise than it was written, or output that could not be written;\n"
+       "2 wrong usage; 3 a settings file or backup folder that was rejected, could not be read or\n"
+       "not saved.\n"
+       "\n"
+       "Environment:\n"
+       "  TREDLIX_SIMULATOR=FILE  work with the simulated devices described in FILE\n"
+       "  TREDLIX_DEBUG_LOG=1     append a debug log to Tredlix.log in the working folder\n"},
+      {{"save", "--help"},
+       0,
+       false,
+       "使い方: tredlixctl save PEDAL FILE [-d DEVICE]\n"
+       "デバイスからペダル PEDAL（1 から数えます）を読み出し、その設定を\n"
+       "FILE に保存します。\n"
+       "\n"
+       "オプション:\n"
+       "  -d, --device DEVICE  「list」が表示する番号（既定は 1）、パスまたはシリアル番号でデバイスを指定します\n"
+       "  -h, --help           このヘルプを表示します\n",
+       "Usage: tredlixctl save PEDAL FILE [-d DEVICE]\n"
+       "Reads pedal PEDAL (counted from 1) from the device and saves its setting as FILE.\n"
+       "\n"
+       "Options:\n"
+       "  -d, --device DEVICE  the device by number (default 1), path or serial number, as 'list' shows them\n"
+       "  -h, --help           show this help\n"},
+      {{"save", "4", "four.zvk"},
+       2,
+       true,
+       "ペダル 4 はありません。このデバイスのペダル数は 3 です。\n",
+       "There is no pedal 4: the device has 3 pedals.\n"},
+      {{"backup", "saved"},
+       3,
+       true,
+       "saved/1-中央ペダル.zvk: バックアップのファイルが既にあります。置き換えるには --force を付けてください。\n"
+       "何も書き込んでいません。\n",
+       "saved/1-中央ペダル.zvk: a backup file is already there; add --force to replace it.\nNothing was written.\n"},
+      {{"restore", "saved"},
+       3,
+       true,
+       "saved にペダル 2（左ペダル）のファイルがありません。\n"
+       "saved にペダル 3（右ペダル）のファイルがありません。\n"
+       "何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けてください。\n",
+       "Pedal 2 (Left pedal) has no file in saved.\n"
+       "Pedal 3 (Right pedal) has no file in saved.\n"
+       "Nothing was written: add --partial to write the pedals that have a file all the same.\n"},
+      {{"reset"},
+       2,
+       true,
+       "確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。\n",
+       "Not restoring the factory settings without confirmation: run on a terminal or add --yes.\n"},
+      {{"list"},
+       0,
+       false,
+       "デバイス  バージョン  ペダル数  パス         シリアル番号\n"
+       "1         2.3.2       3         simulator:1  -\n",
+       "DEVICE  VERSION  PEDALS  PATH         SERIAL\n"
+       "1       2.3.2    3       simulator:1  -\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string command = ::testing::PrintToString(c.arguments);
+    const ProgramResult japanese = Run(c.arguments);
+    const std::string& japaneseText = c.onStandardError ? japanese.Err : japanese.Out;
+    EXPECT_EQ(japanese.ExitCode, c.status) << command;
+    EXPECT_NE(japaneseText.find(c.japanese), std::string::npos) << command << "\n" << japaneseText;
+    EXPECT_FALSE(HasEnglishSentence(japaneseText)) << command << "\n" << japaneseText;
+
+    const ProgramResult english = Run(c.arguments, English);
+    EXPECT_EQ(english.ExitCode, c.status) << command;
+    EXPECT_EQ(c.onStandardError ? english.Err : english.Out, c.english) << command;
+  }
 }
 
 }  // namespace

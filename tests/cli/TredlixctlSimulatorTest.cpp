@@ -74,6 +74,7 @@ struct LostChangeCase {
 };
 
 TEST_F(TredlixctlTest, AChangeTheStateFileCannotKeepIsAFailedExchange) {
+  locale_ = testing::English;
   ASSERT_GT(SerializeSimulatorState({SimulatedDeviceState{}}).size(), FileSizeLimit);
   const auto file = testing::WritePedalFile(folder_ / "key.zvk", KeyPedal(1)).string();
   const LostChangeCase cases[] = {

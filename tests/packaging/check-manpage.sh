@@ -40,6 +40,8 @@ has_entry() {
   } END { exit !found }'
 }
 
+# The page is English, so is the help it is checked against.
+export TREDLIX_LANGUAGE=en
 help=$("$tool" --help)
 usage=$(sed -n '1s/^Usage: //p' <<<"$help")
 has_line "$usage" || fail "the synopsis lacks '$usage'"
