@@ -317,8 +317,7 @@ TEST_F(TredlixctlTest, ControlCharactersFromOutsideAreEchoedEscaped) {
       {"state file key",
        {"list"},
        R"({"devices": [{"\u001b]0;title\u0007": 1}]})",
-       "シミュレーターの状態ファイル '" + stateFile_.string() +
-           "': devices[0]: 不明な項目 \"\\x1B]0;title\\x07\" があります\n"},
+       "Simulator state file '" + stateFile_.string() + "': devices[0]: unknown field \"\\x1B]0;title\\x07\"\n"},
       {"text turned around",
        {"describe", (folder_ / "\u202Eevil.zvk").string()},
        "",

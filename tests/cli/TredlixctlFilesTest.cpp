@@ -115,7 +115,7 @@ TEST_F(TredlixctlTest, SimulatorStateFilesThatAreNotSmallRegularFilesAreRefusedU
   cases.emplace_back(SparseFile(folder_ / "over.json", (1 << 20) + 1), "File too large (more than 1 MiB)");
 
   for (const auto& [file, reason] : cases) {
-    const ProgramResult result = Run({"list"}, {{"TREDLIX_SIMULATOR", file.string()}, {"TREDLIX_LANGUAGE", "en"}});
+    const ProgramResult result = Run({"list"}, {{"TREDLIX_SIMULATOR", file.string()}});
     EXPECT_EQ(result.ExitCode, 1) << file;
     EXPECT_EQ(result.Out, "") << file;
     EXPECT_EQ(result.Err, "Simulator state file '" + file.string() + "': cannot be read: " + reason + "\n");
