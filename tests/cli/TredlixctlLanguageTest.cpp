@@ -7,38 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "RecordBuilder.h"
 #include "TredlixctlFixture.h"
 #include "model/PedalDescription.h"
 
 namespace tredlix::cli {
 namespace {
 
+using test::MakeRecord;
 using testing::English;
 using testing::ProgramResult;
 using testing::TredlixctlTest;
 
-PedalSetting Record(std::uint8_t mode, std::vector<std::uint8_t> common) {
-  PedalSetting setting;
-  setting.OutputMode = mode;
-  std::copy(common.begin(), common.end(), setting.CommonData.begin());
-  return setting;
-}
-
 // One record of each output mode.
 std::vector<PedalSetting> OneOfEachMode() {
-  PedalSetting multiple = Record(ModeMultipleOutput, {0x0A, 0x14, 0x00, 0x82, 0x00, 0x03, 0x02, 0x04, 0x05});
+  PedalSetting multiple = MakeRecord(ModeMultipleOutput, {0x0A, 0x14, 0x00, 0x82, 0x00, 0x03, 0x02, 0x04, 0x05});
   multiple.AdditionalData[1] = 234;
-  return {Record(ModeKeyOutput, {0x01, 0x04}),
-          Record(ModeClick, {3}),
-          Record(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}),
-          Record(ModeModifierClick, {0x02, 0x04}),
-          Record(ModeModifierDoubleClick, {0x10, 0x01, 0x99, 0x0F, 0x00, 0x14}),
-          Record(ModeContinuousKeyOutput, {0x00, 0x28}),
-          Record(ModePointerMove, {0x01, 0xFF}),
-          Record(ModeWheelRotation, {0xFF}),
-          Record(ModeContinuousClick, {0x04}),
+  return {MakeRecord(ModeKeyOutput, {0x01, 0x04}),
+          MakeRecord(ModeClick, {3}),
+          MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}),
+          MakeRecord(ModeModifierClick, {0x02, 0x04}),
+          MakeRecord(ModeModifierDoubleClick, {0x10, 0x01, 0x99, 0x0F, 0x00, 0x14}),
+          MakeRecord(ModeContinuousKeyOutput, {0x00, 0x28}),
+          MakeRecord(ModePointerMove, {0x01, 0xFF}),
+          MakeRecord(ModeWheelRotation, {0xFF}),
+          MakeRecord(ModeContinuousClick, {0x04}),
           multiple,
-          Record(ModeOutputAtChange, {0x03, 0x00, 0x04, 0x00, 233})};
+          MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x04, 0x00, 233})};
 }
 
 // The description as the terminal shows it: one line each, the given indent before each.
