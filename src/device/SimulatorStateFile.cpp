@@ -22,11 +22,13 @@ struct StateError {
   SimulatorStateProblem What;
 };
 
-[[noreturn]] void Problem(const std::string& where, SimulatorStateFault fault, std::vector<std::string> values = {}) {
+// `where`: nothing for the top level.
+[[noreturn]] void Problem(const std::optional<std::string>& where, SimulatorStateFault fault,
+                          std::vector<std::string> values = {}) {
   throw StateError{{fault, where, std::move(values), {}}};
 }
 
-void CheckKeys(const json& object, const std::string& where, const std::set<std::string>& known) {
+void CheckKeys(const json& object, const std::optional<std::string>& where, const std::set<std::string>& known) {
   if (!object.is_object()) {
     Problem(where, SimulatorStateFault::NotAnObject);
   }
@@ -218,18 +220,19 @@ class DuplicateKeyFinder {
 
  private:
   struct Frame {
-    std::string Where;
+    std::optional<std::string> Where;
     bool Array = false;
     std::size_t Elements = 0;
     std::string LastKey;
     std::set<std::string> Keys;
   };
 
-  std::string ChildWhere() const {
-    if (frames_.empty()) return {};
+  std::optional<std::string> ChildWhere() const {
+    if (frames_.empty()) return std::nullopt;
     const Frame& parent = frames_.back();
-    if (parent.Array) return parent.Where + "[" + std::to_string(parent.Elements) + "]";
-    return frames_.size() == 1 ? parent.LastKey : parent.Where + "." + parent.LastKey;
+    const std::string where = parent.Where.value_or("");
+    if (parent.Array) return where + "[" + std::to_string(parent.Elements) + "]";
+    return parent.Where ? where + "." + parent.LastKey : parent.LastKey;
   }
 
   void ElementDone() {

@@ -19,7 +19,7 @@ FaultText TextOf(SimulatorStateFault fault) {
     case SimulatorStateFault::UnknownField:
       return {true, {"不明な項目 \"%1\" があります", "unknown field \"%1\""}};
     case SimulatorStateFault::FieldGivenTwice:
-      return {true, {"項目 \"%1\" が二度書かれています", "field \"%1\" is given twice"}};
+      return {true, {"項目 \"%1\" が重複しています", "field \"%1\" is given twice"}};
     case SimulatorStateFault::WholeNumberExpected:
       return {true, {"%1 から %2 までの整数が必要です", "expected a whole number from %1 to %2"}};
     case SimulatorStateFault::HexDigitsExpected:
@@ -37,11 +37,11 @@ FaultText TextOf(SimulatorStateFault fault) {
     case SimulatorStateFault::EmptyPath:
       return {true, {"空でないパスが必要です", "expected a path that is not empty"}};
     case SimulatorStateFault::TooManySettings:
-      return {true, {"ペダルの設定 %1 個以内のリストが必要です", "expected a list of at most %1 pedal settings"}};
+      return {true, {"%1 個以内のペダル設定のリストが必要です", "expected a list of at most %1 pedal settings"}};
     case SimulatorStateFault::TooManyDevices:
-      return {true, {"デバイス %1 台以内のリストが必要です", "expected a list of at most %1 devices"}};
+      return {true, {"%1 台以内のデバイスのリストが必要です", "expected a list of at most %1 devices"}};
     case SimulatorStateFault::PathOfEarlierDevice:
-      return {true, {"\"%1\" は前にあるデバイスのパスです", "\"%1\" is the path of an earlier device"}};
+      return {true, {"パス \"%1\" は前のデバイスと重複しています", "\"%1\" is the path of an earlier device"}};
     case SimulatorStateFault::NotRegularFile:
     case SimulatorStateFault::FileTooLarge:
     case SimulatorStateFault::CannotRead:
@@ -56,7 +56,7 @@ FaultText TextOf(SimulatorStateFault fault) {
 std::vector<std::string> ValuesIn(const SimulatorStateProblem& problem, Language language) {
   if (problem.Fault == SimulatorStateFault::NotRegularFile) return {std::string(NotRegularFileText.In(language))};
   if (problem.Fault == SimulatorStateFault::FileTooLarge) {
-    return {FillIn(FileTooLargeText.In(language), {problem.Values.empty() ? "" : problem.Values.front()})};
+    return {Worded(FileTooLargeText, language, {problem.Values.empty() ? "" : problem.Values.front()})};
   }
   return problem.Values;
 }
@@ -69,12 +69,14 @@ std::string SimulatorStateProblemText(const SimulatorStateProblem& problem, Lang
   const auto value = [&values](std::size_t i) { return i < values.size() ? std::string_view(values[i]) : ""; };
   std::string text = FillIn(fault.Text.In(language), {value(0), value(1)});
   if (fault.AboutAField) {
-    const std::string where =
-        problem.Where.empty() ? std::string(Bilingual{"最上位", "top level"}.In(language)) : problem.Where;
+    const std::string topLevel(Bilingual{"最上位", "top level"}.In(language));
+    const std::string where = !problem.Where                    ? topLevel
+                              : problem.Where->starts_with('[') ? topLevel + *problem.Where
+                                                                : *problem.Where;
     text = where + ": " + text;
   }
   if (problem.File.empty()) return text;
-  return FillIn(Bilingual{"シミュレーターの状態ファイル '%1': %2", "Simulator state file '%1': %2"}.In(language),
+  return Worded({"シミュレーターの状態ファイル '%1': %2", "Simulator state file '%1': %2"}, language,
                 {problem.File, text});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ enum class SimulatorStateFault {
 
 struct SimulatorStateProblem {
   SimulatorStateFault Fault = SimulatorStateFault::NotJson;
-  // The field, as in "devices[0].settings[1].mode"; empty for the top level.
-  std::string Where;
+  // The field, as in "devices[0].settings[1].mode"; nothing for the top level itself, and a
+  // field below a top-level list starts with its index, "[0].pedals".
+  std::optional<std::string> Where;
   std::vector<std::string> Values;
   // The state file; empty for a problem found in text that came from no file.
   std::string File;

@@ -88,6 +88,7 @@ const MalformedRow MalformedRows[] = {
     {"DeviceNotAnObject", Device("3"), "devices[0]: expected an object"},
     {"MisspelledField", Device(R"({"pedal": 3})"), "devices[0]: unknown field \"pedal\""},
     {"TopLevelFieldTwice", R"({"devices": [], "devices": [{}]})", "top level: field \"devices\" is given twice"},
+    {"FieldTwiceInATopLevelList", R"([{"a": 1, "a": 2}])", "top level[0]: field \"a\" is given twice"},
     {"DeviceFieldTwice", Device(R"({}, {"pedals": 3, "pedals": 5})"), "devices[1]: field \"pedals\" is given twice"},
     {"SettingFieldTwice", Setting(R"({}, {"mode": 1, "common": "", "mode": 2})"),
      "devices[0].settings[1]: field \"mode\" is given twice"},
