@@ -7,12 +7,11 @@
 namespace tredlix {
 
 std::string IncorrectDataMessage(const std::string& path, Language language) {
-  return FillIn(Bilingual{"%1 には正しくないデータが含まれています。", "%1 contains incorrect data."}.In(language),
-                {path});
+  return Worded({"%1 には正しくないデータが含まれています。", "%1 contains incorrect data."}, language, {path});
 }
 
 std::string MissingItemMessage(const std::string& path, Language language) {
-  return FillIn(Bilingual{"%1 には必要な項目がありません。", "%1 lacks a required item."}.In(language), {path});
+  return Worded({"%1 には必要な項目がありません。", "%1 lacks a required item."}, language, {path});
 }
 
 std::string NotUsableMessage(const std::string& path, Language language) {
@@ -25,7 +24,7 @@ std::string NotUsableMessage(const std::string& path, Language language) {
 std::string FileErrorText(const std::error_code& error, std::size_t limit, Language language) {
   if (error == FileError::NotRegularFile) return std::string(NotRegularFileText.In(language));
   if (error == FileError::TooLarge) {
-    return FillIn(FileTooLargeText.In(language), {SizeText(limit)});
+    return Worded(FileTooLargeText, language, {SizeText(limit)});
   }
   return error.message();
 }
@@ -41,7 +40,7 @@ std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const 
     case SettingsFileStatus::IncorrectData:
       return IncorrectDataMessage(path, language);
     case SettingsFileStatus::CannotRead:
-      return result.SystemError;
+      return FileErrorText(result.Error, SettingsFileLimit, language);
   }
   return {};
 }

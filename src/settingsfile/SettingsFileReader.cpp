@@ -36,7 +36,7 @@ bool ReadHexBytes(CharacterReader& reader, std::span<std::uint8_t> bytes) {
   return true;
 }
 
-SettingsFileReadResult Rejected(SettingsFileStatus status) { return {status, {}, {}, {}}; }
+SettingsFileReadResult Rejected(SettingsFileStatus status) { return {status, {}, {}}; }
 
 }  // namespace
 
@@ -62,12 +62,12 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes) {
     contents.AdditionalData.emplace();
     if (!ReadHexBytes(reader, *contents.AdditionalData)) return Rejected(SettingsFileStatus::IncorrectData);
   }
-  return {SettingsFileStatus::Accepted, contents, {}, {}};
+  return {SettingsFileStatus::Accepted, contents, {}};
 }
 
 SettingsFileReadResult ReadSettingsFile(const std::filesystem::path& path) {
   const FileRead read = ReadRegularFile(path, SettingsFileLimit);
-  if (read.Error) return {SettingsFileStatus::CannotRead, {}, read.Reason(), read.Error};
+  if (read.Error) return {SettingsFileStatus::CannotRead, {}, read.Error};
   return ParseSettingsFile(read.Bytes);
 }
 

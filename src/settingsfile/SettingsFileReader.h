@@ -36,7 +36,6 @@ struct SettingsFileContents {
 struct SettingsFileReadResult {
   SettingsFileStatus Status = SettingsFileStatus::CannotRead;
   SettingsFileContents Contents;  // only when Accepted
-  std::string SystemError;        // only when CannotRead: the system's reason, or what is wrong with the file
   std::error_code Error;          // only when CannotRead: the same as a code
 };
 

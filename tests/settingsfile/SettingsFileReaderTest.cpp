@@ -66,7 +66,7 @@ TEST_P(ParseSettingsFileTest, GivesTheRecordOrTheRejection) {
   if (c.status == SettingsFileStatus::Accepted) {
     EXPECT_EQ(result.Contents, c.contents);
   }
-  EXPECT_TRUE(result.SystemError.empty());
+  EXPECT_FALSE(result.Error);
 }
 
 const std::string Full0 =

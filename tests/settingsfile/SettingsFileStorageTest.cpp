@@ -111,11 +111,11 @@ TEST_F(SettingsFileStorageTest, SavedFileReadsBack) {
 TEST_F(SettingsFileStorageTest, UnreadableFilesGiveTheSystemErrorText) {
   const SettingsFileReadResult missing = ReadSettingsFile(folder_ / "none.zvk");
   EXPECT_EQ(missing.Status, SettingsFileStatus::CannotRead);
-  EXPECT_EQ(missing.SystemError, SystemText(ENOENT));
+  EXPECT_EQ(SettingsFileReadMessage(missing, "none.zvk", Language::English), SystemText(ENOENT));
 
   const SettingsFileReadResult folder = ReadSettingsFile(folder_);
   EXPECT_EQ(folder.Status, SettingsFileStatus::CannotRead);
-  EXPECT_EQ(folder.SystemError, SystemText(EISDIR));
+  EXPECT_EQ(SettingsFileReadMessage(folder, "folder", Language::Japanese), SystemText(EISDIR));
 }
 
 struct MessageCase {
@@ -129,12 +129,12 @@ TEST(SettingsFileReadMessageTest, PathInFrontOfEachRejection) {
       {SettingsFileStatus::MissingItem, "/home/u/a.zvk には必要な項目がありません。"},
       {SettingsFileStatus::NotUsable, "/home/u/a.zvk は、このフットスイッチの設定には使えません。"},
       {SettingsFileStatus::IncorrectData, "/home/u/a.zvk には正しくないデータが含まれています。"},
-      {SettingsFileStatus::CannotRead, "Permission denied"},
+      {SettingsFileStatus::CannotRead, "通常のファイルではありません"},
   };
   for (const auto& c : cases) {
     SettingsFileReadResult result;
     result.Status = c.status;
-    if (c.status == SettingsFileStatus::CannotRead) result.SystemError = "Permission denied";
+    if (c.status == SettingsFileStatus::CannotRead) result.Error = FileError::NotRegularFile;
     EXPECT_EQ(SettingsFileReadMessage(result, "/home/u/a.zvk", Language::Japanese), c.message);
   }
 }
