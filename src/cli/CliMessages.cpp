@@ -11,8 +11,6 @@ namespace tredlix::cli {
 
 namespace {
 
-std::string Say(const Bilingual& text, Language language) { return std::string(text.In(language)); }
-
 // English says one thing otherwise than several; Japanese says both alike.
 std::string_view ForCount(std::size_t count, const Bilingual& one, const Bilingual& several, Language language) {
   return (count == 1 ? one : several).In(language);
@@ -41,16 +39,16 @@ std::string DifferenceText(const ByteDifference& difference, Language language) 
   const std::string index = std::to_string(difference.Index);
   switch (difference.Field) {
     case RecordField::OutputMode:
-      where = Say({"出力モード", "output mode"}, language);
+      where = Worded({"出力モード", "output mode"}, language);
       break;
     case RecordField::CommonData:
-      where = FillIn(Bilingual{"共通データ %1 バイト目", "common data byte %1"}.In(language), {index});
+      where = Worded({"共通データ %1 バイト目", "common data byte %1"}, language, {index});
       break;
     case RecordField::AdditionalData:
-      where = FillIn(Bilingual{"追加データ %1 バイト目", "additional data byte %1"}.In(language), {index});
+      where = Worded({"追加データ %1 バイト目", "additional data byte %1"}, language, {index});
       break;
   }
-  return FillIn(Bilingual{"%1（書き込み %2、読み出し %3）", "%1 written %2, read %3"}.In(language),
+  return Worded({"%1（書き込み %2、読み出し %3）", "%1 written %2, read %3"}, language,
                 {where, UpperHex(std::span(&difference.Written, 1)), UpperHex(std::span(&difference.Read, 1))});
 }
 
@@ -72,107 +70,100 @@ std::string WithItems(std::string text, const std::vector<std::string>& items) {
 }  // namespace
 
 std::string NoDeviceFoundMessage(Language language) {
-  return Say({"Tredlix フットペダルが見つかりません。接続してからもう一度実行してください。",
-              "No Tredlix foot pedal was found. Connect one and try again."},
-             language);
+  return Worded({"Tredlix フットペダルが見つかりません。接続してからもう一度実行してください。",
+                 "No Tredlix foot pedal was found. Connect one and try again."},
+                language);
 }
 
 std::string EnumerationFailedMessage(Language language) {
-  return Say({"接続されている HID デバイスの一覧を読み取れませんでした。",
-              "The list of connected HID devices could not be read."},
-             language);
+  return Worded({"接続されている HID デバイスの一覧を読み取れませんでした。",
+                 "The list of connected HID devices could not be read."},
+                language);
 }
 
 std::string NoSuchDeviceMessage(const std::string& deviceNumber, int deviceCount, Language language) {
-  return FillIn(Bilingual{"デバイス %1 はありません。%2", "There is no device %1: %2"}.In(language),
+  return Worded({"デバイス %1 はありません。%2", "There is no device %1: %2"}, language,
                 {deviceNumber, DevicesFound(deviceCount, language)});
 }
 
 std::string NoDeviceNamedMessage(const std::string& device, int deviceCount, Language language) {
-  return FillIn(Bilingual{"パスまたはシリアル番号が「%1」のデバイスはありません。%2",
-                          "No device has the path or serial number '%1': %2"}
-                    .In(language),
-                {device, DevicesFound(deviceCount, language)});
+  return Worded(
+      {"パスまたはシリアル番号が「%1」のデバイスはありません。%2", "No device has the path or serial number '%1': %2"},
+      language, {device, DevicesFound(deviceCount, language)});
 }
 
 std::string SeveralDevicesNamedMessage(const std::string& device, const std::vector<int>& deviceNumbers,
                                        Language language) {
-  return FillIn(Bilingual{"「%1」に当てはまるデバイスが複数あります（%2）。代わりにデバイスのパスを指定してください。",
-                          "'%1' names more than one device (%2); give the device path instead."}
-                    .In(language),
-                {device, JoinedNumbers(deviceNumbers)});
+  return Worded({"「%1」に当てはまるデバイスが複数あります（%2）。代わりにデバイスのパスを指定してください。",
+                 "'%1' names more than one device (%2); give the device path instead."},
+                language, {device, JoinedNumbers(deviceNumbers)});
 }
 
 std::string AccessDeniedMessage(int deviceNumber, Language language) {
-  return FillIn(Bilingual{"デバイス %1 は接続されていますが、開く権限がありません。\n"
-                          "ログインしているユーザーにアクセスを許可する udev ルールは、"
-                          "「tredlixctl udev-rule」で表示できます。",
-                          "Device %1 is connected, but you have no permission to open it.\n"
-                          "Run 'tredlixctl udev-rule' for the udev rule that gives the logged-in user access."}
-                    .In(language),
-                {std::to_string(deviceNumber)});
+  return Worded({"デバイス %1 は接続されていますが、開く権限がありません。\n"
+                 "ログインしているユーザーにアクセスを許可する udev ルールは、"
+                 "「tredlixctl udev-rule」で表示できます。",
+                 "Device %1 is connected, but you have no permission to open it.\n"
+                 "Run 'tredlixctl udev-rule' for the udev rule that gives the logged-in user access."},
+                language, {std::to_string(deviceNumber)});
 }
 
 std::string NoUsableVersionMessage(int deviceNumber, Language language) {
-  return FillIn(Bilingual{"デバイス %1 が報告するファームウェアのバージョンには、このツールは対応していません。",
-                          "Device %1 reports no firmware version this tool can work with."}
-                    .In(language),
-                {std::to_string(deviceNumber)});
+  return Worded({"デバイス %1 が報告するファームウェアのバージョンには、このツールは対応していません。",
+                 "Device %1 reports no firmware version this tool can work with."},
+                language, {std::to_string(deviceNumber)});
 }
 
 std::string CommunicationFailedMessage(Language language) {
-  return Say({"フットペダルとの USB 通信に失敗しました。接続を確認して、もう一度コマンドを実行してください。",
-              "The USB exchange with the foot pedal failed. Check that it is connected and run the command again."},
-             language);
+  return Worded({"フットペダルとの USB 通信に失敗しました。接続を確認して、もう一度コマンドを実行してください。",
+                 "The USB exchange with the foot pedal failed. Check that it is connected and run the command again."},
+                language);
 }
 
 std::string NoSuchPedalMessage(int pedalNumber, int pedalCount, Language language) {
-  return FillIn(Bilingual{"ペダル %1 はありません。このデバイスのペダル数は %2 です。",
-                          "There is no pedal %1: the device has %2."}
-                    .In(language),
-                {std::to_string(pedalNumber), PedalCount(pedalCount, language)});
+  return Worded(
+      {"ペダル %1 はありません。このデバイスのペダル数は %2 です。", "There is no pedal %1: the device has %2."},
+      language, {std::to_string(pedalNumber), PedalCount(pedalCount, language)});
 }
 
 std::string ModeNotWritableMessage(const std::string& path, int outputMode, Language language) {
-  return FillIn(Bilingual{"%1: 出力モード %2 はペダルに書き込めません（書き込めるのはモード 0 から 10 までです）。",
-                          "%1: output mode %2 cannot be written to a pedal (modes 0 to 10 only)."}
-                    .In(language),
-                {path, std::to_string(outputMode)});
+  return Worded({"%1: 出力モード %2 はペダルに書き込めません（書き込めるのはモード 0 から 10 までです）。",
+                 "%1: output mode %2 cannot be written to a pedal (modes 0 to 10 only)."},
+                language, {path, std::to_string(outputMode)});
 }
 
 std::string FileErrorMessage(const std::string& path, const std::error_code& error, Language language) {
   // Settings files are the only files read under a size limit.
-  return FillIn(Bilingual{"%1 にアクセスできません: %2", "%1: %2"}.In(language),
-                {path, FileErrorText(error, SettingsFileLimit, language)});
+  return Worded({"%1: %2", "%1: %2"}, language, {path, FileErrorText(error, SettingsFileLimit, language)});
 }
 
 std::string ConfirmationNeedsTerminalMessage(Language language) {
-  return Say({"確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。",
-              "Not restoring the factory settings without confirmation: run on a terminal or add --yes."},
-             language);
+  return Worded({"確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。",
+                 "Not restoring the factory settings without confirmation: run on a terminal or add --yes."},
+                language);
 }
 
 std::string FactoryResetQuestion(int deviceNumber, Language language) {
-  return FillIn(Bilingual{"デバイス %1 のすべてのペダルを工場出荷時の設定に戻しますか？ [y/N] ",
-                          "Restore the factory settings of every pedal of device %1? [y/N] "}
-                    .In(language),
-                {std::to_string(deviceNumber)});
+  return Worded({"デバイス %1 のすべてのペダルを工場出荷時の設定に戻しますか？ [y/N] ",
+                 "Restore the factory settings of every pedal of device %1? [y/N] "},
+                language, {std::to_string(deviceNumber)});
 }
 
 std::string FactoryResetCancelledMessage(Language language) {
-  return Say({"キャンセルしました。何も変更していません。", "Cancelled; nothing was changed."}, language);
+  return Worded({"キャンセルしました。何も変更していません。", "Cancelled; nothing was changed."}, language);
 }
 
 std::string FactoryResetDoneMessage(Language language) {
-  return Say({"工場出荷時の設定に戻しました。", "The factory settings are restored."}, language);
+  return Worded({"工場出荷時の設定に戻しました。", "The factory settings are restored."}, language);
 }
 
 std::string FactoryResetFailedMessage(Language language) {
-  return Say({"工場出荷時の設定に戻せませんでした。", "The factory settings could not be restored."}, language);
+  return Worded({"工場出荷時の設定に戻せませんでした。", "The factory settings could not be restored."}, language);
 }
 
 std::string OutputFailedMessage(Language language) {
-  return std::string(ToolPrefix) + Say({"出力を書き込めませんでした。", "the output could not be written."}, language);
+  return std::string(ToolPrefix) +
+         Worded({"出力を書き込めませんでした。", "the output could not be written."}, language);
 }
 
 std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int outputMode,
@@ -182,23 +173,22 @@ std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int output
     if (!listed.empty()) listed += Bilingual{"、", "; "}.In(language);
     listed += DifferenceText(difference, language);
   }
-  return FillIn(
-      Bilingual{"ペダル %1（%2）に出力モード %3 で書き込んだ内容と、デバイスが保持している内容が異なります: %4。",
-                "The device holds something other than what was written to pedal %1 (%2) in output mode "
-                "%3: %4."}
-          .In(language),
+  return Worded(
+      {"ペダル %1（%2）に出力モード %3 で書き込んだ内容と、デバイスが保持している内容が異なります: %4。",
+       "The device holds something other than what was written to pedal %1 (%2) in output mode "
+       "%3: %4."},
+      language,
       {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), std::to_string(outputMode), listed});
 }
 
 std::string FileExistsMessage(const std::string& path, Language language) {
-  return FillIn(Bilingual{"%1: バックアップのファイルが既にあります。置き換えるには --force を付けてください。",
-                          "%1: a backup file is already there; add --force to replace it."}
-                    .In(language),
-                {path});
+  return Worded({"%1: バックアップのファイルが既にあります。置き換えるには --force を付けてください。",
+                 "%1: a backup file is already there; add --force to replace it."},
+                language, {path});
 }
 
 std::string NothingWrittenMessage(Language language) {
-  return Say({"何も書き込んでいません。", "Nothing was written."}, language);
+  return Worded({"何も書き込んでいません。", "Nothing was written."}, language);
 }
 
 std::string EarlierFileRemovedMessage(const std::string& path, Language language) {
@@ -209,36 +199,31 @@ std::string EarlierFileRemovedMessage(const std::string& path, Language language
 }
 
 std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget, Language language) {
-  return FillIn(
-      Bilingual{"%1: 存在しない %2 へのシンボリックリンクです。", "%1: a symbolic link to %2, which does not exist."}
-          .In(language),
-      {path, linkTarget});
+  return Worded({"%1: 存在しない %2 へのシンボリックリンクです。", "%1: a symbolic link to %2, which does not exist."},
+                language, {path, linkTarget});
 }
 
 std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths, Language language) {
-  return WithItems(
-      FillIn(Bilingual{"ペダル %1 用のファイルが複数あります:", "More than one file is for pedal %1:"}.In(language),
-             {std::to_string(pedalNumber)}),
-      paths);
+  return WithItems(Worded({"ペダル %1 用のファイルが複数あります:", "More than one file is for pedal %1:"}, language,
+                          {std::to_string(pedalNumber)}),
+                   paths);
 }
 
 std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder, Language language) {
-  return FillIn(
-      Bilingual{"%3 にペダル %1（%2）のファイルがありません。", "Pedal %1 (%2) has no file in %3."}.In(language),
-      {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), folder});
+  return Worded({"%3 にペダル %1（%2）のファイルがありません。", "Pedal %1 (%2) has no file in %3."}, language,
+                {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), folder});
 }
 
 std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber, int pedalCount, Language language) {
-  return FillIn(Bilingual{"%1: ペダル %2 用のファイルですが、このデバイスのペダル数は %3 です。",
-                          "%1: the file is for pedal %2, but the device has %3."}
-                    .In(language),
-                {path, std::to_string(pedalNumber), PedalCount(pedalCount, language)});
+  return Worded({"%1: ペダル %2 用のファイルですが、このデバイスのペダル数は %3 です。",
+                 "%1: the file is for pedal %2, but the device has %3."},
+                language, {path, std::to_string(pedalNumber), PedalCount(pedalCount, language)});
 }
 
 std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTimes, Language language) {
-  return WithItems(Say({"これらのファイルは 1 回のバックアップで保存されたものではありません:",
-                        "The files were not saved by one backup:"},
-                       language),
+  return WithItems(Worded({"これらのファイルは 1 回のバックアップで保存されたものではありません:",
+                           "The files were not saved by one backup:"},
+                          language),
                    filesWithTimes);
 }
 
@@ -247,7 +232,7 @@ std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vec
   constexpr std::string_view WrittenInJapanese = "それまでにペダル %1 に書き込みました。";
   const std::string written =
       writtenPedalNumbers.empty()
-          ? Say({"それまでに書き込んだペダルはありません。", "no pedal was written"}, language)
+          ? Worded({"それまでに書き込んだペダルはありません。", "no pedal was written"}, language)
           : FillIn(ForCount(writtenPedalNumbers.size(), {WrittenInJapanese, "pedal %1 was written"},
                             {WrittenInJapanese, "pedals %1 were written"}, language),
                    {JoinedNumbers(writtenPedalNumbers)});
@@ -258,9 +243,9 @@ std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vec
 }
 
 std::string RestoreIncompleteMessage(Language language) {
-  return Say({"何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けてください。",
-              "Nothing was written: add --partial to write the pedals that have a file all the same."},
-             language);
+  return Worded({"何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けてください。",
+                 "Nothing was written: add --partial to write the pedals that have a file all the same."},
+                language);
 }
 
 }  // namespace tredlix::cli

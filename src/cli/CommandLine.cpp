@@ -10,7 +10,7 @@ namespace tredlix::cli {
 namespace {
 
 constexpr std::array<FlagOption, 5> Flags{{
-    {OptionYes, "-y", "--yes", {"確認を求めません", "do not ask for confirmation"}, &CommandLine::Yes},
+    {OptionYes, "-y", "--yes", {"確認せずに実行します", "do not ask for confirmation"}, &CommandLine::Yes},
     {OptionForce,
      "",
      "--force",
@@ -30,7 +30,7 @@ constexpr std::array<FlagOption, 5> Flags{{
     {OptionJson,
      "",
      "--json",
-     {"テキストの代わりに JSON ドキュメントを 1 つ出力します", "print one JSON document instead of text"},
+     {"結果を JSON 形式で出力します", "print one JSON document instead of text"},
      &CommandLine::Json},
 }};
 
@@ -48,7 +48,7 @@ CommandLineParse ParseToolOptions(const std::vector<std::string>& arguments, std
     } else if (option == "-V" || option == "--version") {
       line.Version = true;
     } else {
-      return Refuse(FillIn(Bilingual{"オプション「%1」はありません。", "unknown option '%1'"}.In(language), {option}));
+      return Refuse(Worded({"オプション「%1」はありません。", "unknown option '%1'"}, language, {option}));
     }
   }
   return {line, {}};
@@ -96,7 +96,7 @@ class CommandArguments {
 
  private:
   std::string Say(const Bilingual& pattern, std::initializer_list<std::string_view> values) const {
-    return FillIn(pattern.In(language_), values);
+    return Worded(pattern, language_, values);
   }
 
   std::string TakeDevice(std::string_view text) {
@@ -146,13 +146,12 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments, Lan
   CommandLine& line = *parse.Line;
   if (next == arguments.size()) {
     if (line.Help || line.Version) return parse;
-    return Refuse(std::string(Bilingual{"コマンドが指定されていません。", "no command given"}.In(language)));
+    return Refuse(Worded({"コマンドが指定されていません。", "no command given"}, language));
   }
 
   const auto entry = FindCommand(arguments[next]);
   if (!entry) {
-    return Refuse(
-        FillIn(Bilingual{"コマンド「%1」はありません。", "unknown command '%1'"}.In(language), {arguments[next]}));
+    return Refuse(Worded({"コマンド「%1」はありません。", "unknown command '%1'"}, language, {arguments[next]}));
   }
   line.Command = entry->Kind;
 

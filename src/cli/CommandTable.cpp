@@ -74,8 +74,8 @@ constexpr std::array<CommandEntry, 10> Table{{
       "ペダルの名前から付けます。以前のバックアップのファイルがあると、\n"
       "何も書き込まずに終了します。--force を付けると、それらをまとめて置き換えます。\n"
       "新しいバックアップは全部そろうか、まったく作られないかのどちらかです。\n"
-      "以前のバックアップで残ったファイルは削除してその名前を表示し、DIR のほかの\n"
-      "ものには触れません。",
+      "以前のバックアップのファイルのうち、新しいバックアップで使わないものは削除して、\n"
+      "その名前を表示します。DIR のほかのファイルには触れません。",
       "Reads every pedal and saves each as a settings file in DIR, which is created if missing.\n"
       "The files are named after the pedal, as in 1-中央ペダル.zvk. The files of an earlier\n"
       "backup stop the command before anything is written; --force replaces them all at once:\n"

@@ -25,7 +25,7 @@ constexpr OptionHelp CommandHelpOption{"-h", "--help", {"このヘルプを表�
 
 constexpr std::array<EnvironmentHelp, 2> EnvironmentTable{{
     {"TREDLIX_SIMULATOR=FILE",
-     {"FILE に記述された模擬デバイスを使います", "work with the simulated devices described in FILE"}},
+     {"FILE に記述されたシミュレーターのデバイスを使います", "work with the simulated devices described in FILE"}},
     {"TREDLIX_DEBUG_LOG=1",
      {"作業フォルダーの Tredlix.log にデバッグログを追記します",
       "append a debug log to Tredlix.log in the working folder"}},
@@ -99,10 +99,13 @@ std::vector<OptionHelp> CommandOptions(const CommandEntry& entry) {
 
 std::string_view ExitStatusHelp(Language language) {
   return Bilingual{
-      "0 成功。1 デバイスが見つからないか対応していない、USB 通信に\n"
-      "失敗した、ペダルから書き込んだ内容と異なる内容が読み出された、または出力を\n"
-      "書き込めなかった場合。2 使い方の誤り。3 設定ファイルまたはバックアップの\n"
-      "フォルダーを受け付けなかった、読み取れなかった、または保存できなかった場合。",
+      "\n"
+      "  0  成功\n"
+      "  1  デバイスが見つからない、対応していない、USB 通信に失敗した、\n"
+      "     ペダルに書き込んだ内容と読み出した内容が異なる、または出力を書き込めなかった\n"
+      "  2  使い方の誤り\n"
+      "  3  設定ファイルまたはバックアップのフォルダーを受け付けなかった、\n"
+      "     読み取れなかった、または保存できなかった",
       "0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
       "that reads back otherwise than it was written, or output that could not be written;\n"
       "2 wrong usage; 3 a settings file or backup folder that was rejected, could not be read or\n"

@@ -31,7 +31,8 @@ std::span<const OptionHelp> ToolOptions();
 std::string CommandUsage(const CommandEntry& entry);
 // The options a command takes, --help last.
 std::vector<OptionHelp> CommandOptions(const CommandEntry& entry);
-// Each status and its meaning, broken into lines for a terminal; in English separated by semicolons.
+// Each status and its meaning, broken into lines for a terminal: in English separated by
+// semicolons, in Japanese one line each.
 std::string_view ExitStatusHelp(Language language);
 std::span<const EnvironmentHelp> EnvironmentHelps();
 

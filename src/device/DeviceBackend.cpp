@@ -59,7 +59,7 @@ DeviceBackendResult OpenHidapiBackend(const DebugLog& log) {
   std::unique_ptr<HidApi> api = MakeHidapiLibrary(error);
   if (!api) {
     return {nullptr,
-            InEachLanguage([&](Language language) { return FillIn(HidLibraryNotStartedText.In(language), {error}); })};
+            InEachLanguage([&](Language language) { return Worded(HidLibraryNotStartedText, language, {error}); })};
   }
   return {std::make_unique<HidapiBackend>(std::move(api), log), {}};
 }

@@ -19,4 +19,8 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
   return text;
 }
 
+std::string Worded(const Bilingual& text, Language language, std::initializer_list<std::string_view> values) {
+  return FillIn(text.In(language), values);
+}
+
 }  // namespace tredlix

@@ -24,7 +24,6 @@ struct BilingualText {
   std::string English;
 
   const std::string& In(Language language) const { return language == Language::English ? English : Japanese; }
-  bool Empty() const { return Japanese.empty() && English.empty(); }
 };
 
 // What `make` gives in each language.
@@ -35,5 +34,8 @@ BilingualText InEachLanguage(const Make& make) {
 
 // The pattern with %1..%9 replaced by the values in order; other text is kept as it is.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// The text in the language, its %1..%9 replaced by the values.
+std::string Worded(const Bilingual& text, Language language, std::initializer_list<std::string_view> values = {});
 
 }  // namespace tredlix

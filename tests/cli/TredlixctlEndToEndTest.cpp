@@ -154,7 +154,7 @@ TEST_F(TredlixctlTest, RejectedFilesEndWithTheirMessage) {
        " は、このフットスイッチの設定には使えません。"},
       {"lower.zvk", "WD\r\nTX2\r\nOM\r\n0a\r\nCD\r\n00000000000000000000000000\r\n",
        " には正しくないデータが含まれています。"},
-      {"absent.zvk", nullptr, " にアクセスできません: No such file or directory"},
+      {"absent.zvk", nullptr, ": No such file or directory"},
       {"eleven.zvk", "WD\r\nTX2\r\nOM\r\n0B\r\nCD\r\n00000000000000000000000000\r\n",
        ": 出力モード 11 はペダルに書き込めません（書き込めるのはモード 0 から 10 までです）。"},
       {"ff.zvk", "WD\r\nTX2\r\nOM\r\nFF\r\nCD\r\n00000000000000000000000000\r\n",

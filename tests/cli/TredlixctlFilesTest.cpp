@@ -99,7 +99,7 @@ TEST_F(TredlixctlTest, SettingsFilesThatAreNotSmallRegularFilesAreRefusedUnread)
       const ProgramResult result = Run(command);
       EXPECT_EQ(result.ExitCode, 3) << file << " " << command[0];
       EXPECT_EQ(result.Out, "") << file;
-      EXPECT_EQ(result.Err, file.string() + " にアクセスできません: " + reason + "\n") << file;
+      EXPECT_EQ(result.Err, file.string() + ": " + reason + "\n") << file;
     }
   }
   const ProgramResult atTheLimit = Run({"describe", PaddedSettingsFile(folder_ / "full.zvk", 64 * 1024).string()});
