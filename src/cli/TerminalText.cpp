@@ -30,13 +30,27 @@ bool IsWide(char32_t codePoint) {
           (codePoint >= 0x20000 && codePoint <= 0x3FFFD));
 }
 
+// Combining marks, which a terminal draws over the character before them: the voiced sound marks
+// of a decomposed が (as macOS writes file names) among them.
+bool IsCombining(char32_t codePoint) {
+  return (codePoint >= 0x0300 && codePoint <= 0x036F) || (codePoint >= 0x1AB0 && codePoint <= 0x1AFF) ||
+         (codePoint >= 0x1DC0 && codePoint <= 0x1DFF) || (codePoint >= 0x20D0 && codePoint <= 0x20FF) ||
+         (codePoint >= 0xFE20 && codePoint <= 0xFE2F) || codePoint == 0x3099 || codePoint == 0x309A;
+}
+
+std::size_t ColumnsOf(const Utf8Character& character) {
+  if (character.Malformed) return 1;
+  if (IsCombining(character.CodePoint)) return 0;
+  return IsWide(character.CodePoint) ? 2 : 1;
+}
+
 }  // namespace
 
 std::size_t DisplayWidth(std::string_view text) {
   std::size_t width = 0;
   while (!text.empty()) {
     const Utf8Character character = DecodeUtf8Character(text);
-    width += !character.Malformed && IsWide(character.CodePoint) ? std::size_t{2} : std::size_t{1};
+    width += ColumnsOf(character);
     text.remove_prefix(character.Length);
   }
   return width;
@@ -97,7 +111,7 @@ std::string PressedPedalNames(std::uint8_t pressed, int pedalCount, Language lan
     if (!names.empty()) names += ", ";
     names += GetPedalName(pedal, pedalCount, language);
   }
-  return names.empty() ? std::string(Bilingual{"(なし)", "(none)"}.In(language)) : names;
+  return names.empty() ? Worded({"（なし）", "(none)"}, language) : names;
 }
 
 }  // namespace tredlix::cli

@@ -42,11 +42,11 @@ struct PressedCase {
 
 TEST(PressedPedalNamesTest, NamesOfTheSetBitsOfExistingPedals) {
   const PressedCase cases[] = {
-      {0x00, 3, "(なし)"},   {0x05, 3, "中央ペダル, 右ペダル"},
+      {0x00, 3, "（なし）"}, {0x05, 3, "中央ペダル, 右ペダル"},
       {0x02, 2, "左ペダル"}, {0x1F, 5, "中央ペダル, 左ペダル, 右ペダル, 左端ペダル, 右端ペダル"},
-      {0xE0, 5, "(なし)"},  // bits 5 to 7 mean nothing
-      {0x04, 2, "(なし)"},  // a pedal the device does not have
-      {0x01, 0, "(なし)"},
+      {0xE0, 5, "（なし）"},  // bits 5 to 7 mean nothing
+      {0x04, 2, "（なし）"},  // a pedal the device does not have
+      {0x01, 0, "（なし）"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PressedPedalNames(static_cast<std::uint8_t>(c.pressed), c.pedalCount, Language::Japanese), c.names)
@@ -59,16 +59,18 @@ struct WidthCase {
   std::size_t columns;
 };
 
-TEST(DisplayWidthTest, EastAsianWideCharactersTakeTwoColumns) {
+TEST(DisplayWidthTest, EastAsianWideCharactersTakeTwoColumnsCombiningMarksNone) {
   const WidthCase cases[] = {
       {"", 0},
       {"SERIAL", 6},
       {"シリアル番号", 12},
-      {"（64 KiB）", 10},           // fullwidth brackets
-      {"ｼﾘｱﾙ", 4},                  // halfwidth katakana
-      {"、。「」", 8},              // CJK punctuation
-      {"\xc2\xa0\xe2\x80\x94", 2},  // no-break space, em dash
-      {"\xff\xfe", 2},              // not UTF-8: a column each, as for the replacement character
+      {"（64 KiB）", 10},               // fullwidth brackets
+      {"ｼﾘｱﾙ", 4},                      // halfwidth katakana
+      {"、。「」", 8},                  // CJK punctuation
+      {"\xc2\xa0\xe2\x80\x94", 2},      // no-break space, em dash
+      {"\xff\xfe", 2},                  // not UTF-8: a column each, as for the replacement character
+      {"\xe3\x81\x8b\xe3\x82\x99", 2},  // か and a combining voiced sound mark: が as macOS writes it
+      {"e\xcc\x81", 1},                 // e and a combining acute accent
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DisplayWidth(c.text), c.columns) << testing::PrintToString(c.text);
