@@ -18,13 +18,13 @@ namespace tredlix::cli::testing {
 // An English locale; without one the tests run in the C locale, where the program speaks Japanese.
 inline const Environment English{{"LC_ALL", "en_US.UTF-8"}};
 
-// The locale of a run that asks for none. Windows speaks its display language where no locale is
+// The language of a run that asks for none. Windows speaks its display language where no locale is
 // set, which under Wine is English: there the Japanese of a system without a locale is asked for,
 // in the variable an English run sets too.
 #ifdef _WIN32
-inline const Environment NoLocale{{"LC_ALL", "ja_JP.UTF-8"}};
+inline const Environment DefaultLanguage{{"LC_ALL", "ja_JP.UTF-8"}};
 #else
-inline const Environment NoLocale{};
+inline const Environment DefaultLanguage{};
 #endif
 
 // What the tool says in English, on standard error, when an exchange with the device failed.
@@ -64,7 +64,7 @@ class TredlixctlTest : public ::testing::Test {
   std::filesystem::path folder_;
   std::filesystem::path stateFile_;
   // The locale of every run; English for tests of what the program does that check its English texts.
-  Environment locale_ = NoLocale;
+  Environment locale_ = DefaultLanguage;
 };
 
 }  // namespace tredlix::cli::testing

@@ -12,13 +12,13 @@ rm -rf "$work"
 mkdir -p "$work"
 echo '{"devices": [{"version": "2.3.2", "pedals": 3}]}' >"$work/pedals.json"
 
-# The first line `show` prints, the heading of pedal 1, with Wine started in LOCALE.
+# The first line `show` prints, the heading of pedal 1, with Wine started in LOCALE. The program
+# is started from its own folder, so that no path has to pass through cmd's quoting.
 first_heading() {  # LOCALE
-  (cd "$work" && env -u LANGUAGE -u LC_MESSAGES -u TREDLIX_LANGUAGE LC_ALL="$1" TREDLIX_SIMULATOR=pedals.json \
-    "$wine_run" cmd /c "set LC_ALL=& set LANG=& $(winepath_of "$windows") show" 2>"$work/err" | tr -d '\r' | head -n 1)
+  (cd "$(dirname "$windows")" &&
+    env -u LANGUAGE -u LC_MESSAGES -u TREDLIX_LANGUAGE LC_ALL="$1" TREDLIX_SIMULATOR="$work/pedals.json" \
+      "$wine_run" cmd /c "set LC_ALL=& set LANG=& $(basename "$windows") show" 2>"$work/err" | tr -d '\r' | head -n 1)
 }
-
-winepath_of() { echo "Z:${1//\//\\}"; }
 
 status=0
 for expected in "ja_JP.UTF-8 1 中央ペダル" "en_US.UTF-8 1 Center pedal" "C.UTF-8 1 Center pedal"; do
