@@ -134,7 +134,7 @@ std::string ToolHelp(Language language) {
                     "Run 'tredlixctl COMMAND --help' for the arguments of a command."}
               .In(language);
   text += "\n\n";
-  text += Bilingual{"終了ステータス: ", "Exit status: "}.In(language);
+  text += Bilingual{"終了ステータス:", "Exit status: "}.In(language);
   text += ExitStatusHelp(language);
   text += "\n\n";
   text += Bilingual{"環境変数:", "Environment:"}.In(language);
