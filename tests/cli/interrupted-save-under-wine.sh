@@ -30,11 +30,15 @@ status=0
 interrupted=0
 for delay in 0.02 0.05 0.08 0.11 0.14 0.17 0.2 0.23 0.26 0.29 0.32 0.35 0.4 0.45 0.5 0.6; do
   cp old.zvk 中央ペダル.zvk
-  "$wine_run" "$windows" save 1 中央ペダル.zvk >/dev/null 2>&1 &
+  # Wine now and then leaves a process whose main thread has ended hanging in its exit (a thread
+  # of Wine's own waits forever); what counts here is the file, so such a process is killed.
+  # timeout hands the Ctrl+C on to the program.
+  timeout -s KILL 30 "$wine_run" "$windows" save 1 中央ペダル.zvk >/dev/null 2>&1 &
   pid=$!
   sleep "$delay"
   kill -INT "$pid" 2>/dev/null && interrupted=$((interrupted + 1))
   wait "$pid"
+  [ $? -eq 137 ] && echo "after Ctrl+C at ${delay} s Wine did not end the process; it was killed"
   settings 中央ペダル.zvk >saved.settings
   if ! cmp -s saved.settings old.settings && ! cmp -s saved.settings new.settings; then
     echo "after Ctrl+C at ${delay} s the file holds neither the old nor the new setting:"
