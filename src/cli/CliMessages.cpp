@@ -192,10 +192,8 @@ std::string NothingWrittenMessage(Language language) {
 }
 
 std::string EarlierFileRemovedMessage(const std::string& path, Language language) {
-  return FillIn(
-      Bilingual{"%1: 以前のバックアップのファイルを削除しました。", "%1: removed, a file of the earlier backup."}.In(
-          language),
-      {path});
+  return Worded({"%1: 以前のバックアップのファイルを削除しました。", "%1: removed, a file of the earlier backup."},
+                language, {path});
 }
 
 std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget, Language language) {
@@ -236,10 +234,8 @@ std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vec
           : FillIn(ForCount(writtenPedalNumbers.size(), {WrittenInJapanese, "pedal %1 was written"},
                             {WrittenInJapanese, "pedals %1 were written"}, language),
                    {JoinedNumbers(writtenPedalNumbers)});
-  return FillIn(
-      Bilingual{"ペダル %1（%2）に書き込めませんでした。%3", "Pedal %1 (%2) could not be written; %3 before it."}.In(
-          language),
-      {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), written});
+  return Worded({"ペダル %1（%2）に書き込めませんでした。%3", "Pedal %1 (%2) could not be written; %3 before it."},
+                language, {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), written});
 }
 
 std::string RestoreIncompleteMessage(Language language) {

@@ -16,12 +16,11 @@ int RunUdevRule(CliEnvironment& env) {
                          "This system needs none.\n"}
                    .In(env.UiLanguage);
   }
-  env.Out << FillIn(Bilingual{"# /etc/udev/rules.d/%1 として保存し、「udevadm control --reload」を実行してから、"
-                              "ペダルを接続し直してください。\n",
-                              "# Save as /etc/udev/rules.d/%1, then run 'udevadm control --reload' and plug the "
-                              "pedal in again.\n"}
-                        .In(env.UiLanguage),
-                    {build::UdevRuleFileName})
+  env.Out << Worded({"# /etc/udev/rules.d/%1 として保存し、「udevadm control --reload」を実行してから、"
+                     "ペダルを接続し直してください。\n",
+                     "# Save as /etc/udev/rules.d/%1, then run 'udevadm control --reload' and plug the "
+                     "pedal in again.\n"},
+                    env.UiLanguage, {build::UdevRuleFileName})
           << build::UdevRuleText;
   if (!build::UdevRuleText.ends_with('\n')) env.Out << '\n';
   return ExitSuccess;

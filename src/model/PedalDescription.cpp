@@ -58,9 +58,9 @@ class Describer {
  public:
   explicit Describer(Language language) : language_(language) {}
 
-  std::string Say(const Bilingual& text) const { return std::string(text.In(language_)); }
+  std::string Say(const Bilingual& text) const { return Worded(text, language_); }
   std::string Say(const Bilingual& pattern, std::string_view value) const {
-    return FillIn(pattern.In(language_), {value});
+    return Worded(pattern, language_, {value});
   }
 
   std::string FunctionLine(const Bilingual& modeName) const {

@@ -15,10 +15,8 @@ std::string MissingItemMessage(const std::string& path, Language language) {
 }
 
 std::string NotUsableMessage(const std::string& path, Language language) {
-  return FillIn(
-      Bilingual{"%1 は、このフットスイッチの設定には使えません。", "%1 cannot be used for this foot switch."}.In(
-          language),
-      {path});
+  return Worded({"%1 は、このフットスイッチの設定には使えません。", "%1 cannot be used for this foot switch."},
+                language, {path});
 }
 
 std::string FileErrorText(const std::error_code& error, std::size_t limit, Language language) {
