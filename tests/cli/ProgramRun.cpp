@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -40,26 +41,38 @@ int ExitCodeOf(pid_t pid) {
 
 }  // namespace
 
-CapturedOutput::CapturedOutput(const std::filesystem::path& folder) {
-  // Runs at the same time in one folder each need their own files.
-  static int runs = 0;
-  const std::string number = std::to_string(++runs);
-  outPath_ = folder / (".stdout-" + number);
-  errPath_ = folder / (".stderr-" + number);
-  outFd_ = open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  errFd_ = open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+CapturedOutput::CapturedOutput(const std::filesystem::path&) {
+  for (int* ends : {out_, err_}) {
+    if (::pipe2(ends, O_CLOEXEC) != 0) continue;
+    // Read once the program has ended: room for far more than any run here prints.
+    ::fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);
+  }
+}
+
+CapturedOutput::~CapturedOutput() {
+  for (const int fd : {out_[0], out_[1], err_[0], err_[1]}) {
+    if (fd >= 0) close(fd);
+  }
 }
 
 void CapturedOutput::CloseOwnCopies() {
-  close(outFd_);
-  close(errFd_);
+  for (int* writeEnd : {&out_[1], &err_[1]}) {
+    close(*writeEnd);
+    *writeEnd = -1;
+  }
 }
 
-ProgramResult CapturedOutput::Result(int exitCode) const {
-  ProgramResult result{exitCode, ReadWholeFile(outPath_), ReadWholeFile(errPath_)};
-  std::filesystem::remove(outPath_);
-  std::filesystem::remove(errPath_);
-  return result;
+ProgramResult CapturedOutput::Result(int exitCode) {
+  const auto readAll = [](int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+      if (got > 0) text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+  };
+  return {exitCode, readAll(out_[0]), readAll(err_[0])};
 }
 
 StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,

@@ -27,23 +27,36 @@ using Environment = std::map<std::string, std::string>;
 // program without a copy of the parent in between.
 using ChildSetup = std::function<void()>;
 
-// Files in the run's folder that take a run's standard output and error; read and removed at the end.
+// Takes a run's standard output and error. POSIX: through pipes, so that a file size limit
+// set for the program cannot cut them, whatever the length of the paths they hold; the pipes
+// hold a whole run's output, which is read once the program has ended. Windows: through files
+// in the run's folder, read and removed at the end.
 class CapturedOutput {
  public:
   explicit CapturedOutput(const std::filesystem::path& folder);
+  ~CapturedOutput();
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+#ifdef _WIN32
   const std::filesystem::path& OutPath() const { return outPath_; }
   const std::filesystem::path& ErrPath() const { return errPath_; }
-  int OutFd() const { return outFd_; }
-  int ErrFd() const { return errFd_; }
+#else
+  // The ends the program writes to.
+  int OutFd() const { return out_[1]; }
+  int ErrFd() const { return err_[1]; }
+#endif
   // In the parent, once the child has them.
   void CloseOwnCopies();
-  ProgramResult Result(int exitCode) const;
+  ProgramResult Result(int exitCode);
 
  private:
+#ifdef _WIN32
   std::filesystem::path outPath_;
   std::filesystem::path errPath_;
-  int outFd_ = -1;
-  int errFd_ = -1;
+#else
+  int out_[2] = {-1, -1};
+  int err_[2] = {-1, -1};
+#endif
 };
 
 // The built tredlixctl, started in `folder` with stdin from /dev/null; several may run at once.

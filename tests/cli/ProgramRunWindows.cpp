@@ -81,9 +81,11 @@ CapturedOutput::CapturedOutput(const std::filesystem::path& folder) {
   errPath_ = folder / (".stderr-" + number);
 }
 
+CapturedOutput::~CapturedOutput() = default;
+
 void CapturedOutput::CloseOwnCopies() {}
 
-ProgramResult CapturedOutput::Result(int exitCode) const {
+ProgramResult CapturedOutput::Result(int exitCode) {
   ProgramResult result{exitCode, WithoutCarriageReturns(ReadWholeFile(outPath_)),
                        WithoutCarriageReturns(ReadWholeFile(errPath_))};
   std::filesystem::remove(outPath_);

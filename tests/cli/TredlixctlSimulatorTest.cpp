@@ -57,7 +57,7 @@ TEST_F(TredlixctlTest, ConcurrentLoadsOfTwoPedalsBothStay) {
 }
 
 // Files may grow to this size only, so that the state file cannot be written even by root,
-// as on a full disk; the messages still fit.
+// as on a full disk.
 constexpr rlim_t FileSizeLimit = 1024;
 
 void LimitFileSize() {
