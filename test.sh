@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the sources, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer (every warning an error), and runs every test; builds the core and
+# UndefinedBehaviorSanitizer (every warning an error), and runs every test and every benchmark
+# once, briefly (whether it runs, not its figures); builds the core and
 # tredlixctl for Windows and runs their tests under Wine; then builds everything
 # again with clang and the fuzz targets, so that code only one of the two compilers accepts cannot
 # slip in. Exits non-zero on any failure.
@@ -13,7 +14,7 @@ scripts/check-translations.sh
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
-  -DTREDLIX_SANITIZE=ON -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_TESTS=ON
+  -DTREDLIX_SANITIZE=ON -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_TESTS=ON -DTREDLIX_BUILD_BENCH=ON
 cmake --build "$build" -j "${TREDLIX_JOBS:-2}"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "${TREDLIX_JOBS:-2}")
 

@@ -16,13 +16,18 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
+# A test's own folders and the environment every test runs in (above).
+function(tredlix_prepare_test TEST WORK)
+  file(MAKE_DIRECTORY ${WORK}/home)
+  set_tests_properties(${TEST} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${WORK}/home;TMPDIR=${WORK};TREDLIX_TEST_WORK=${WORK};TREDLIX_SIMULATOR=;TREDLIX_LANGUAGE=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARGN}")
+endfunction()
+
 function(tredlix_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.work)
-  file(MAKE_DIRECTORY ${work}/home)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${work})
-  set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${work}/home;TMPDIR=${work};TREDLIX_TEST_WORK=${work};TREDLIX_SIMULATOR=;TREDLIX_LANGUAGE=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${T_ENV}")
+  tredlix_prepare_test(${T_NAME} ${work} ${T_ENV})
 endfunction()

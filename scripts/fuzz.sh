@@ -2,8 +2,8 @@
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 #        scripts/fuzz.sh --build-only   builds the whole tree with clang (the window and all the
-#                                       tests as well, so that code clang refuses is found) and
-#                                       runs nothing
+#                                       tests and benchmarks as well, so that code clang refuses
+#                                       is found) and runs nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -11,7 +11,7 @@ seconds=${1:-60}
 scripts/install-deps.sh
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTREDLIX_BUILD_FUZZERS=ON -DTREDLIX_SANITIZE=ON -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_GUI=ON
+  -DTREDLIX_BUILD_FUZZERS=ON -DTREDLIX_SANITIZE=ON -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_GUI=ON -DTREDLIX_BUILD_BENCH=ON
 if [ "$seconds" = "--build-only" ]; then
   cmake --build "$build" -j "${TREDLIX_JOBS:-2}"
   exit 0

@@ -2,7 +2,7 @@
 // constructing and showing the main window against the same window built plainly from a Qt Designer
 // form (PlainMainWindow.ui: the same controls, places, fonts, texts and menus in the start
 // state, none of our classes behind them), and the CPU that ten seconds of pressed-pedal
-// polling take against ten seconds of a bare 10 ms QTimer loop.
+// polling of a window on display take against ten seconds of a bare 10 ms QTimer loop.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -11,11 +11,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <ctime>
 #include <map>
 #include <memory>
 
+#include "CheckedBenchmarkRun.h"
 #include "PlainMainWindow.h"
 #include "SilentPrompts.h"
 #include "app/MainWindow.h"
@@ -27,7 +29,8 @@
 namespace tredlix {
 namespace {
 
-constexpr int MeasuredSeconds = 10;
+// Of polling and of the bare timer each.
+int MeasuredSeconds() { return SmokeRun() ? 1 : 10; }
 
 class BusBackend : public DeviceBackend {
  public:
@@ -39,13 +42,17 @@ class BusBackend : public DeviceBackend {
   SimulatorBus& bus_;
 };
 
-// A shown main window whose only device, five pedals with two pressed, selected itself.
+// A main window on display whose only device, five pedals with two pressed, selected itself.
 class PollingWindow {
  public:
   PollingWindow() : bus_({PressedDevice()}), window_(state_, prompts_, DebugLog(), std::make_unique<BusBackend>(bus_)) {
     window_.show();
+    // The poll rests until somebody can see the window.
+    exposed_ = QTest::qWaitForWindowExposed(&window_);
     window_.findChild<QPushButton*>(QStringLiteral("buttonFind"))->click();
   }
+
+  bool Exposed() const { return exposed_; }
 
   MainWindow& Window() { return window_; }
   QTimer& Poll() { return *window_.findChild<QTimer*>(QStringLiteral("timerCheckPedal")); }
@@ -63,6 +70,7 @@ class PollingWindow {
   SilentPrompts prompts_;
   ProcessState state_;
   MainWindow window_;
+  bool exposed_ = false;
 };
 
 double ProcessCpuSeconds() {
@@ -212,9 +220,13 @@ BENCHMARK(BM_PedalPollTick)->Unit(benchmark::kMicrosecond);
 
 // Seconds of polling and of a bare timer alternate, so that the load of the machine
 // falls on both alike; the same window is shown throughout.
-void BM_PollAgainstBareTimerTenSecondsEach(benchmark::State& state) {
+void BM_PollAgainstBareTimer(benchmark::State& state) {
   PollingWindow polling;
   QTimer& poll = polling.Poll();
+  if (!polling.Exposed()) {
+    state.SkipWithError("the window was never on display");
+    return;
+  }
   if (!poll.isActive()) {
     state.SkipWithError("the poll did not start");
     return;
@@ -229,18 +241,18 @@ void BM_PollAgainstBareTimerTenSecondsEach(benchmark::State& state) {
   double bareCpu = 0;
   const int exchangesBefore = polling.Exchanges();
   for (auto _ : state) {
-    for (int second = 0; second < MeasuredSeconds; ++second) {
+    for (int second = 0; second < MeasuredSeconds(); ++second) {
       bareCpu += EventLoopSecondWith(bare);
       pollCpu += EventLoopSecondWith(poll);
     }
   }
-  state.counters["poll_cpu_percent"] = 100.0 * pollCpu / MeasuredSeconds;
-  state.counters["bare_cpu_percent"] = 100.0 * bareCpu / MeasuredSeconds;
+  state.counters["poll_cpu_percent"] = 100.0 * pollCpu / MeasuredSeconds();
+  state.counters["bare_cpu_percent"] = 100.0 * bareCpu / MeasuredSeconds();
   state.counters["poll_to_bare"] = pollCpu / bareCpu;
   state.counters["polls"] = polling.Exchanges() - exchangesBefore;
   state.counters["bare_ticks"] = bareTicks;
 }
-BENCHMARK(BM_PollAgainstBareTimerTenSecondsEach)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PollAgainstBareTimer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tredlix

@@ -22,9 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ProcessLister.h"
+#include "CheckedBenchmarkRun.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "device/DeviceBackend.h"
+#include "process/ProcessLister.h"
 
 namespace tredlix {
 namespace {
@@ -170,7 +171,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   state.counters["plain_cpu_ms"] = perStart(plain.CpuSeconds);
   state.counters["cpu_tredlix_to_plain"] = tredlix.CpuSeconds / plain.CpuSeconds;
 }
-BENCHMARK(BM_StartToFirstPaint)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartToFirstPaint)->Iterations(SmokeRun() ? 1 : 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tredlix

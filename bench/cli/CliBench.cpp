@@ -84,4 +84,3 @@ void BM_RestoreFivePedals(benchmark::State& state) {
 BENCHMARK(BM_RestoreFivePedals)->ArgName("verify")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -126,5 +126,3 @@ void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
 BENCHMARK(BM_ReadAllPedalsFiveMultipleOutput);
 
 }  // namespace
-
-BENCHMARK_MAIN();

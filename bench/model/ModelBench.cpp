@@ -69,5 +69,3 @@ void BM_DecodeEncodeRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_DecodeEncodeRoundTrip)->DenseRange(0, 10)->ArgName("mode");
 
 }  // namespace
-
-BENCHMARK_MAIN();
