@@ -47,18 +47,23 @@ void Present(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTri
 }  // namespace
 
 void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
-  QPushButton& find = parts.View.FindButton();
-  find.setEnabled(false);
+  PresentDevices(parts, AskDevices(parts), trigger);
+}
+
+DiscoveryResult AskDevices(MainWindowParts& parts) {
+  parts.View.FindButton().setEnabled(false);
   parts.Poll.Stop();
   parts.View.Menu().InitialSettings().setEnabled(false);
   parts.View.InitializeControls();
+  return parts.Link.RunDiscovery();
+}
 
-  const DiscoveryResult result = parts.Link.RunDiscovery();
+void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger) {
   // After an enumeration error the list keeps its old entries, disabled, and nothing is said.
   if (result.Outcome != DiscoveryOutcome::EnumerationError) {
     Present(parts, result, trigger);
   }
-  find.setEnabled(true);
+  parts.View.FindButton().setEnabled(true);
 }
 
 }  // namespace tredlix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/Discovery.h"
+
 namespace tredlix {
 
 struct MainWindowParts;
@@ -13,5 +15,11 @@ enum class DiscoveryTrigger {
 
 // Look for the devices and present them in the list and the message area.
 void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger);
+
+// The two steps of FindDevices, for a caller that handles the failures of the first step
+// apart from those of the second: the questions to the devices found, then their
+// presentation, which reads the pedals of a device it chooses.
+DiscoveryResult AskDevices(MainWindowParts& parts);
+void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger);
 
 }  // namespace tredlix

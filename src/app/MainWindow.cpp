@@ -69,7 +69,7 @@ void MainWindow::ShowStartState() {
 bool MainWindow::TryingFunctions() const { return link_.Exchange().TryingFunctions(); }
 
 void MainWindow::ShowCommunicationError() {
-  if (!pluggedDevices_.Discovering()) {
+  if (!pluggedDevices_.AskingDevices()) {
     ShowWarning(prompts_, texts::CommunicationError());
   }
 }

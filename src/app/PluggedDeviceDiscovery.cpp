@@ -41,9 +41,11 @@ void PluggedDeviceDiscovery::DiscoverIfWaiting() {
     return;
   }
   pending_ = false;
-  discovering_ = true;
-  FindDevices(parts_, DiscoveryTrigger::DeviceChange);
-  discovering_ = false;
+  asking_ = true;
+  const DiscoveryResult found = AskDevices(parts_);
+  asking_ = false;
+  // Reading the pedals of the device it chooses fails aloud, as every exchange with a chosen device does.
+  PresentDevices(parts_, found, DiscoveryTrigger::DeviceChange);
 }
 
 }  // namespace tredlix

@@ -19,8 +19,9 @@ class PluggedDeviceDiscovery {
   void DevicesChanged();
   // The window may wait for the user again: a prompt closed, try-out mode ended.
   void WindowMayBeWaiting();
-  // While it runs, a device that does not answer is not worth a message.
-  bool Discovering() const { return discovering_; }
+  // While it asks the devices found for their firmware and pedal count, a device that does not
+  // answer is not worth a message.
+  bool AskingDevices() const { return asking_; }
 
  private:
   bool WindowWaitsForUser() const;
@@ -30,7 +31,7 @@ class PluggedDeviceDiscovery {
   const OpenPromptCount& prompts_;
   QTimer settle_;
   bool pending_ = false;
-  bool discovering_ = false;
+  bool asking_ = false;
 };
 
 }  // namespace tredlix

@@ -104,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(Devices, UnusableDevice,
                                            UnusableCase{"FirstGenerationFirmware", {DeviceWithPedals(3, 1)}, 1}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// Only the questions to a device not yet chosen are asked quietly: once the window has chosen
+// the plugged-in device, a failed read is told as every failed exchange is.
+TEST_F(MainWindowFixture, AFailedReadOfThePluggedInDeviceItChoseIsReported) {
+  Open({});
+  bus->SetStates({DeviceWithPedals(3)});
+  // Exchanges 1 and 2 ask for the firmware and the pedal count; 3 reads pedal 0.
+  bus->InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut, .FromExchange = 3});
+  prompts.AnswerMessage();
+  window->NoticeDeviceChange();
+
+  QTRY_COMPARE_WITH_TIMEOUT(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()}, 1000);
+  ExpectNoDevice();
+  EXPECT_EQ(DeviceList().count(), 0);
+  EXPECT_FALSE(Timer().isActive());
+  EXPECT_TRUE(FindButton().isEnabled());
+}
+
 // Unplugging is noticed by the next exchange; once the window is reset, the list is what is
 // plugged in.
 TEST_F(PluggedDevices, TheListIsRefreshedOnceAnUnpluggedDeviceHasFailed) {
