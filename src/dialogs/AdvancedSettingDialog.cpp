@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/DisplayLanguage.h"
@@ -99,15 +100,33 @@ QWidget* MakePage(const Page& page) {
   return holder;
 }
 
-// The last of the widget's children that Tab can reach.
-QWidget& LastInTabOrder(QWidget& widget) {
-  QWidget* last = &widget;
+// The widget's children in the Tab order that the pick accepts.
+template <class Pick>
+std::vector<QWidget*> ChildrenInTabOrder(QWidget& widget, Pick pick) {
+  std::vector<QWidget*> children;
   for (QWidget* next = widget.nextInFocusChain(); widget.isAncestorOf(next); next = next->nextInFocusChain()) {
-    if (next->focusPolicy() != Qt::NoFocus) {
-      last = next;
+    if (pick(*next)) {
+      children.push_back(next);
     }
   }
-  return *last;
+  return children;
+}
+
+// The last of the widget's children that can take the focus.
+QWidget& LastInTabOrder(QWidget& widget) {
+  const auto focusable =
+      ChildrenInTabOrder(widget, [](const QWidget& child) { return child.focusPolicy() != Qt::NoFocus; });
+  return focusable.empty() ? widget : *focusable.back();
+}
+
+// The first of the widget's children that Tab reaches now, as a tab widget picks it on a page
+// seen for the first time.
+QWidget* FirstTabStop(QWidget& widget) {
+  const auto stops = ChildrenInTabOrder(widget, [&widget](const QWidget& child) {
+    return (child.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && child.focusProxy() == nullptr && child.isEnabled() &&
+           child.isVisibleTo(&widget);
+  });
+  return stops.empty() ? nullptr : stops.front();
 }
 
 }  // namespace
@@ -223,7 +242,14 @@ void AdvancedSettingDialog::TurnToPage(int index) {
   const auto page = static_cast<std::size_t>(index);
   if (tabs_.at(page) == nullptr) {
     // Every page but the record's was loaded with its default.
-    BuildTab(page).LoadDefault();
+    SettingTab& tab = BuildTab(page);
+    tab.LoadDefault();
+    // The tab widget moved the focus from the page left onto this one while it was still empty.
+    if (focusWidget() == pages_.at(page)) {
+      if (QWidget* first = FirstTabStop(tab); first != nullptr) {
+        first->setFocus(Qt::TabFocusReason);
+      }
+    }
   }
   UpdateWriteButton();
 }

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QTabBar>
+#include <QTest>
 #include <vector>
 
 #include "AdvancedDialogFixture.h"
@@ -228,6 +230,49 @@ TEST_F(AdvancedDialog, TabReachesThePageBeforeTheButtons) {
     EXPECT_EQ(reached[reached.size() - 2], &WriteButton());
     EXPECT_EQ(reached.back(), &Get("buttonCancel"));
   }
+}
+
+class KeyboardFocus : public AdvancedDialog {
+ protected:
+  // Where Ctrl+Tab from the key list puts the focus on each page in turn, then Ctrl+Shift+Tab
+  // back: each focus widget's name, marked when it is no control of the page shown.
+  std::vector<std::string> WalkThroughPages(bool buildEveryPageFirst) {
+    Open(MakeRecord(ModeKeyOutput, {0, 40}));
+    if (buildEveryPageFirst) {
+      for (int page = Tabs().count() - 1; page >= 0; --page) ShowTab(page);
+    }
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Get("KO_listboxKeys").setFocus();
+    std::vector<std::string> walk;
+    const auto step = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+      QTest::keyClick(dialog->focusWidget(), key, modifiers);
+      const QWidget* focus = QApplication::focusWidget();
+      if (focus == nullptr) {
+        walk.emplace_back("not on the page: nothing has the focus");
+      } else {
+        // The page itself is the empty holder of a page not built.
+        const bool onPage = focus != Tabs().currentWidget() && Tabs().currentWidget()->isAncestorOf(focus);
+        walk.push_back((onPage ? "" : "not on the page: ") + focus->objectName().toStdString());
+      }
+    };
+    for (int page = 1; page < Tabs().count(); ++page) {
+      step(Qt::Key_Tab, Qt::ControlModifier);
+      // On to the page's next control, where the way back finds the focus again.
+      if (page == 1) step(Qt::Key_Tab, Qt::NoModifier);
+    }
+    for (int page = Tabs().count() - 2; page >= 0; --page)
+      step(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    dialog->reject();
+    return walk;
+  }
+};
+
+// Pages built when first turned to take the focus as pages built at once would.
+TEST_F(KeyboardFocus, GoesWhereItWentWhenEveryPageWasBuiltAtOnce) {
+  const std::vector<std::string> builtAtOnce = WalkThroughPages(true);
+  for (const std::string& focus : builtAtOnce) EXPECT_FALSE(focus.starts_with("not on the page")) << focus;
+  EXPECT_EQ(WalkThroughPages(false), builtAtOnce);
 }
 
 }  // namespace
