@@ -12,6 +12,7 @@
 #include "fileio/FileDescriptor.h"
 #include "fileio/FileError.h"
 #include "fileio/RegularFile.h"
+#include "fileio/SaveLock.h"
 #include "fileio/TemporaryFile.h"
 #include "fileio/TemporaryName.h"
 
@@ -77,7 +78,8 @@ class PosixPlacement final : public FileSetPlacement {
     if (S_ISREG(earlier_->st_mode)) {
       errno = 0;
       keptLock_ = FileDescriptor(::open(Path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-      if (!keptLock_ || ::flock(keptLock_.Get(), LOCK_SH) != 0) return LastSystemError();
+      if (!keptLock_) return LastSystemError();
+      if (const std::error_code error = LockForSave(keptLock_.Get(), LOCK_SH)) return error;
     }
     std::error_code error;
     const char* path = Path().c_str();

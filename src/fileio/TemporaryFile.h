@@ -16,8 +16,8 @@ namespace tredlix {
 // hexadecimal digits), so that it fits wherever the target's name fits. It is created with
 // mode 0600 and given its final owner, group and mode before anything is written, so that
 // its contents are never readable by more users than the file it replaces. It is locked
-// (flock) while it lives, which tells it from one a killed process left behind (see
-// RemoveAbandonedTemporaryFiles). Removed again unless it is renamed over the target, also
+// (flock, see LockForSave) while it lives, which tells it from one a killed process left behind
+// (see RemoveAbandonedTemporaryFiles). Removed again unless it is renamed over the target, also
 // when a signal ends the process first (see InterruptCleanup); what SIGKILL or a crash leaves
 // behind, a later change in the folder removes.
 class TemporaryFile {

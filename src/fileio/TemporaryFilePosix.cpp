@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "fileio/FileError.h"
+#include "fileio/SaveLock.h"
 #include "fileio/TemporaryName.h"
 
 namespace tredlix {
@@ -44,11 +45,7 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& folder, const struct s
     cleanup_.Arm(path_.c_str());
     created_ = true;
   }
-  errno = 0;
-  if (::flock(file_.Get(), LOCK_EX | LOCK_NB) != 0) {
-    error = LastSystemError();
-    return;
-  }
+  if ((error = LockForSave(file_.Get(), LOCK_EX | LOCK_NB))) return;
   error = TakeOwnerAndMode(file_.Get(), replaced);
 }
 

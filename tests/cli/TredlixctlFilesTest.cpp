@@ -393,6 +393,41 @@ TEST_F(TredlixctlTest, TemporaryFilesThatNoProcessHoldsAreRemovedByTheNextChange
   }
 }
 
+// Where the file system offers no locks (NFS without a lock manager), every lock a save takes is
+// refused: the save goes ahead unlocked, and the clean-up leaves alone the temporary file it
+// cannot lock. The simulated device's state file keeps its lock.
+TEST_F(TredlixctlTest, ASaveGoesAheadWhereTheFileSystemHasNoLocks) {
+  if (!tredlix::testing::TracedChild::CanFailCalls()) GTEST_SKIP() << "system calls cannot be refused here";
+  const fs::path out = folder_ / "out";
+  const fs::path stateFile = fs::canonical(stateFile_);
+  for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+    for (const auto& command : {std::vector<std::string>{"save", "1", (out / "1-中央ペダル.zvk").string()},
+                                std::vector<std::string>{"backup", out.string(), "--force"}}) {
+      const std::string name = command[0] + " " + std::strerror(error);
+      fs::remove_all(out);
+      ASSERT_EQ(Run({"backup", out.string()}).ExitCode, 0) << name;  // files to replace
+      fs::resize_file(out / "1-中央ペダル.zvk", 0);
+      MakeOld(out / ".tredlix0000A001");
+      int refused = 0;
+      // The leak checker cannot run in a traced program.
+      const ProgramResult result =
+          testing::TraceTredlixctl(command, RunEnvironment({{"ASAN_OPTIONS", "detect_leaks=0"}}), folder_,
+                                   [&](tredlix::testing::TracedChild& child, const tredlix::testing::SystemCall& call) {
+                                     if (tredlix::testing::Locks(call) &&
+                                         child.PathOf(static_cast<std::int64_t>(call.Arguments[0])) != stateFile) {
+                                       child.FailCall(error);
+                                       ++refused;
+                                     }
+                                     return false;
+                                   });
+      EXPECT_EQ(result.ExitCode, 0) << name << ": " << result.Err;
+      EXPECT_GT(refused, 0) << name;
+      EXPECT_GT(fs::file_size(out / "1-中央ペダル.zvk"), 0U) << name;
+      EXPECT_TRUE(fs::exists(out / ".tredlix0000A001")) << name;
+    }
+  }
+}
+
 struct LogPathCase {
   const char* name;
   std::function<void(const fs::path& log)> make;

@@ -189,6 +189,8 @@ bool Unlinks(const SystemCall& entry) {
 
 bool Writes(const SystemCall& entry) { return !entry.Exit && entry.Number == SYS_write; }
 
+bool Locks(const SystemCall& entry) { return !entry.Exit && entry.Number == SYS_flock; }
+
 namespace {
 
 // rename, link and unlink take no folder descriptor before each path.

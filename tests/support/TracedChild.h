@@ -64,6 +64,7 @@ bool Renames(const SystemCall& entry);
 bool Links(const SystemCall& entry);    // link or linkat
 bool Unlinks(const SystemCall& entry);  // unlink or unlinkat
 bool Writes(const SystemCall& entry);
+bool Locks(const SystemCall& entry);  // flock
 // The address of the path a rename, link or unlink takes first (the one an unlink removes), and
 // of the new path of a rename or link, whichever form of the call was made.
 std::uint64_t FirstPathArgument(const SystemCall& entry);
