@@ -10,6 +10,7 @@
 #include "device/DeviceLink.h"
 #include "dialogs/DisplayLanguage.h"
 #include "model/FirmwareGate.h"
+#include "tredlix/BuildConfig.h"
 #include "ui/UiPrompts.h"
 
 namespace tredlix {
@@ -19,6 +20,16 @@ bool Usable(const ProcessState& state, int slot) {
   const auto index = static_cast<std::size_t>(slot);
   return CheckDevice(state.VersionNumberMajor.at(index), state.NumberOfPedals.at(index), DisplayLanguage())
              .Acceptance == DeviceAcceptance::Accepted;
+}
+
+// A device the system would not let us open: on Linux, a missing udev rule.
+bool AnyAccessDenied(const MainWindowParts& parts) {
+  for (int slot = 1; slot <= parts.State.NumberOfTredlixes; ++slot) {
+    if (parts.Link.Table().AccessDenied(slot)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Present(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger) {
@@ -62,6 +73,9 @@ void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, Disco
   // After an enumeration error the list keeps its old entries, disabled, and nothing is said.
   if (result.Outcome != DiscoveryOutcome::EnumerationError) {
     Present(parts, result, trigger);
+    if (build::RunsOnLinux && AnyAccessDenied(parts)) {
+      ShowWarning(parts.Prompts, texts::NoPermissionToOpen());
+    }
   }
   parts.View.FindButton().setEnabled(true);
 }

@@ -73,6 +73,14 @@ QString CommunicationError() {
       "USB通信エラーが発生しました。\r\nフットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。");
 }
 
+QString NoPermissionToOpen() {
+  return WindowTexts::tr(
+      "フットスイッチは接続されていますが、このユーザーには開く権限がありません。\r\n"
+      "パッケージ tredlix をインストールするか（udev ルールも一緒にインストールされます）、"
+      "「tredlixctl udev-rule」が表示するルールを /etc/udev/rules.d/70-tredlix.rules に書き込んでから、"
+      "フットスイッチを接続し直して下さい。");
+}
+
 QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences) {
   QString text =
       WindowTexts::tr("%1に書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %2）。")

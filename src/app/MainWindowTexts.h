@@ -21,6 +21,8 @@ QString DevicesFound(int deviceCount);
 
 // Whenever an exchange with the device fails.
 QString CommunicationError();
+// After a discovery that found a device the user may not open (Linux).
+QString NoPermissionToOpen();
 
 // A written pedal read back holds other bytes than were written to it.
 QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences);

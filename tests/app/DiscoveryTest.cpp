@@ -118,6 +118,32 @@ TEST_F(DiscoveryFlow, SilentDeviceIsListedAndRefusedAfterTwoCommunicationErrors)
   EXPECT_FALSE(StandardButton(0).isEnabled());
 }
 
+// Devices the user may not open are kept and asked as any other; after their communication
+// errors, one message names the cause and the fix.
+TEST_F(DiscoveryFlow, DevicesTheUserMayNotOpenAreExplainedOnceAfterTheirErrors) {
+  Open({DeviceWithPedals(3), DeviceWithPedals(5)});
+  transport->RefuseAccess = true;
+  for (int message = 0; message < 5; ++message) prompts.AnswerMessage();
+  ClickFind();
+  EXPECT_EQ(prompts.MessageTexts(),
+            (std::vector<QString>{expected::CommunicationError(), expected::CommunicationError(),
+                                  expected::CommunicationError(), expected::CommunicationError(),
+                                  expected::NoPermissionToOpen()}));
+  EXPECT_EQ(prompts.Recorded().back().Message.Icon, PromptIcon::Warning);
+  EXPECT_EQ(DeviceList().count(), 2);
+}
+
+// A plugged-in device asked quietly is still explained.
+TEST_F(DiscoveryFlow, APluggedInDeviceTheUserMayNotOpenIsExplained) {
+  Open({});
+  transport->RefuseAccess = true;
+  bus->SetStates({DeviceWithPedals(3)});
+  prompts.AnswerMessage();
+  window->NoticeDeviceChange();
+  QTRY_COMPARE_WITH_TIMEOUT(prompts.MessageTexts(), std::vector<QString>{expected::NoPermissionToOpen()}, 1000);
+  EXPECT_EQ(DeviceList().count(), 1);
+}
+
 TEST_F(DiscoveryFlow, ChoosingAnotherDeviceAndBackReadsItAnew) {
   Open({DeviceWithPedals(2), DeviceWithPedals(4)});
   ClickFind();

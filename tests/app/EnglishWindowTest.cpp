@@ -95,5 +95,18 @@ TEST_F(EnglishWindow, EveryPageOfTheAdvancedDialogShowsNoJapanese) {
   EXPECT_EQ(JapaneseTexts(dialog).join(u'\n').toStdString(), "");
 }
 
+TEST_F(EnglishWindow, ADeviceTheUserMayNotOpenIsExplained) {
+  Open({DeviceWithPedals(3)});
+  transport->RefuseAccess = true;
+  for (int message = 0; message < 3; ++message) prompts.AnswerMessage();
+  ClickFind();
+  ASSERT_EQ(prompts.MessageTexts().size(), 3U);
+  EXPECT_EQ(prompts.MessageTexts().back(),
+            QStringLiteral("The foot switch is connected, but you have no permission to open it.\r\n"
+                           "Install the tredlix package, which brings the udev rule with it, or write the rule "
+                           "that 'tredlixctl udev-rule' prints to /etc/udev/rules.d/70-tredlix.rules; then unplug "
+                           "the foot switch and plug it in again."));
+}
+
 }  // namespace
 }  // namespace tredlix::testing

@@ -31,6 +31,14 @@ inline QString CommunicationError() {
       "フットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。");
 }
 
+inline QString NoPermissionToOpen() {
+  return QStringLiteral(
+      "フットスイッチは接続されていますが、このユーザーには開く権限がありません。\r\n"
+      "パッケージ tredlix をインストールするか（udev ルールも一緒にインストールされます）、"
+      "「tredlixctl udev-rule」が表示するルールを /etc/udev/rules.d/70-tredlix.rules に書き込んでから、"
+      "フットスイッチを接続し直して下さい。");
+}
+
 inline QString NoDevice() {
   return QStringLiteral(
       "フットスイッチが見つかりません。1つ以上のゾルベクフットスイッチを接続して下さい。\r\n"

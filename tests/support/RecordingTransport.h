@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,8 +14,13 @@ class RecordingTransport final : public HidTransport {
  public:
   explicit RecordingTransport(HidTransport& inner) : inner_(inner) {}
   std::vector<HidReport> Written;
+  // Every open is refused as the system refuses a user without access to the device.
+  bool RefuseAccess = false;
 
-  OpenResult Open(const std::string& path, OpenAccess access) override { return inner_.Open(path, access); }
+  OpenResult Open(const std::string& path, OpenAccess access) override {
+    if (RefuseAccess) return {InvalidDeviceHandle, EACCES, true};
+    return inner_.Open(path, access);
+  }
   void Close(DeviceHandle handle) override { inner_.Close(handle); }
   IoStart StartWrite(DeviceHandle handle, const HidReport& report) override {
     Written.push_back(report);
