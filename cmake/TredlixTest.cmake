@@ -20,7 +20,7 @@ endif()
 function(tredlix_prepare_test TEST WORK)
   file(MAKE_DIRECTORY ${WORK}/home)
   set_tests_properties(${TEST} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${WORK}/home;TMPDIR=${WORK};TREDLIX_TEST_WORK=${WORK};TREDLIX_SIMULATOR=;TREDLIX_LANGUAGE=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARGN}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${WORK}/home;TMPDIR=${WORK};TREDLIX_TEST_WORK=${WORK};TREDLIX_SIMULATOR=;TREDLIX_LANGUAGE=;TREDLIX_DEBUG_LOG=;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions='${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt';UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARGN}")
 endfunction()
 
 function(tredlix_add_test)

@@ -18,6 +18,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTREDLIX_WERROR=ON -DTREDLIX_BU
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
 cmake --build "$build" -j "${TREDLIX_JOBS:-2}"
 
-export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp second_deadlock_stack=1 history_size=4"
+export TSAN_OPTIONS="suppressions='$PWD/scripts/tsan.supp' second_deadlock_stack=1 history_size=4"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "${TREDLIX_JOBS:-2}"
