@@ -1,11 +1,10 @@
 #include "device/DeviceBackend.h"
 
-#include <cstdlib>
-
 #include "device/HidApi.h"
 #include "device/HidapiEnumerator.h"
 #include "device/HidapiTransport.h"
 #include "device/SharedSimulator.h"
+#include "fileio/EnvironmentPath.h"
 #include "model/PlatformTexts.h"
 
 namespace tredlix {
@@ -38,10 +37,11 @@ class HidapiBackend final : public DeviceBackend {
 
 }  // namespace
 
+std::optional<std::filesystem::path> SimulatorStateFile() { return PathFromEnvironment(SimulatorVariable); }
+
 DeviceBackendResult OpenDeviceBackend(const DebugLog& log) {
-  const char* stateFile = std::getenv(SimulatorVariable);
-  if (stateFile != nullptr && *stateFile != '\0') {
-    return OpenSimulatorBackend(stateFile, log);
+  if (const auto stateFile = SimulatorStateFile()) {
+    return OpenSimulatorBackend(*stateFile, log);
   }
   return OpenHidapiBackend(log);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/HidEnumerator.h"
@@ -25,6 +26,8 @@ struct DeviceBackendResult {
 };
 
 inline constexpr const char* SimulatorVariable = "TREDLIX_SIMULATOR";
+// The state file TREDLIX_SIMULATOR names; nothing when it names none.
+std::optional<std::filesystem::path> SimulatorStateFile();
 
 // The simulator when TREDLIX_SIMULATOR names a file, hidapi otherwise.
 DeviceBackendResult OpenDeviceBackend(const DebugLog& log);

@@ -230,17 +230,20 @@ TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
-void SetVariable(const char* name, const std::string& value) {
+void SetVariable(const char* name, const std::filesystem::path& value) {
 #ifdef _WIN32
-  _putenv_s(name, value.c_str());  // an empty value removes it
+  // Wide, as a Japanese folder name passes the Windows environment; an empty value removes it.
+  _wputenv_s(std::filesystem::path(name).wstring().c_str(), value.wstring().c_str());
 #else
   value.empty() ? ::unsetenv(name) : ::setenv(name, value.c_str(), 1);
 #endif
 }
 
+// A state file whose name an ANSI code page lacks is found all the same.
 TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
-  testing::WriteWholeFile(file, R"({"devices": [{"pedals": 2, "settings": [{"mode": 6}]}]})");
-  SetVariable(SimulatorVariable, file.string());
+  const std::filesystem::path japanese = folder / std::filesystem::path(u8"ペダルの状態.json");
+  testing::WriteWholeFile(japanese, R"({"devices": [{"pedals": 2, "settings": [{"mode": 6}]}]})");
+  SetVariable(SimulatorVariable, japanese);
   DeviceBackendResult opened = OpenDeviceBackend(DebugLog());
   SetVariable(SimulatorVariable, "");
   {
@@ -249,7 +252,7 @@ TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
     EXPECT_EQ(state.NumberOfPedals[1], 2);
     ASSERT_EQ(link->Commands().FactoryReset({}), ExchangeResult::Ok);
   }
-  const SimulatorStateLoad after = LoadSimulatorState(file);
+  const SimulatorStateLoad after = LoadSimulatorState(japanese);
   ASSERT_TRUE(after.Devices) << testing::ProblemText(after.Problem);
   EXPECT_EQ(after.Devices->at(0).Settings[0], FactoryPedalSetting(0));
 }

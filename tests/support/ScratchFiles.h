@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include "fileio/EnvironmentPath.h"
 
 namespace tredlix::testing {
 
@@ -23,9 +24,7 @@ inline void WriteWholeFile(const std::filesystem::path& path, std::string_view b
 // An empty folder of the running test's own, inside the test's working folder (TREDLIX_TEST_WORK,
 // which Wine passes on as it is, unlike the temporary folder), or else the temporary folder.
 inline std::filesystem::path FreshTestFolder(std::string_view prefix = {}) {
-  const char* work = std::getenv("TREDLIX_TEST_WORK");
-  const auto base =
-      work != nullptr && *work != '\0' ? std::filesystem::path(work) : std::filesystem::temp_directory_path();
+  const auto base = PathFromEnvironment("TREDLIX_TEST_WORK").value_or(std::filesystem::temp_directory_path());
   const auto folder = base / (std::string(prefix) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
