@@ -96,7 +96,8 @@ ProgramResult CapturedOutput::Result(int exitCode) {
 StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
                                const std::filesystem::path& folder, const ChildSetup&)
     : output_(folder), pid_(nullptr) {
-  const std::filesystem::path program = std::filesystem::absolute(TREDLIXCTL_PATH);
+  // Built into the test as UTF-8: the narrow conversion would lose what the ANSI code page lacks.
+  const std::filesystem::path program = std::filesystem::absolute(std::filesystem::path(u8"" TREDLIXCTL_PATH));
   std::wstring commandLine = Quoted(program.wstring());
   for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
   std::wstring block = EnvironmentBlock(environment);
