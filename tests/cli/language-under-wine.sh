@@ -10,13 +10,18 @@ wine_run=$(cd "$(dirname "$0")" && pwd)/../../scripts/wine-run.sh
 
 rm -rf "$work"
 mkdir -p "$work"
-echo '{"devices": [{"version": "2.3.2", "pedals": 3}]}' >"$work/pedals.json"
+# Wine started in a locale this machine lacks maps no file name beyond ASCII: the program and the
+# state file go to a folder of plain letters, wherever the build folder is.
+plain=$(mktemp -d /tmp/tredlix-language.XXXXXX)
+trap 'rm -rf "$plain"' EXIT
+cp "$windows" "$plain/"
+echo '{"devices": [{"version": "2.3.2", "pedals": 3}]}' >"$plain/pedals.json"
 
 # The first line `show` prints, the heading of pedal 1, with Wine started in LOCALE. The program
 # is started from its own folder, so that no path has to pass through cmd's quoting.
 first_heading() {  # LOCALE
-  (cd "$(dirname "$windows")" &&
-    env -u LANGUAGE -u LC_MESSAGES -u TREDLIX_LANGUAGE LC_ALL="$1" TREDLIX_SIMULATOR="$work/pedals.json" \
+  (cd "$plain" &&
+    env -u LANGUAGE -u LC_MESSAGES -u TREDLIX_LANGUAGE LC_ALL="$1" TREDLIX_SIMULATOR="$plain/pedals.json" \
       "$wine_run" cmd /c "set LC_ALL=& set LANG=& $(basename "$windows") show" 2>"$work/err" | tr -d '\r' | head -n 1)
 }
 
