@@ -29,10 +29,15 @@ function(tredlix_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   if(CMAKE_CROSSCOMPILING)
     # MinGW's std::filesystem, which the tests use beside the code under test, fails on paths past
-    # 260 characters: the Windows tests work in a short folder of their own, wherever the build is.
+    # 260 characters: the Windows tests work in a short folder of the user's own, wherever the
+    # build is.
     string(MD5 build_id "${CMAKE_BINARY_DIR}")
     string(SUBSTRING "${build_id}" 0 8 build_id)
-    set(work /tmp/tredlix-windows-tests-${build_id}/${T_NAME})
+    set(cache_home "$ENV{XDG_CACHE_HOME}")
+    if(NOT cache_home)
+      set(cache_home "$ENV{HOME}/.cache")
+    endif()
+    set(work ${cache_home}/tredlix/windows-tests-${build_id}/${T_NAME})
   else()
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.work)
   endif()

@@ -692,9 +692,9 @@ Version: %1</translation>
     </message>
     <message>
         <source>フットスイッチは接続されていますが、このユーザーには開く権限がありません。<byte value="xd"/>
-パッケージ tredlix をインストールするか（udev ルールも一緒にインストールされます）、「tredlixctl udev-rule」が表示するルールを /etc/udev/rules.d/70-tredlix.rules に書き込んでから、フットスイッチを接続し直して下さい。</source>
+パッケージ tredlix をインストールするか（udev ルールも一緒にインストールされます）、「tredlixctl udev-rule」が表示するルールを /etc/udev/rules.d/%1 に書き込んでから、フットスイッチを接続し直して下さい。</source>
         <translation>The foot switch is connected, but you have no permission to open it.<byte value="xd"/>
-Install the tredlix package, which brings the udev rule with it, or write the rule that &apos;tredlixctl udev-rule&apos; prints to /etc/udev/rules.d/70-tredlix.rules; then unplug the foot switch and plug it in again.</translation>
+Install the tredlix package, which brings the udev rule with it, or write the rule that &apos;tredlixctl udev-rule&apos; prints to /etc/udev/rules.d/%1; then unplug the foot switch and plug it in again.</translation>
     </message>
 </context>
 </TS>

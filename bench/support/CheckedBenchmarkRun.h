@@ -2,9 +2,9 @@
 
 namespace tredlix {
 
-// Runs the benchmarks the command line picks, reporting to the console as usual; the exit
-// status is 1 when one of them reported an error, so that a benchmark that no longer runs
-// fails the run that starts it.
+// Runs the benchmarks the command line picks, reporting as the command line asks; the exit
+// status is 1 when one of them reported an error or when none ran, so that a benchmark that no
+// longer runs fails the run that starts it.
 int RunBenchmarksFailingOnError(int argc, char** argv);
 
 // Set by the test suite's smoke run (TREDLIX_BENCH_SMOKE=1): benchmarks that fix their own

@@ -17,8 +17,9 @@ enum class DiscoveryTrigger {
 void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger);
 
 // The two steps of FindDevices, for a caller that handles the failures of the first step
-// apart from those of the second: the questions to the devices found, then their
-// presentation, which reads the pedals of a device it chooses.
+// apart from those of the second: the window reset and the questions to the devices found,
+// then their presentation, which reads the pedals of a device it chooses. The find button is
+// off from the first step until the end of the second.
 DiscoveryResult AskDevices(MainWindowParts& parts);
 void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger);
 

@@ -3,6 +3,7 @@
 #include "dialogs/DisplayLanguage.h"
 #include "model/PedalDescription.h"
 #include "tredlix/BuildConfig.h"
+#include "tredlix/UdevRule.h"
 #include "ui/TextConversion.h"
 #include "ui/WindowTexts.h"
 
@@ -75,10 +76,11 @@ QString CommunicationError() {
 
 QString NoPermissionToOpen() {
   return WindowTexts::tr(
-      "フットスイッチは接続されていますが、このユーザーには開く権限がありません。\r\n"
-      "パッケージ tredlix をインストールするか（udev ルールも一緒にインストールされます）、"
-      "「tredlixctl udev-rule」が表示するルールを /etc/udev/rules.d/70-tredlix.rules に書き込んでから、"
-      "フットスイッチを接続し直して下さい。");
+             "フットスイッチは接続されていますが、このユーザーには開く権限がありません。\r\n"
+             "パッケージ tredlix をインストールするか（udev ルールも一緒にインストールされます）、"
+             "「tredlixctl udev-rule」が表示するルールを /etc/udev/rules.d/%1 に書き込んでから、"
+             "フットスイッチを接続し直して下さい。")
+      .arg(ToQString(build::UdevRuleFileName));
 }
 
 QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::vector<ByteDifference>& differences) {

@@ -1,4 +1,5 @@
-#include <cstdlib>
+#include <windows.h>
+
 #include <cstring>
 #include <string>
 
@@ -7,10 +8,18 @@
 namespace tredlix {
 
 std::optional<std::filesystem::path> PathFromEnvironment(const char* name) {
+  // From the system, not the C runtime, whose wide environment may be made from the narrow one.
   const std::wstring wideName(name, name + std::strlen(name));  // variable names are ASCII
-  const wchar_t* value = _wgetenv(wideName.c_str());
-  if (value == nullptr || *value == L'\0') return std::nullopt;
-  return std::filesystem::path(value);
+  std::wstring value(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0) return std::nullopt;  // unset or empty
+    if (length < value.size()) {
+      value.resize(length);
+      return std::filesystem::path(value);
+    }
+    value.resize(length);  // the size it needs, with the terminating null
+  }
 }
 
 }  // namespace tredlix

@@ -10,7 +10,6 @@ namespace tredlix {
 std::error_code LockForSave(int fd, int operation) {
   int locked = 0;
   do {
-    errno = 0;
     locked = ::flock(fd, operation);
   } while (locked != 0 && errno == EINTR);
   if (locked == 0 || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return {};

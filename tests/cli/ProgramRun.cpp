@@ -2,12 +2,17 @@
 #include "TestFiles.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace tredlix::cli::testing {
 namespace {
@@ -43,8 +48,12 @@ int ExitCodeOf(pid_t pid) {
 
 CapturedOutput::CapturedOutput(const std::filesystem::path&) {
   for (int* ends : {out_, err_}) {
-    if (::pipe2(ends, O_CLOEXEC) != 0) continue;
-    // Read once the program has ended: room for far more than any run here prints.
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "no pipe for the program's output: " << std::strerror(errno);
+      continue;
+    }
+    // A traced program cannot be read from while it runs: room for far more than any run here
+    // prints (where the system grants it; 64 KiB otherwise).
     ::fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);
   }
 }
@@ -62,17 +71,40 @@ void CapturedOutput::CloseOwnCopies() {
   }
 }
 
-ProgramResult CapturedOutput::Result(int exitCode) {
-  const auto readAll = [](int fd) {
-    std::string text;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
-      if (got > 0) text.append(buffer, static_cast<std::size_t>(got));
+void CapturedOutput::ReadUntilClosed() {
+  const std::pair<int*, std::string*> streams[] = {{&out_[0], &outText_}, {&err_[0], &errText_}};
+  for (;;) {
+    std::vector<pollfd> waiting;
+    std::vector<std::pair<int*, std::string*>> owners;
+    for (const auto& stream : streams) {
+      if (*stream.first < 0) continue;
+      waiting.push_back({*stream.first, POLLIN, 0});
+      owners.push_back(stream);
     }
-    return text;
-  };
-  return {exitCode, readAll(out_[0]), readAll(err_[0])};
+    if (waiting.empty()) return;
+    if (poll(waiting.data(), waiting.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      ADD_FAILURE() << "waiting for the program's output: " << std::strerror(errno);
+      return;
+    }
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+      if (waiting[i].revents == 0) continue;
+      auto [fd, text] = owners[i];
+      char buffer[4096];
+      const ssize_t got = read(*fd, buffer, sizeof buffer);
+      if (got > 0) {
+        text->append(buffer, static_cast<std::size_t>(got));
+      } else if (got == 0 || errno != EINTR) {
+        close(*fd);
+        *fd = -1;
+      }
+    }
+  }
+}
+
+ProgramResult CapturedOutput::Result(int exitCode) {
+  ReadUntilClosed();
+  return {exitCode, outText_, errText_};
 }
 
 StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const Environment& environment,
@@ -82,7 +114,10 @@ StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const 
   output_.CloseOwnCopies();
 }
 
-ProgramResult StartedProgram::Finish() { return output_.Result(ExitCodeOf(pid_)); }
+ProgramResult StartedProgram::Finish() {
+  output_.ReadUntilClosed();
+  return output_.Result(ExitCodeOf(pid_));
+}
 
 ProgramResult RunTredlixctl(const std::vector<std::string>& arguments, const Environment& environment,
                             const std::filesystem::path& folder, const ChildSetup& setup) {

@@ -27,10 +27,9 @@ using Environment = std::map<std::string, std::string>;
 // program without a copy of the parent in between.
 using ChildSetup = std::function<void()>;
 
-// Takes a run's standard output and error. POSIX: through pipes, so that a file size limit
-// set for the program cannot cut them, whatever the length of the paths they hold; the pipes
-// hold a whole run's output, which is read once the program has ended. Windows: through files
-// in the run's folder, read and removed at the end.
+// Takes a run's standard output and error. Linux: through pipes, so that a file size limit set
+// for the program cannot cut them, whatever the length of the paths they hold. Windows: through
+// files in the run's folder (`folder`, unused on Linux), read and removed at the end.
 class CapturedOutput {
  public:
   explicit CapturedOutput(const std::filesystem::path& folder);
@@ -44,6 +43,9 @@ class CapturedOutput {
   // The ends the program writes to.
   int OutFd() const { return out_[1]; }
   int ErrFd() const { return err_[1]; }
+  // Reads both until the program has closed them: before it is waited for, so that it never
+  // waits for room in a full pipe.
+  void ReadUntilClosed();
 #endif
   // In the parent, once the child has them.
   void CloseOwnCopies();
@@ -56,6 +58,8 @@ class CapturedOutput {
 #else
   int out_[2] = {-1, -1};
   int err_[2] = {-1, -1};
+  std::string outText_;
+  std::string errText_;
 #endif
 };
 
