@@ -73,23 +73,17 @@ void CapturedOutput::CloseOwnCopies() {
 
 void CapturedOutput::ReadUntilClosed() {
   const std::pair<int*, std::string*> streams[] = {{&out_[0], &outText_}, {&err_[0], &errText_}};
-  for (;;) {
-    std::vector<pollfd> waiting;
-    std::vector<std::pair<int*, std::string*>> owners;
-    for (const auto& stream : streams) {
-      if (*stream.first < 0) continue;
-      waiting.push_back({*stream.first, POLLIN, 0});
-      owners.push_back(stream);
-    }
-    if (waiting.empty()) return;
-    if (poll(waiting.data(), waiting.size(), -1) < 0) {
+  while (out_[0] >= 0 || err_[0] >= 0) {
+    // poll passes over a closed stream's -1.
+    pollfd waiting[] = {{out_[0], POLLIN, 0}, {err_[0], POLLIN, 0}};
+    if (poll(waiting, 2, -1) < 0) {
       if (errno == EINTR) continue;
       ADD_FAILURE() << "waiting for the program's output: " << std::strerror(errno);
       return;
     }
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
       if (waiting[i].revents == 0) continue;
-      auto [fd, text] = owners[i];
+      auto [fd, text] = streams[i];
       char buffer[4096];
       const ssize_t got = read(*fd, buffer, sizeof buffer);
       if (got > 0) {
