@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -48,11 +49,11 @@ class PollingWindow {
   PollingWindow() : bus_({PressedDevice()}), window_(state_, prompts_, DebugLog(), std::make_unique<BusBackend>(bus_)) {
     window_.show();
     // The poll rests until somebody can see the window.
-    exposed_ = QTest::qWaitForWindowExposed(&window_);
+    static_cast<void>(QTest::qWaitForWindowExposed(&window_));
     window_.findChild<QPushButton*>(QStringLiteral("buttonFind"))->click();
   }
 
-  bool Exposed() const { return exposed_; }
+  bool Exposed() const { return window_.windowHandle() != nullptr && window_.windowHandle()->isExposed(); }
 
   MainWindow& Window() { return window_; }
   QTimer& Poll() { return *window_.findChild<QTimer*>(QStringLiteral("timerCheckPedal")); }
@@ -70,7 +71,6 @@ class PollingWindow {
   SilentPrompts prompts_;
   ProcessState state_;
   MainWindow window_;
-  bool exposed_ = false;
 };
 
 double ProcessCpuSeconds() {
