@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Unpacks the source of Debian's hidapi package into DIR (its Windows backend is built from it
-# for the Windows build). The deb-src entries are derived from the Debian sources this machine
-# already uses, in apt state of our own inside DIR, so the system's apt set-up stays untouched.
-# Prints the unpacked source folder. Usage: scripts/fetch-hidapi-source.sh DIR
+# Unpacks the source of a Debian package into DIR, for the parts the Windows build makes from
+# Debian's sources (hidapi's Windows backend, Qt for Windows). The deb-src entries are derived from
+# the Debian sources this machine already uses, in apt state of our own inside DIR, so the system's
+# apt set-up stays untouched. MARKER is a file the unpacked source must hold (a path inside it);
+# an earlier unpacking that holds it is reused. Prints the unpacked source folder.
+# Usage: scripts/fetch-debian-source.sh PACKAGE MARKER DIR [VERSION]
 set -euo pipefail
-work=$(mkdir -p "$1" && cd "$1" && pwd)
-existing=$(find "$work" -maxdepth 3 -path "$work/hidapi-*/windows/hid.c" -print -quit)
-if [ -n "$existing" ]; then
-  dirname "$(dirname "$existing")"
+package=$1 marker=$2
+work=$(mkdir -p "$3" && cd "$3" && pwd)
+version=${4:-}
+unpacked() {
+  local source
+  for source in "$work/$package"-*/; do
+    if [ -f "$source$marker" ]; then echo "${source%/}"; return 0; fi
+  done
+  return 1
+}
+if unpacked; then
   exit 0
 fi
 
@@ -46,8 +55,6 @@ done
 apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
   -o "Dir::State::Lists=$apt_dir/lists" -o "Debug::NoLocking=1")
 apt-get "${apt_options[@]}" -qq update >&2
-(cd "$work" && apt-get "${apt_options[@]}" -qq source --download-only hidapi >&2 &&
-  dpkg-source --no-check -x hidapi_*.dsc >&2)
-existing=$(find "$work" -maxdepth 3 -path "$work/hidapi-*/windows/hid.c" -print -quit)
-[ -n "$existing" ] || { echo "hidapi source has no windows/hid.c" >&2; exit 1; }
-dirname "$(dirname "$existing")"
+(cd "$work" && apt-get "${apt_options[@]}" -qq source --download-only "$package${version:+=$version}" >&2 &&
+  dpkg-source --no-check -x "$package"_*.dsc >&2)
+unpacked || { echo "$package source has no $marker" >&2; exit 1; }
