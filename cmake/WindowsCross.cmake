@@ -14,9 +14,9 @@ file(WRITE ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/nlohmann_json-config-version.cmak
      "set(PACKAGE_VERSION 3)\nset(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
 
 # hidapi's Windows backend, compiled from Debian's hidapi source package.
-set(TREDLIX_HIDAPI_SOURCE "" CACHE PATH "Unpacked hidapi source (scripts/fetch-hidapi-source.sh fetches Debian's)")
+set(TREDLIX_HIDAPI_SOURCE "" CACHE PATH "Unpacked hidapi source (scripts/fetch-debian-source.sh fetches Debian's)")
 if(NOT TREDLIX_HIDAPI_SOURCE)
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-hidapi-source.sh ${CMAKE_BINARY_DIR}/hidapi-source
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-debian-source.sh hidapi windows/hid.c ${CMAKE_BINARY_DIR}/hidapi-source
                   OUTPUT_VARIABLE TREDLIX_HIDAPI_SOURCE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   set(TREDLIX_HIDAPI_SOURCE ${TREDLIX_HIDAPI_SOURCE} CACHE PATH "" FORCE)
 endif()
@@ -25,3 +25,7 @@ add_library(tredlix_hidapi_windows STATIC ${TREDLIX_HIDAPI_SOURCE}/windows/hid.c
 target_include_directories(tredlix_hidapi_windows SYSTEM PUBLIC ${TREDLIX_HIDAPI_SOURCE}/hidapi)
 # Third-party code: built as its authors do, not held to this project's warnings.
 set_target_properties(tredlix_hidapi_windows PROPERTIES COMPILE_OPTIONS "")
+
+if(TREDLIX_BUILD_GUI)
+  include(cmake/WindowsQt.cmake)
+endif()

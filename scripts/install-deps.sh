@@ -21,8 +21,10 @@ for option in "$@"; do
   case "$option" in
     --screenshots) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
     # The Windows build: MinGW-w64 compilers, Wine to run its tests, GoogleTest's sources to build
-    # them with; hidapi's source is fetched by scripts/fetch-hidapi-source.sh.
-    --windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    # them with, Ninja and dpkg-dev to build Qt for Windows, wixl to make the installer, a virtual
+    # display and xdotool to start and use the window under Wine; hidapi's and Qt's sources are
+    # fetched by scripts/fetch-debian-source.sh.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest ninja-build wixl xvfb xauth xdotool) ;;
   esac
 done
 
