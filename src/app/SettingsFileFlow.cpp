@@ -1,5 +1,6 @@
 #include "app/SettingsFileFlow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <ctime>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/SettingDialogFlow.h"
 #include "app/SettingForms.h"
 #include "dialogs/DisplayLanguage.h"
+#include "log/LocalTime.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
 #include "settingsfile/SettingsFileWriter.h"
@@ -28,13 +30,6 @@ void ShowSystemError(UiPrompts& prompts, const QString& text) {
   prompts.ShowMessage({QString(), text, PromptIcon::None, PromptButtons::Ok, PromptAnswer::Ok});
 }
 
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 std::filesystem::path ToPath(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
 
 // A name typed without extension gets the settings file's own, whatever the file dialog did.
@@ -51,7 +46,8 @@ void SavePedalToFile(MainWindowParts& parts, int pedalNo) {
   if (!file) {
     return;
   }
-  const std::error_code error = SavePedalSettings(ToPath(WithExtension(*file)), parts.State, pedalNo, LocalTimeNow());
+  const std::error_code error =
+      SavePedalSettings(ToPath(WithExtension(*file)), parts.State, pedalNo, LocalCalendarTime(std::time(nullptr)));
   if (error) {
     ShowSystemError(parts.Prompts, ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage())));
   }
@@ -71,9 +67,10 @@ void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
     return;
   }
   if (read.Status != SettingsFileStatus::Accepted) {
-    parts.Prompts.ShowMessage({MessageCaption(),
-                               ToQString(SettingsFileReadMessage(read, file.toStdString(), DisplayLanguage())),
-                               PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok});
+    parts.Prompts.ShowMessage(
+        {MessageCaption(),
+         ToQString(SettingsFileReadMessage(read, QDir::toNativeSeparators(file).toStdString(), DisplayLanguage())),
+         PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok});
     return;
   }
 

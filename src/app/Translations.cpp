@@ -11,7 +11,9 @@ InstalledTranslations::InstalledTranslations(Language language, const QString& f
   if (language == Language::English) {
     Install(QStringLiteral("tredlix_en"), folder);
   } else {
-    Install(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Beside the program where Qt came with it (Windows), else where the system's Qt keeps its own.
+    Install(QStringLiteral("qtbase_ja"), folder) ||
+        Install(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   }
 }
 
@@ -22,11 +24,13 @@ InstalledTranslations::~InstalledTranslations() {
 }
 
 // A missing file leaves the texts in the language of the sources, which is better than no program.
-void InstalledTranslations::Install(const QString& name, const QString& folder) {
+bool InstalledTranslations::Install(const QString& name, const QString& folder) {
   auto translator = std::make_unique<QTranslator>();
-  if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get())) {
-    translators_.push_back(std::move(translator));
+  if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get())) {
+    return false;
   }
+  translators_.push_back(std::move(translator));
+  return true;
 }
 
 QString ProgramTranslationsFolder() {

@@ -21,7 +21,8 @@ class InstalledTranslations {
   InstalledTranslations& operator=(const InstalledTranslations&) = delete;
 
  private:
-  void Install(const QString& name, const QString& folder);
+  // Whether the file was there and is now installed.
+  bool Install(const QString& name, const QString& folder);
 
   std::vector<std::unique_ptr<QTranslator>> translators_;
 };

@@ -148,7 +148,7 @@ TEST_F(MainWindowStart, ChoosingADeviceWithTheKeyboardKeepsTheFocusInTheList) {
 }
 
 std::vector<std::string> LogLines() {
-  std::ifstream file("Tredlix.log");
+  std::ifstream file("Tredlix.log", std::ios::binary);  // the log's line ends are part of what is checked
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) {
     lines.push_back(line);

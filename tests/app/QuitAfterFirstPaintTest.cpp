@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
-#include <cstdlib>
 
 #include "app/QuitAfterFirstPaint.h"
 
@@ -29,7 +28,7 @@ class PaintCount final : public QObject {
 
 class QuitAfterFirstPaintTest : public ::testing::Test {
  protected:
-  void TearDown() override { ::unsetenv(QuitAfterFirstPaintVariable); }
+  void TearDown() override { qunsetenv(QuitAfterFirstPaintVariable); }
 
   // The event loop's exit code: 0 when the window ended it, TimedOut otherwise.
   int ShowAndRun(int timeoutMs) {
@@ -44,7 +43,7 @@ class QuitAfterFirstPaintTest : public ::testing::Test {
 };
 
 TEST_F(QuitAfterFirstPaintTest, EndsTheLoopOnceTheWindowAndItsChildrenHavePainted) {
-  ::setenv(QuitAfterFirstPaintVariable, "1", 1);
+  qputenv(QuitAfterFirstPaintVariable, "1");
   PaintCount labelPaints;
   label_->installEventFilter(&labelPaints);
 
@@ -55,7 +54,7 @@ TEST_F(QuitAfterFirstPaintTest, EndsTheLoopOnceTheWindowAndItsChildrenHavePainte
 TEST_F(QuitAfterFirstPaintTest, LeavesTheLoopRunningWithoutTheVariable) { EXPECT_EQ(ShowAndRun(300), TimedOut); }
 
 TEST_F(QuitAfterFirstPaintTest, LeavesTheLoopRunningForAnyOtherValue) {
-  ::setenv(QuitAfterFirstPaintVariable, "yes", 1);
+  qputenv(QuitAfterFirstPaintVariable, "yes");
   EXPECT_EQ(ShowAndRun(300), TimedOut);
 }
 

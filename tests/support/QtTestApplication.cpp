@@ -8,8 +8,9 @@
 namespace tredlix::testing {
 namespace {
 
-// One application for the whole test program, with the program's font set-up, gone
-// before the program exits.
+// One application for the whole test program, offscreen, with the program's font set-up, gone
+// before the program exits. The platform is asked for on the command line, since Wine keeps the
+// QT_ variables of the environment from Windows programs.
 class QtApplication : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -19,9 +20,11 @@ class QtApplication : public ::testing::Environment {
   void TearDown() override { application_.reset(); }
 
  private:
-  int argc_ = 1;
+  int argc_ = 3;
   char name_[11] = "gui_tests";
-  char* argv_[2] = {name_, nullptr};
+  char platformOption_[10] = "-platform";
+  char platform_[10] = "offscreen";
+  char* argv_[4] = {name_, platformOption_, platform_, nullptr};
   std::unique_ptr<QApplication> application_;
 };
 
