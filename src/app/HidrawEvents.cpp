@@ -2,23 +2,10 @@
 
 #include <string_view>
 
-#include "tredlix/BuildConfig.h"
+#include "app/PedalIds.h"
 
 namespace tredlix {
 namespace {
-
-bool SameHex(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (upper(a[i]) != upper(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // The HID device above the node: "BBBB:VVVV:PPPP.NNNN" (bus, vendor, product, instance).
 std::string_view HidDeviceName(std::string_view devicePath) {
@@ -41,7 +28,7 @@ bool IsPedalPlugEvent(const HidrawEvent& event) {
   if (name.size() < 15 || name[4] != ':' || name[9] != ':' || name[14] != '.') {
     return false;
   }
-  return SameHex(name.substr(5, 4), build::VendorIdHex) && SameHex(name.substr(10, 4), build::ProductIdHex);
+  return ArePedalIds(name.substr(5, 4), name.substr(10, 4));
 }
 
 }  // namespace tredlix

@@ -2,8 +2,7 @@
 
 namespace tredlix {
 
-// Windows (RegisterDeviceNotification) and macOS (IOKit) have no watch yet: the find button finds
-// the pedals there.
+// macOS (IOKit) has no watch yet: the find button finds the pedals there.
 std::unique_ptr<DeviceChangeWatch> WatchSystemDeviceChanges(const DebugLog&) { return nullptr; }
 
 }  // namespace tredlix
