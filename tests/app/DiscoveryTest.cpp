@@ -2,6 +2,7 @@
 
 #include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
+#include "tredlix/BuildConfig.h"
 
 namespace tredlix::testing {
 namespace {
@@ -121,6 +122,9 @@ TEST_F(DiscoveryFlow, SilentDeviceIsListedAndRefusedAfterTwoCommunicationErrors)
 // Devices the user may not open are kept and asked as any other; after their communication
 // errors, one message names the cause and the fix.
 TEST_F(DiscoveryFlow, DevicesTheUserMayNotOpenAreExplainedOnceAfterTheirErrors) {
+  if (!build::RunsOnLinux) {
+    GTEST_SKIP() << expected::NoPermissionHintIsLinuxOnly;
+  }
   Open({DeviceWithPedals(3), DeviceWithPedals(5)});
   transport->RefuseAccess = true;
   for (int message = 0; message < 5; ++message) prompts.AnswerMessage();
@@ -135,6 +139,9 @@ TEST_F(DiscoveryFlow, DevicesTheUserMayNotOpenAreExplainedOnceAfterTheirErrors) 
 
 // A plugged-in device asked quietly is still explained.
 TEST_F(DiscoveryFlow, APluggedInDeviceTheUserMayNotOpenIsExplained) {
+  if (!build::RunsOnLinux) {
+    GTEST_SKIP() << expected::NoPermissionHintIsLinuxOnly;
+  }
   Open({});
   transport->RefuseAccess = true;
   bus->SetStates({DeviceWithPedals(3)});

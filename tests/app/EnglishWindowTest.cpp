@@ -12,12 +12,14 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "RecordBuilder.h"
 #include "app/Translations.h"
 #include "dialogs/AdvancedSettingDialog.h"
 #include "dialogs/DialogContext.h"
 #include "dialogs/StandardSettingDialog.h"
+#include "tredlix/BuildConfig.h"
 
 namespace tredlix::testing {
 namespace {
@@ -96,6 +98,9 @@ TEST_F(EnglishWindow, EveryPageOfTheAdvancedDialogShowsNoJapanese) {
 }
 
 TEST_F(EnglishWindow, ADeviceTheUserMayNotOpenIsExplained) {
+  if (!build::RunsOnLinux) {
+    GTEST_SKIP() << expected::NoPermissionHintIsLinuxOnly;
+  }
   Open({DeviceWithPedals(3)});
   transport->RefuseAccess = true;
   for (int message = 0; message < 3; ++message) prompts.AnswerMessage();

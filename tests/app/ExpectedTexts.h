@@ -31,6 +31,9 @@ inline QString CommunicationError() {
       "フットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。");
 }
 
+// The hint names Linux's udev rule: other systems never show it.
+inline constexpr const char* NoPermissionHintIsLinuxOnly = "the permission hint names Linux's udev rule";
+
 inline QString NoPermissionToOpen() {
   return QStringLiteral(
       "フットスイッチは接続されていますが、このユーザーには開く権限がありません。\r\n"
