@@ -27,9 +27,15 @@ int main(int argc, char* argv[]) {
 
   const tredlix::DebugLog log = tredlix::DebugLog::FromEnvironment();
   tredlix::DeviceBackendResult backend = tredlix::OpenDeviceBackend(log);
-  if (!backend.Backend) {
+  if (!backend.Backend && tredlix::SimulatorStateFile()) {
     tredlix::ShowWarning(prompts, tredlix::ToQString(backend.Error.In(tredlix::DisplayLanguage())));
     return 0;
+  }
+  if (!backend.Backend) {
+    // Without the system's HID library (Wine lacks calls it needs) the window is what it is on a
+    // machine without a pedal; the reason goes to the debug log.
+    log.WriteLog(backend.Error.English);
+    backend.Backend = tredlix::NoDeviceBackend();
   }
 
   tredlix::ProcessState state;

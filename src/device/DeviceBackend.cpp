@@ -4,6 +4,7 @@
 #include "device/HidapiEnumerator.h"
 #include "device/HidapiTransport.h"
 #include "device/SharedSimulator.h"
+#include "device/SimulatorBus.h"
 #include "fileio/EnvironmentPath.h"
 #include "model/PlatformTexts.h"
 
@@ -35,6 +36,16 @@ class HidapiBackend final : public DeviceBackend {
   HidapiTransport transport_;
 };
 
+// A bus with nothing on it.
+class EmptyBusBackend final : public DeviceBackend {
+ public:
+  HidEnumerator& Enumerator() override { return bus_; }
+  HidTransport& Transport() override { return bus_; }
+
+ private:
+  SimulatorBus bus_{{}};
+};
+
 }  // namespace
 
 std::optional<std::filesystem::path> SimulatorStateFile() { return PathFromEnvironment(SimulatorVariable); }
@@ -63,5 +74,7 @@ DeviceBackendResult OpenHidapiBackend(const DebugLog& log) {
   }
   return {std::make_unique<HidapiBackend>(std::move(api), log), {}};
 }
+
+std::unique_ptr<DeviceBackend> NoDeviceBackend() { return std::make_unique<EmptyBusBackend>(); }
 
 }  // namespace tredlix

@@ -34,5 +34,7 @@ DeviceBackendResult OpenDeviceBackend(const DebugLog& log);
 // Devices of the state file, shared with every other program that uses it (see SharedSimulator).
 DeviceBackendResult OpenSimulatorBackend(const std::filesystem::path& stateFile, const DebugLog& log);
 DeviceBackendResult OpenHidapiBackend(const DebugLog& log);
+// Finds no device, as a machine without a pedal does.
+std::unique_ptr<DeviceBackend> NoDeviceBackend();
 
 }  // namespace tredlix
