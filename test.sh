@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the sources, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer (every warning an error), and runs every test and every benchmark
-# once, briefly (whether it runs, not its figures); builds the core and
-# tredlixctl for Windows and runs their tests under Wine; then builds everything
+# once, briefly (whether it runs, not its figures); builds the whole tool for Windows with its
+# installer (Qt for Windows is built once and kept in the user's cache folder) and runs its tests,
+# the window and the installer under Wine; then builds everything
 # again with clang and the fuzz targets, so that code only one of the two compilers accepts cannot
 # slip in. Exits non-zero on any failure.
 set -euo pipefail
@@ -18,12 +19,11 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build" -j "${TREDLIX_JOBS:-2}"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "${TREDLIX_JOBS:-2}")
 
-# Windows: the core and tredlixctl cross-built with MinGW-w64 (no window: no Qt for Windows
-# here), every warning an error, and their tests run under Wine, tredlixctl.exe compared with
-# the Linux build's above.
+# Windows: everything cross-built with MinGW-w64, every warning an error, and the tests run under
+# Wine, tredlixctl.exe compared with the Linux build's above.
 windows=build-windows
 cmake -S . -B "$windows" -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW64Toolchain.cmake -DCMAKE_BUILD_TYPE=Debug \
-  -DTREDLIX_BUILD_GUI=OFF -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_TESTS=ON \
+  -DTREDLIX_WERROR=ON -DTREDLIX_BUILD_TESTS=ON \
   -DTREDLIX_LINUX_TREDLIXCTL="$PWD/$build/src/cli/tredlixctl"
 cmake --build "$windows" -j "${TREDLIX_JOBS:-2}"
 (cd "$windows" && ctest --output-on-failure --timeout 600 -j "${TREDLIX_JOBS:-2}")

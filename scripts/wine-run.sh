@@ -2,6 +2,7 @@
 # Runs a Windows program under Wine (quiet, no Mono or Gecko installer) with the prefix that
 # TREDLIX_WINEPREFIX names, created on first use; the Windows build gives it one inside its folder.
 # Usage: scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#        scripts/wine-run.sh --end   (ends every program of the prefix and its Wine server)
 set -euo pipefail
 wine=${TREDLIX_WINE_LOADER:-}
 if [ -z "$wine" ]; then
@@ -12,6 +13,9 @@ if [ -z "$wine" ]; then
 fi
 [ -n "$wine" ] || { echo "wine-run.sh: no Wine loader found" >&2; exit 127; }
 export WINEPREFIX=${TREDLIX_WINEPREFIX:?TREDLIX_WINEPREFIX must name the build folder prefix}
+if [ "${1:-}" = --end ]; then
+  exec "${wine%/*}/wineserver" -k
+fi
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
