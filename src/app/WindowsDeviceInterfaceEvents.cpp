@@ -11,7 +11,9 @@ namespace {
 // The HID device interface class.
 constexpr GUID HidInterfaceClass = {0x4d1e55b2, 0xf16f, 0x11cf, {0x88, 0xcb, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
 
-std::string SystemError(const char* call) { return std::string(call) + " failed: error " + std::to_string(GetLastError()); }
+std::string SystemError(const char* call) {
+  return std::string(call) + " failed: error " + std::to_string(GetLastError());
+}
 
 std::string Utf8(const wchar_t* text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
