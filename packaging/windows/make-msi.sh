@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Makes the Windows installer from an installed tree: wixl-heat lists the tree's files as
+# Makes the Windows installer from an installed tree: its programs and DLLs stripped of symbols
+# (the compiler's runtime and debug builds carry many), wixl-heat lists the tree's files as
 # components, wixl builds the MSI of the product description and that list. wixl takes the files
 # by paths relative to the folder it runs in, so it runs in the installer's own folder.
-# Usage: make-msi.sh INSTALLED_TREE PRODUCT_WXS ICON OUTPUT_MSI
+# Usage: make-msi.sh STRIP INSTALLED_TREE PRODUCT_WXS ICON OUTPUT_MSI
 set -euo pipefail
-tree=$(cd "$1" && pwd) product=$2 icon=$3 output=$4
+strip=$1 tree=$(cd "$2" && pwd) product=$3 icon=$4 output=$5
+find "$tree" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneeded {} +
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ln -s "$tree" "$work/tree"
