@@ -69,7 +69,7 @@ TEST_F(AdvancedSettingFlow, CancelledDialogComesBackAsLeftUntilAStandardDialogIn
     Press(dialog, "buttonCancel");
   });
   AdvancedButton(1).click();
-  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
 
   prompts.PlayDialog([&first](QDialog& dialog) {
     EXPECT_EQ(&dialog, first);
@@ -87,7 +87,7 @@ TEST_F(AdvancedSettingFlow, CancelledDialogComesBackAsLeftUntilAStandardDialogIn
     Press(dialog, "buttonCancel");
   });
   AdvancedButton(1).click();
-  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
 }
 
 TEST_F(AdvancedSettingFlow, FailingPollClosesTheDialogWhichCanBeShownAgain) {

@@ -90,7 +90,7 @@ TEST_F(FactoryReset, CancelSendsNothing) {
   Reset();
   ASSERT_EQ(prompts.Recorded().size(), 1U);
   ExpectQuestion(prompts.Recorded()[0]);
-  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
   EXPECT_EQ(state.Pedals[0], bus->Device(0).State().Settings[0]);
   EXPECT_EQ(state.AdvancedSettingExisting[0], true);
   EXPECT_FALSE(window->TimerIsProhibited());

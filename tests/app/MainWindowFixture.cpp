@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "DeviceCommandCodes.h"
 #include "model/PedalDescription.h"
 #include "ui/TextConversion.h"
 
@@ -72,6 +73,12 @@ std::vector<int> MainWindowFixture::TakeSentCommands() {
     commands.push_back(report[1]);
   }
   transport->Written.clear();
+  return commands;
+}
+
+std::vector<int> MainWindowFixture::TakeSentCommandsBesidesPolls() {
+  std::vector<int> commands = TakeSentCommands();
+  std::erase(commands, ReadPedalState);
   return commands;
 }
 

@@ -65,6 +65,9 @@ class MainWindowFixture : public ::testing::Test {
   void SelectRow(int row);
   // Commands sent to the devices since the last call, as their command codes.
   std::vector<int> TakeSentCommands();
+  // The same without the pedal-state polls, which the window sends whenever a dialog's event loop
+  // lets a tick of its timer through (on a slow machine, any dialog's).
+  std::vector<int> TakeSentCommandsBesidesPolls();
 
   // The text a description box shows for this record.
   static QString DescriptionOf(const PedalSetting& setting);

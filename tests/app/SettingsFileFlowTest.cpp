@@ -86,7 +86,7 @@ TEST_F(SettingsFileFlow, SavesTheRecordAsHeldWithTheDevicesVersion) {
                      "[0-9]{1,2}:[0-9]{2}:[0-9]{2}\r\nWD\r\nTX2\r\nFV\r\n2\\.3\\.2\r\nOM\r\n00\r\nCD\r\n"
                      "00280000000000000000000000\r\n$"));
   EXPECT_TRUE(twelveLines.match(saved).hasMatch()) << saved.toStdString();
-  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
 }
 
 TEST_F(SettingsFileFlow, MultipleOutputSavesFourteenLinesAndANameGetsItsExtension) {
@@ -154,7 +154,7 @@ TEST_F(SettingsFileFlow, RejectedFilesLeaveTheRecord) {
   EXPECT_EQ(prompts.Recorded()[1].Message.Caption, QString());
   EXPECT_EQ(prompts.Recorded()[1].Message.Icon, PromptIcon::None);
   EXPECT_FALSE(prompts.Recorded()[1].Message.Text.isEmpty());
-  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
 }
 
 TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
@@ -219,7 +219,7 @@ TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
 
   WriteWholeFile(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
   ReadIntoLeftPedal(Path("enter.zvk"), [](QDialog& dialog) { Press(dialog, "buttonCancel"); });
-  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
   EXPECT_EQ(state.Pedals.at(1).OutputMode, ModeClick);
   EXPECT_EQ(state.Pedals.at(1).CommonData, left.CommonData);
   EXPECT_EQ(Contents(1).toPlainText(), description);

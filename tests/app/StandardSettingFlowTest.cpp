@@ -61,7 +61,7 @@ TEST_F(StandardSettingFlow, CancelSendsNothing) {
   prompts.PlayDialog([](QDialog& dialog) { ControlOf<QPushButton>(dialog, "buttonCancel").click(); });
   StandardButton(1).click();
 
-  EXPECT_TRUE(TakeSentCommands().empty());
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{});
   EXPECT_EQ(DeviceRecord(1), MakeRecord(ModeClick, {2}, 0x33));
   // The next advanced dialog of this pedal starts again from the record.
