@@ -14,6 +14,9 @@ fi
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$2
 wine_run=$scripts/wine-run.sh
+# The prefix's Wine server and desktop end with the display they were started on.
+"$wine_run" --end >/dev/null 2>&1
+trap '"$wine_run" --end >/dev/null 2>&1' EXIT
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
