@@ -24,7 +24,7 @@ for option in "$@"; do
     # them with, Ninja and dpkg-dev to build Qt for Windows, wixl to make the installer, a virtual
     # display and xdotool to start and use the window under Wine; hidapi's and Qt's sources are
     # fetched by scripts/fetch-debian-source.sh.
-    --windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest ninja-build wixl xvfb xauth xdotool) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest ninja-build wixl xvfb xdotool) ;;
   esac
 done
 
