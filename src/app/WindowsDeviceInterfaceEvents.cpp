@@ -1,5 +1,7 @@
 #include "app/WindowsDeviceInterfaceEvents.h"
 
+#include <QString>
+
 // clang-format off
 #include <windows.h>
 #include <dbt.h>
@@ -13,17 +15,6 @@ constexpr GUID HidInterfaceClass = {0x4d1e55b2, 0xf16f, 0x11cf, {0x88, 0xcb, 0x0
 
 std::string SystemError(const char* call) {
   return std::string(call) + " failed: error " + std::to_string(GetLastError());
-}
-
-std::string Utf8(const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) {
-    return {};
-  }
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-  utf8.resize(static_cast<std::size_t>(size - 1));
-  return utf8;
 }
 
 // A message-only window: the system sends it the notifications it registered for, and Qt's event
@@ -60,7 +51,8 @@ class DeviceNotificationWindow final : public DeviceInterfaceEventSource {
     if (header->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE) {
       return;
     }
-    receiver_(Utf8(reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_W*>(header)->dbcc_name));
+    receiver_(QString::fromWCharArray(reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_W*>(header)->dbcc_name)
+                  .toStdString());
   }
 
   HWND window_;
