@@ -66,6 +66,10 @@ click_until() {  # SHOWN|GONE WINDOW X Y TITLE
   done
   return 1
 }
+# Whether the debug log shows the replies to the firmware question and to the reads of three pedals.
+all_replies() {
+  [ "$(grep -c ' DeviceReply = ' Tredlix.log 2>/dev/null)" -ge 4 ]
+}
 screenshot() {  # WINDOW NAME
   [ -n "${TREDLIX_SCREENSHOTS:-}" ] && import -window "$1" "$TREDLIX_SCREENSHOTS/$2.png"
 }
@@ -100,10 +104,10 @@ for language in ja en; do
   click "$window" 552 47 # the find button
   # The device answers the firmware question and one read for each of its three pedals.
   for waited in $(seq 60); do
-    [ "$(grep -c '^.* DeviceReply = ' Tredlix.log 2>/dev/null)" -ge 4 ] && break
+    all_replies && break
     sleep 1
   done
-  [ "$(grep -c '^.* DeviceReply = ' Tredlix.log 2>/dev/null)" -ge 4 ] ||
+  all_replies ||
     fail "$language: the find button read no pedal: $(cat Tredlix.log 2>/dev/null)"
   screenshot "$window" "main-$language"
   # Each setting dialog opens for the middle pedal and closes with its cancel button: its opening
@@ -131,9 +135,10 @@ if [ -n "$window" ]; then
   click "$window" 552 47
   sleep 3
   # The message box about no device is a second window of the same title.
-  windows=$(xdotool search --onlyvisible --name '^ZORVEK Tredlix$' | wc -l)
-  [ "$windows" -ge 2 ] || fail "no device: no message after the find button"
-  screenshot "$(xdotool search --onlyvisible --name '^ZORVEK Tredlix$' | tail -n 1)" "no-device-en"
+  windows=$(xdotool search --onlyvisible --name '^ZORVEK Tredlix$')
+  [ "$(wc -l <<<"$windows")" -ge 2 ] || fail "no device: no message after the find button"
+  screenshot "$(tail -n 1 <<<"$windows")" "no-device-en"
+  # Closed twice: the message box first, then the window it kept waiting.
   "$wine_run" taskkill /im "$(basename "$program")" >/dev/null 2>&1
   sleep 2
   "$wine_run" taskkill /im "$(basename "$program")" >/dev/null 2>&1
