@@ -2,12 +2,14 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/MainWindowParts.h"
 #include "app/MainWindowTexts.h"
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
-#include "device/DeviceLink.h"
+#include "app/WindowDevice.h"
+#include "app/WindowState.h"
 #include "dialogs/DisplayLanguage.h"
 #include "model/FirmwareGate.h"
 #include "tredlix/BuildConfig.h"
@@ -16,38 +18,33 @@
 namespace tredlix {
 namespace {
 
-bool Usable(const ProcessState& state, int slot) {
-  const auto index = static_cast<std::size_t>(slot);
-  return CheckDevice(state.VersionNumberMajor.at(index), state.NumberOfPedals.at(index), DisplayLanguage())
+bool Usable(const FoundDevice& device) {
+  return CheckDevice(device.Version.Major, static_cast<std::uint8_t>(device.PedalCount), DisplayLanguage())
              .Acceptance == DeviceAcceptance::Accepted;
 }
 
 // A device the system would not let us open: on Linux, a missing udev rule.
-bool AnyAccessDenied(const MainWindowParts& parts) {
-  for (int slot = 1; slot <= parts.State.NumberOfTredlixes; ++slot) {
-    if (parts.Link.Table().AccessDenied(slot)) {
-      return true;
-    }
-  }
-  return false;
+bool AnyAccessDenied(const std::vector<FoundDevice>& devices) {
+  return std::any_of(devices.begin(), devices.end(), [](const FoundDevice& device) { return device.AccessDenied; });
 }
 
 void Present(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger) {
   QListWidget& list = parts.View.DeviceList();
   list.clear();
+  parts.State.Devices = result.Devices;
   if (result.Outcome == DiscoveryOutcome::NoDevice) {
     if (trigger == DiscoveryTrigger::FindButton) {
       ShowWarning(parts.Prompts, texts::NoDevice());
     }
     return;
   }
-  const auto deviceCount = static_cast<int>(result.PedalCounts.size());
+  const auto deviceCount = static_cast<int>(result.Devices.size());
   parts.View.SetMessage(texts::DevicesFound(deviceCount));
-  for (int slot = 1; slot <= deviceCount; ++slot) {
-    list.addItem(texts::DeviceListEntry(slot, result.PedalCounts[static_cast<std::size_t>(slot - 1)]));
+  for (const FoundDevice& device : result.Devices) {
+    list.addItem(texts::DeviceListEntry(device.Slot.Number, device.PedalCount));
   }
   if (result.Outcome == DiscoveryOutcome::OneDevice &&
-      (trigger == DiscoveryTrigger::FindButton || Usable(parts.State, 1))) {
+      (trigger == DiscoveryTrigger::FindButton || Usable(result.Devices.front()))) {
     // Selecting the entry runs the selection flow, which reads the device at once.
     list.setCurrentRow(0);
   } else {
@@ -58,22 +55,31 @@ void Present(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTri
 }  // namespace
 
 void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
-  PresentDevices(parts, AskDevices(parts), trigger);
+  PresentDevices(parts, AskDevices(parts, trigger), trigger);
 }
 
-DiscoveryResult AskDevices(MainWindowParts& parts) {
+DiscoveryResult AskDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
   parts.View.FindButton().setEnabled(false);
   parts.Poll.Stop();
   parts.View.Menu().InitialSettings().setEnabled(false);
-  parts.View.InitializeControls();
-  return parts.Link.RunDiscovery();
+  parts.View.ShowWithoutDevice();
+  DiscoveryResult result = parts.Device.Discover();
+  // A device plugged in that does not answer is not worth a message.
+  if (trigger == DiscoveryTrigger::FindButton) {
+    for (const FoundDevice& device : result.Devices) {
+      for (int failure = 0; failure < device.FailedExchanges; ++failure) {
+        parts.Device.AnswerFailure();
+      }
+    }
+  }
+  return result;
 }
 
 void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger) {
   // After an enumeration error the list keeps its old entries, disabled, and nothing is said.
   if (result.Outcome != DiscoveryOutcome::EnumerationError) {
     Present(parts, result, trigger);
-    if (build::RunsOnLinux && AnyAccessDenied(parts)) {
+    if (build::RunsOnLinux && AnyAccessDenied(result.Devices)) {
       ShowWarning(parts.Prompts, texts::NoPermissionToOpen());
     }
   }

@@ -20,7 +20,7 @@ void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger);
 // apart from those of the second: the window reset and the questions to the devices found,
 // then their presentation, which reads the pedals of a device it chooses. The find button is
 // off from the first step until the end of the second.
-DiscoveryResult AskDevices(MainWindowParts& parts);
+DiscoveryResult AskDevices(MainWindowParts& parts, DiscoveryTrigger trigger);
 void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger);
 
 }  // namespace tredlix

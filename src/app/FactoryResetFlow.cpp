@@ -4,8 +4,9 @@
 #include "app/MainWindowTexts.h"
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
+#include "app/WindowDevice.h"
 #include "app/WindowReset.h"
-#include "device/DeviceLink.h"
+#include "app/WindowState.h"
 #include "log/DebugLog.h"
 #include "ui/UiPrompts.h"
 
@@ -19,18 +20,23 @@ void RestoreFactorySettings(MainWindowParts& parts) {
     return;
   }
   parts.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
-  parts.Poll.SetTimerIsProhibited(true);
+  parts.Poll.SetPaused(true);
 
-  const ExchangeResult reset =
-      parts.Link.Commands().FactoryReset([&parts](int) { WritePedalContents(parts.View, parts.State); });
-  if (reset == ExchangeResult::Failed) {
+  WindowState& state = parts.State;
+  const auto pedals = state.Pedals.begin();
+  const auto reset = parts.Device.RestoreFactorySettings({pedals, pedals + PedalsWorkedWith(state.PedalCount)});
+  if (!reset) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
     ShowWarning(parts.Prompts, texts::FactoryResetFailed());
   } else {
-    parts.State.AdvancedSettingExisting.fill(false);
+    for (std::size_t pedal = 0; pedal < reset->size(); ++pedal) {
+      state.Pedals.at(pedal) = (*reset)[pedal];
+      parts.View.DescribePedal(static_cast<int>(pedal), state.Pedals.at(pedal));
+    }
+    state.AdvancedDialogKept.fill(false);
     ShowInformation(parts.Prompts, texts::FactoryResetDone());
   }
-  parts.Poll.SetTimerIsProhibited(false);
+  parts.Poll.SetPaused(false);
 }
 
 }  // namespace tredlix

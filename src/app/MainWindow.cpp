@@ -17,16 +17,14 @@
 
 namespace tredlix {
 
-MainWindow::MainWindow(ProcessState& state, UiPrompts& prompts, const DebugLog& log,
-                       std::unique_ptr<DeviceBackend> backend, QWidget* parent)
+MainWindow::MainWindow(UiPrompts& prompts, const DebugLog& log, std::unique_ptr<DeviceBackend> backend, QWidget* parent)
     : QMainWindow(parent),
-      state_(state),
       prompts_(prompts, [this] { pluggedDevices_.WindowMayBeWaiting(); }),
       log_(log),
       view_(*this),
-      link_(std::move(backend), state, log_, *this),
-      poll_(*this, view_, link_.Commands()),
-      parts_{view_, state_, link_, poll_, prompts_, log_, forms_},
+      device_(std::move(backend), log_, [this] { AnswerExchangeFailure(); }),
+      poll_(*this, view_, device_),
+      parts_{view_, state_, device_, poll_, prompts_, log_, forms_},
       pluggedDevices_(*this, parts_, prompts_) {
   ConnectControls();
   ShowStartState();
@@ -60,21 +58,15 @@ void MainWindow::ConnectControls() {
 
 void MainWindow::ShowStartState() {
   log_.WriteStartBanner();
-  state_.AdvancedSettingExisting.fill(false);
-  view_.InitializeControls();
+  view_.ShowWithoutDevice();
   view_.FindButton().setText(texts::FindButton());
   view_.SetMessage(texts::StartGuidance());
 }
 
-bool MainWindow::TryingFunctions() const { return link_.Exchange().TryingFunctions(); }
-
-void MainWindow::ShowCommunicationError() {
-  if (!pluggedDevices_.AskingDevices()) {
-    ShowWarning(prompts_, texts::CommunicationError());
-  }
+void MainWindow::AnswerExchangeFailure() {
+  ShowWarning(prompts_, texts::CommunicationError());
+  forms_.CloseOpenDialogs(state_.AdvancedDialogKept);
 }
-
-void MainWindow::CloseSettingForms() { forms_.CloseOpenDialogs(state_.AdvancedSettingExisting); }
 
 void MainWindow::SwitchTryOut(bool on) {
   if (on) {

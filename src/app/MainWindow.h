@@ -9,11 +9,10 @@
 #include "app/PedalStatePoll.h"
 #include "app/PluggedDeviceDiscovery.h"
 #include "app/SettingForms.h"
+#include "app/WindowDevice.h"
+#include "app/WindowState.h"
 #include "device/DeviceBackend.h"
-#include "device/DeviceLink.h"
-#include "device/ExchangeFailureHandler.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 
 namespace tredlix {
 
@@ -22,20 +21,17 @@ class UiPrompts;
 // The tool's main window: finds the devices, shows the chosen device's pedals and
 // runs the device commands that need no setting dialog. Its controls lead straight to
 // the flows that carry each command out.
-class MainWindow : public QMainWindow, public ExchangeFailureHandler {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(ProcessState& state, UiPrompts& prompts, const DebugLog& log, std::unique_ptr<DeviceBackend> backend,
+  MainWindow(UiPrompts& prompts, const DebugLog& log, std::unique_ptr<DeviceBackend> backend,
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Called by every failed exchange.
-  void ShowCommunicationError() override;
-  void CloseSettingForms() override;
-
-  bool TryingFunctions() const;
-  bool TimerIsProhibited() const { return poll_.TimerIsProhibited(); }
+  const WindowState& State() const { return state_; }
+  const WindowDevice& Device() const { return device_; }
+  bool PollPaused() const { return poll_.Paused(); }
   // One tick of the pressed-pedal poll, as its timer runs it.
   void PollPressedPedals() { poll_.Tick(); }
   // Pedals may have been plugged in or out: the window looks for them once it waits for the user.
@@ -55,12 +51,14 @@ class MainWindow : public QMainWindow, public ExchangeFailureHandler {
   void ConnectControls();
   void ShowStartState();
   void SwitchTryOut(bool on);
+  // Every failed exchange: the user is told, and the setting dialogs close.
+  void AnswerExchangeFailure();
 
-  ProcessState& state_;
+  WindowState state_;
   OpenPromptCount prompts_;
   DebugLog log_;
   MainWindowView view_;
-  DeviceLink link_;
+  WindowDevice device_;
   PedalStatePoll poll_;
   SettingForms forms_;
   MainWindowParts parts_;

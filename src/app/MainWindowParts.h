@@ -3,18 +3,18 @@
 namespace tredlix {
 
 class DebugLog;
-class DeviceLink;
 class MainWindowView;
 class PedalStatePoll;
 class UiPrompts;
-struct ProcessState;
+class WindowDevice;
 struct SettingForms;
+struct WindowState;
 
 // What the main window's flows work with.
 struct MainWindowParts {
   MainWindowView& View;
-  ProcessState& State;
-  DeviceLink& Link;
+  WindowState& State;
+  WindowDevice& Device;
   PedalStatePoll& Poll;
   UiPrompts& Prompts;
   const DebugLog& Log;

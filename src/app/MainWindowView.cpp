@@ -93,7 +93,7 @@ void MainWindowView::SetTabOrder() {
   }
 }
 
-void MainWindowView::InitializeControls() {
+void MainWindowView::ShowWithoutDevice() {
   for (auto& column : columns_) {
     column.Reset();
   }
@@ -161,9 +161,8 @@ void MainWindowView::ApplyOuterSize() {
   }
 }
 
-void WritePedalContents(MainWindowView& view, const ProcessState& state) {
-  view.Column(state.SelectedPedalNo)
-      .SetContents(ToDisplayText(ToQString(PedalContents(state.SelectedPedal(), DisplayLanguage()))));
+void MainWindowView::DescribePedal(int pedalNo, const PedalSetting& setting) {
+  Column(pedalNo).SetContents(ToDisplayText(ToQString(PedalContents(setting, DisplayLanguage()))));
 }
 
 }  // namespace tredlix

@@ -6,7 +6,7 @@
 
 #include "app/MainMenu.h"
 #include "app/PedalColumn.h"
-#include "model/ProcessState.h"
+#include "model/PedalSetting.h"
 
 class QListWidget;
 class QMainWindow;
@@ -33,13 +33,15 @@ class MainWindowView {
   PedalColumn& Column(int pedalNo) { return columns_.at(static_cast<std::size_t>(pedalNo)); }
 
   // Every pedal control, the device list and the menus as without a device, three columns.
-  void InitializeControls();
+  void ShowWithoutDevice();
   void ApplyLayout(const WindowLayout& layout);
   // Pedal names on the columns and the submenus; "-----" on the missing middle columns.
   void ShowPedalTexts(int numberOfPedals);
   void SetMessage(const QString& text);
   // Red text in try-out mode, the window text colour otherwise.
   void SetMessageAlert(bool alert);
+  // The description of the setting, into the pedal's box.
+  void DescribePedal(int pedalNo, const PedalSetting& setting);
   // Bit i of pressed lights up the column of pedal i.
   void ShowPressedPedals(std::uint8_t pressed);
 
@@ -61,8 +63,5 @@ class MainWindowView {
   QPalette messagePalette_;
   QSize outerSize_;
 };
-
-// The description of pedal SelectedPedalNo, into its box.
-void WritePedalContents(MainWindowView& view, const ProcessState& state);
 
 }  // namespace tredlix

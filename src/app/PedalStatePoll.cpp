@@ -1,15 +1,13 @@
 #include "app/PedalStatePoll.h"
 
-#include <optional>
-
 #include "app/MainWindowView.h"
+#include "app/WindowDevice.h"
 #include "app/WindowReset.h"
-#include "device/DeviceCommands.h"
 
 namespace tredlix {
 
-PedalStatePoll::PedalStatePoll(QObject& owner, MainWindowView& view, DeviceCommands& commands)
-    : view_(view), commands_(commands), timer_(&owner) {
+PedalStatePoll::PedalStatePoll(QObject& owner, MainWindowView& view, WindowDevice& device)
+    : view_(view), device_(device), timer_(&owner) {
   timer_.setObjectName(QStringLiteral("timerCheckPedal"));
   timer_.setInterval(IntervalMs);
 }
@@ -40,12 +38,12 @@ void PedalStatePoll::UpdateTimer() {
 }
 
 void PedalStatePoll::Tick() {
-  if (timerIsProhibited_) {
+  if (paused_) {
     return;
   }
   // Off while our own exchange runs, so that no tick starts inside it.
   Stop();
-  const std::optional<std::uint8_t> pressed = commands_.ReadPressedPedals();
+  const auto pressed = device_.ReadPressedPedals();
   if (!pressed) {
     ResetWindowAfterFailure(view_, *this);
     return;

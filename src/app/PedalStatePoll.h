@@ -4,14 +4,14 @@
 
 namespace tredlix {
 
-class DeviceCommands;
 class MainWindowView;
+class WindowDevice;
 
 // The pressed-pedal indicator: every 10 ms, while the timer runs, ask the device which
 // pedals are pressed and light up their columns.
 class PedalStatePoll {
  public:
-  PedalStatePoll(QObject& owner, MainWindowView& view, DeviceCommands& commands);
+  PedalStatePoll(QObject& owner, MainWindowView& view, WindowDevice& device);
 
   static constexpr int IntervalMs = 10;
 
@@ -23,19 +23,20 @@ class PedalStatePoll {
   // within one period.
   void SetSeen(bool seen);
 
-  // While set, a tick does nothing; command sequences set it for their duration.
-  bool TimerIsProhibited() const { return timerIsProhibited_; }
-  void SetTimerIsProhibited(bool prohibited) { timerIsProhibited_ = prohibited; }
+  // While paused, a tick does nothing: command sequences pause the poll for their duration, and a
+  // tick may come while one of their messages is up.
+  bool Paused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
 
   void Tick();
 
  private:
   MainWindowView& view_;
-  DeviceCommands& commands_;
+  WindowDevice& device_;
   void UpdateTimer();
 
   QTimer timer_;
-  bool timerIsProhibited_ = false;
+  bool paused_ = false;
   bool started_ = false;
   bool seen_ = true;
 };

@@ -8,7 +8,7 @@
 #include "app/MainWindowView.h"
 #include "app/OpenPromptCount.h"
 #include "app/SettingForms.h"
-#include "device/DeviceLink.h"
+#include "app/WindowDevice.h"
 
 namespace tredlix {
 
@@ -33,7 +33,7 @@ void PluggedDeviceDiscovery::WindowMayBeWaiting() {
 bool PluggedDeviceDiscovery::WindowWaitsForUser() const {
   // The find button is off while it searches and in try-out mode.
   return !prompts_.AnyOpen() && !parts_.Forms.AnyOnScreen() && parts_.View.FindButton().isEnabled() &&
-         parts_.View.DeviceList().selectedItems().isEmpty() && !parts_.Link.Exchange().TryingFunctions();
+         parts_.View.DeviceList().selectedItems().isEmpty() && !parts_.Device.TryingOut();
 }
 
 void PluggedDeviceDiscovery::DiscoverIfWaiting() {
@@ -41,9 +41,7 @@ void PluggedDeviceDiscovery::DiscoverIfWaiting() {
     return;
   }
   pending_ = false;
-  asking_ = true;
-  const DiscoveryResult found = AskDevices(parts_);
-  asking_ = false;
+  const DiscoveryResult found = AskDevices(parts_, DiscoveryTrigger::DeviceChange);
   // Reading the pedals of the device it chooses fails aloud, as every exchange with a chosen device does.
   PresentDevices(parts_, found, DiscoveryTrigger::DeviceChange);
 }

@@ -19,9 +19,6 @@ class PluggedDeviceDiscovery {
   void DevicesChanged();
   // The window may wait for the user again: a prompt closed, try-out mode ended.
   void WindowMayBeWaiting();
-  // While it asks the devices found for their firmware and pedal count, a device that does not
-  // answer is not worth a message.
-  bool AskingDevices() const { return asking_; }
 
  private:
   bool WindowWaitsForUser() const;
@@ -31,7 +28,6 @@ class PluggedDeviceDiscovery {
   const OpenPromptCount& prompts_;
   QTimer settle_;
   bool pending_ = false;
-  bool asking_ = false;
 };
 
 }  // namespace tredlix

@@ -7,8 +7,9 @@
 #include "app/MainWindowTexts.h"
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
+#include "app/WindowDevice.h"
 #include "app/WindowReset.h"
-#include "device/DeviceLink.h"
+#include "app/WindowState.h"
 #include "dialogs/DisplayLanguage.h"
 #include "model/FirmwareGate.h"
 #include "ui/TextConversion.h"
@@ -28,7 +29,7 @@ void Refuse(MainWindowParts& parts, const DeviceGateResult& gate) {
   if (!gate.Message.empty()) {
     ShowWarning(parts.Prompts, ToQString(gate.Message));
   }
-  parts.View.SetMessage(parts.State.NumberOfTredlixes == 1 ? texts::TryOutOffGuidance() : texts::OtherDeviceGuidance());
+  parts.View.SetMessage(parts.State.Devices.size() == 1 ? texts::TryOutOffGuidance() : texts::OtherDeviceGuidance());
   parts.View.DeviceList().setEnabled(true);
 }
 
@@ -49,33 +50,35 @@ void SelectDevice(MainWindowParts& parts) {
     }
   };
   parts.Poll.Stop();
-  parts.View.InitializeControls();
-  ProcessState& state = parts.State;
-  state.SelectedTredlix = row + 1;
-
-  const int slot = state.SelectedTredlix;
-  const int numberOfPedals = state.SelectedNumberOfPedals();
-  const DeviceGateResult gate = CheckDevice(state.VersionNumberMajor.at(static_cast<std::size_t>(slot)),
-                                            static_cast<std::uint8_t>(numberOfPedals), DisplayLanguage());
+  parts.View.ShowWithoutDevice();
+  WindowState& state = parts.State;
+  const FoundDevice& device = state.Devices.at(static_cast<std::size_t>(row));
+  parts.Device.Choose(device.Slot);
+  const int pedalCount = device.PedalCount;
+  state.PedalCount = pedalCount;
+  const DeviceGateResult gate =
+      CheckDevice(device.Version.Major, static_cast<std::uint8_t>(pedalCount), DisplayLanguage());
   if (gate.Acceptance != DeviceAcceptance::Accepted) {
     Refuse(parts, gate);
     giveFocusBack();
     return;
   }
 
-  parts.View.ApplyLayout(LayoutForPedalCount(numberOfPedals));
-  parts.View.ShowPedalTexts(numberOfPedals);
-  parts.View.SetMessage(texts::SelectedDeviceGuidance(state.NumberOfTredlixes == 1, numberOfPedals));
+  parts.View.ApplyLayout(LayoutForPedalCount(pedalCount));
+  parts.View.ShowPedalTexts(pedalCount);
+  parts.View.SetMessage(texts::SelectedDeviceGuidance(state.Devices.size() == 1, pedalCount));
 
-  const ExchangeResult read = parts.Link.Commands().ReadAllPedals([&parts](int pedal) {
-    WritePedalContents(parts.View, parts.State);
-    parts.View.Column(pedal).SetEnabled(true);
-  });
-  if (read == ExchangeResult::Failed) {
+  const auto read = parts.Device.ReadPedals(pedalCount);
+  if (!read) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
     return;
   }
-  state.AdvancedSettingExisting.fill(false);
+  for (std::size_t pedal = 0; pedal < read->size(); ++pedal) {
+    state.Pedals.at(pedal) = (*read)[pedal];
+    parts.View.DescribePedal(static_cast<int>(pedal), state.Pedals.at(pedal));
+    parts.View.Column(static_cast<int>(pedal)).SetEnabled(true);
+  }
+  state.AdvancedDialogKept.fill(false);
   parts.View.Menu().EnableDeviceItems();
   list.setEnabled(true);
   giveFocusBack();

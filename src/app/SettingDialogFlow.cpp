@@ -1,17 +1,15 @@
 #include "app/SettingDialogFlow.h"
 
 #include <QMainWindow>
-#include <QPushButton>
-#include <optional>
-#include <vector>
 
 #include "app/MainWindowParts.h"
 #include "app/MainWindowTexts.h"
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
 #include "app/SettingForms.h"
+#include "app/WindowDevice.h"
 #include "app/WindowReset.h"
-#include "device/DeviceLink.h"
+#include "app/WindowState.h"
 #include "dialogs/DisplayLanguage.h"
 #include "model/PedalDescription.h"
 #include "ui/TextConversion.h"
@@ -21,107 +19,101 @@
 namespace tredlix {
 namespace {
 
-QString PedalName(const ProcessState& state, int pedalNo) {
-  return ToQString(GetPedalName(pedalNo, state.SelectedNumberOfPedals(), DisplayLanguage()));
+EditedPedal EditedPedalOf(const MainWindowParts& parts, int pedalNo) {
+  EditedPedal pedal{pedalNo, parts.State.PedalCount, std::nullopt};
+  if (parts.State.Devices.size() > 1) {
+    pedal.DeviceNumber = parts.Device.Chosen().Number;
+  }
+  return pedal;
 }
 
-// Shows a dialog that its load allows to show, then brings the main window back.
-void RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog) {
-  if (dialog.Load()) {
-    parts.Prompts.Exec(dialog);
-  }
+QString PedalName(const WindowState& state, int pedalNo) {
+  return ToQString(GetPedalName(pedalNo, state.PedalCount, DisplayLanguage()));
+}
+
+// Shows a dialog whose load allows it, then brings the main window back.
+DialogAnswer RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog, bool loaded) {
+  const bool write = loaded && parts.Prompts.Exec(dialog) == QDialog::Accepted;
   parts.View.BringToFront();
+  return {write, dialog.Setting()};
 }
 
-// The bytes the pedal holds otherwise than written; nothing when an exchange failed.
-std::optional<std::vector<ByteDifference>> WriteAndReadBack(MainWindowParts& parts, int pedalNo,
-                                                            const PedalSetting& written) {
-  DeviceCommands& commands = parts.Link.Commands();
-  if (commands.WritePedal(pedalNo) == ExchangeResult::Failed) {
-    return std::nullopt;
-  }
-  if (parts.Link.Exchange().TryingFunctions()) {
-    return std::vector<ByteDifference>{};  // no pedal to read
+DeviceResult<PedalReadBack> WriteAndReadBack(MainWindowParts& parts, int pedalNo, const PedalSetting& written) {
+  if (auto sent = parts.Device.WritePedal(pedalNo, written); !sent) {
+    return Fail(sent.Error());
   }
   // A pedal whose memory fails keeps other bytes than it was sent: only a read tells.
-  return commands.ReadBackDifferences(pedalNo, written);
+  return parts.Device.ReadBack(pedalNo, written);
 }
 
 }  // namespace
 
 void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterWrite) {
-  parts.Poll.SetTimerIsProhibited(true);
+  parts.Poll.SetPaused(true);
   PedalSetting& record = parts.State.Pedals.at(static_cast<std::size_t>(pedalNo));
   const PedalSetting written = record;
-  const auto differences = WriteAndReadBack(parts, pedalNo, written);
-  if (!differences) {
+  const auto readBack = WriteAndReadBack(parts, pedalNo, written);
+  if (!readBack) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
-  } else if (!differences->empty()) {
-    WritePedalContents(parts.View, parts.State);  // what the pedal holds
+  } else if (!readBack->Differences.empty()) {
+    record = readBack->Held;
+    parts.View.DescribePedal(pedalNo, record);
     ShowWarning(parts.Prompts,
-                texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), written.OutputMode, *differences));
+                texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), written.OutputMode, readBack->Differences));
   } else {
-    record = written;  // bytes no mode reads stay as the window had them
+    // The record keeps what was written: bytes no mode reads stay as the window had them.
     if (describeAfterWrite) {
-      WritePedalContents(parts.View, parts.State);
+      parts.View.DescribePedal(pedalNo, record);
     }
     ShowInformation(parts.Prompts,
                     WindowTexts::tr("%1の設定が正常に終わりました。").arg(PedalName(parts.State, pedalNo)));
   }
-  parts.Poll.SetTimerIsProhibited(false);
+  parts.Poll.SetPaused(false);
 }
 
-void ShowAdvancedDialog(MainWindowParts& parts, int pedalNo, bool fresh) {
-  ProcessState& state = parts.State;
+DialogAnswer AskInAdvancedDialog(MainWindowParts& parts, int pedalNo, const PedalSetting& setting,
+                                 bool fromSettingsFile) {
   const auto index = static_cast<std::size_t>(pedalNo);
   auto& dialog = parts.Forms.AdvancedDialogs.at(index);
-  if (fresh || !state.AdvancedSettingExisting.at(index) || !dialog) {
-    dialog =
-        std::make_unique<AdvancedSettingDialog>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
+  bool& kept = parts.State.AdvancedDialogKept.at(index);
+  AdvancedLoad how = fromSettingsFile ? AdvancedLoad::FromSettingsFile : AdvancedLoad::FromRecord;
+  if (kept && dialog && !fromSettingsFile) {
+    how = AdvancedLoad::AsLeft;
+  } else {
+    dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{parts.Prompts, parts.Log}, &parts.View.Window());
+    kept = true;
   }
-  RunSettingDialog(parts, *dialog);
-  // Also when the dialog closed before it came up, so that a kept dialog never shows the
-  // settings-file message again.
-  state.SettingByTextFile = false;
+  const bool loaded = dialog->Load(setting, EditedPedalOf(parts, pedalNo), how);
+  return RunSettingDialog(parts, *dialog, loaded);
 }
 
 void SetPedalStandard(MainWindowParts& parts, int pedalNo) {
-  ProcessState& state = parts.State;
   const auto index = static_cast<std::size_t>(pedalNo);
-  QPushButton& button = parts.View.Column(pedalNo).StandardButton();
-  button.setEnabled(false);
-  state.SelectedPedalNo = pedalNo;
-  state.SettingEnabled = false;
   parts.Forms.StandardDialogOpen.fill(false);
-  // The next advanced dialog of this pedal starts again from the record.
-  state.AdvancedSettingExisting.at(index) = false;
+  // The next advanced dialog of this pedal starts again from the setting.
+  parts.State.AdvancedDialogKept.at(index) = false;
 
   auto& dialog = parts.Forms.StandardDialogs.at(index);
-  dialog =
-      std::make_unique<StandardSettingDialog>(DialogContext{state, parts.Prompts, parts.Log}, &parts.View.Window());
-  button.setEnabled(true);
+  dialog = std::make_unique<StandardSettingDialog>(DialogContext{parts.Prompts, parts.Log}, &parts.View.Window());
   parts.Forms.StandardDialogOpen.at(index) = true;
-  RunSettingDialog(parts, *dialog);
-
-  if (!state.SettingEnabled) {
+  PedalSetting& record = parts.State.Pedals.at(index);
+  const bool loaded = dialog->Load(record, EditedPedalOf(parts, pedalNo));
+  const DialogAnswer answer = RunSettingDialog(parts, *dialog, loaded);
+  record = answer.Setting;
+  if (!answer.Write) {
     return;
   }
-  WritePedalContents(parts.View, state);
+  parts.View.DescribePedal(pedalNo, record);
   WritePedalToDevice(parts, pedalNo, false);
 }
 
 void SetPedalAdvanced(MainWindowParts& parts, int pedalNo) {
-  ProcessState& state = parts.State;
-  QPushButton& button = parts.View.Column(pedalNo).AdvancedButton();
-  button.setEnabled(false);
-  state.SelectedPedalNo = pedalNo;
-  state.SettingEnabled = false;
-  button.setEnabled(true);
-  ShowAdvancedDialog(parts, pedalNo, false);
-  if (!state.SettingEnabled) {
-    return;
+  PedalSetting& record = parts.State.Pedals.at(static_cast<std::size_t>(pedalNo));
+  const DialogAnswer answer = AskInAdvancedDialog(parts, pedalNo, record, false);
+  record = answer.Setting;
+  if (answer.Write) {
+    WritePedalToDevice(parts, pedalNo, true);
   }
-  WritePedalToDevice(parts, pedalNo, true);
 }
 
 }  // namespace tredlix

@@ -12,12 +12,12 @@ bool SettingForms::AnyOnScreen() const {
   return false;
 }
 
-void SettingForms::CloseOpenDialogs(const std::array<bool, MaxPedals>& advancedSettingExisting) {
+void SettingForms::CloseOpenDialogs(const std::array<bool, MaxPedals>& advancedDialogKept) {
   for (std::size_t pedal = 0; pedal < MaxPedals; ++pedal) {
     if (StandardDialogOpen[pedal] && StandardDialogs[pedal]) {
       StandardDialogs[pedal]->RequestClose();
     }
-    if (advancedSettingExisting[pedal] && AdvancedDialogs[pedal]) {
+    if (advancedDialogKept[pedal] && AdvancedDialogs[pedal]) {
       AdvancedDialogs[pedal]->RequestClose();
     }
   }

@@ -14,14 +14,14 @@ namespace tredlix {
 struct SettingForms {
   std::array<std::unique_ptr<StandardSettingDialog>, MaxPedals> StandardDialogs;
   std::array<bool, MaxPedals> StandardDialogOpen{};
-  // Shown again while the pedal's AdvancedSettingExisting flag is set.
+  // Shown again as the user left it while the window keeps it.
   std::array<std::unique_ptr<AdvancedSettingDialog>, MaxPedals> AdvancedDialogs;
 
   // Whether one of the dialogs is on screen.
   bool AnyOnScreen() const;
 
   // Closes the dialog that is open or being loaded; the flags stay as they are.
-  void CloseOpenDialogs(const std::array<bool, MaxPedals>& advancedSettingExisting);
+  void CloseOpenDialogs(const std::array<bool, MaxPedals>& advancedDialogKept);
 };
 
 }  // namespace tredlix

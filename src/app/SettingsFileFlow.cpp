@@ -8,7 +8,8 @@
 #include "app/MainWindowParts.h"
 #include "app/MainWindowView.h"
 #include "app/SettingDialogFlow.h"
-#include "app/SettingForms.h"
+#include "app/WindowDevice.h"
+#include "app/WindowState.h"
 #include "dialogs/DisplayLanguage.h"
 #include "log/LocalTime.h"
 #include "settingsfile/SettingsFileMessages.h"
@@ -37,25 +38,29 @@ QString WithExtension(const QString& file) {
   return QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".zvk") : file;
 }
 
+// Of the device worked with; trying out, of the first device found if there is one.
+FirmwareVersion ChosenDeviceVersion(const MainWindowParts& parts) {
+  const auto index = static_cast<std::size_t>(parts.Device.Chosen().Number - 1);
+  return index < parts.State.Devices.size() ? parts.State.Devices[index].Version : FirmwareVersion{};
+}
+
 }  // namespace
 
 void SavePedalToFile(MainWindowParts& parts, int pedalNo) {
-  parts.State.SelectedPedalNo = pedalNo;
   const std::optional<QString> file =
       parts.Prompts.GetSaveFileName(SettingsFilePrompt(parts.View.Column(pedalNo).Name()));
   if (!file) {
     return;
   }
   const std::error_code error =
-      SavePedalSettings(ToPath(WithExtension(*file)), parts.State, pedalNo, LocalCalendarTime(std::time(nullptr)));
+      SavePedalSettings(ToPath(WithExtension(*file)), parts.State.Pedals.at(static_cast<std::size_t>(pedalNo)),
+                        ChosenDeviceVersion(parts), LocalCalendarTime(std::time(nullptr)));
   if (error) {
     ShowSystemError(parts.Prompts, ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage())));
   }
 }
 
 void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
-  ProcessState& state = parts.State;
-  state.SelectedPedalNo = pedalNo;
   const std::optional<QString> chosen = parts.Prompts.GetOpenFileName(SettingsFilePrompt(QString()));
   if (!chosen) {
     return;
@@ -75,18 +80,16 @@ void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
   }
 
   // The device keeps its setting until the user confirms the file's; so does the record.
-  PedalSetting& record = state.SelectedPedal();
-  const PedalSetting deviceSetting = record;
-  ApplySettingsFile(read.Contents, record);
-  state.SettingEnabled = false;
-  state.SettingByTextFile = true;
-  ShowAdvancedDialog(parts, pedalNo, true);
-  if (!state.SettingEnabled) {
-    record = deviceSetting;
-    state.AdvancedSettingExisting.at(static_cast<std::size_t>(pedalNo)) = false;
+  const auto index = static_cast<std::size_t>(pedalNo);
+  PedalSetting fromFile = parts.State.Pedals.at(index);
+  ApplySettingsFile(read.Contents, fromFile);
+  const DialogAnswer answer = AskInAdvancedDialog(parts, pedalNo, fromFile, true);
+  if (!answer.Write) {
+    parts.State.AdvancedDialogKept.at(index) = false;
     return;
   }
-  WritePedalContents(parts.View, state);
+  parts.State.Pedals.at(index) = answer.Setting;
+  parts.View.DescribePedal(pedalNo, answer.Setting);
   WritePedalToDevice(parts, pedalNo, false);
 }
 

@@ -1,37 +1,36 @@
 #include "app/TryOutMode.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/MainWindowParts.h"
 #include "app/MainWindowTexts.h"
 #include "app/MainWindowView.h"
 #include "app/PedalStatePoll.h"
-#include "device/DeviceLink.h"
+#include "app/WindowDevice.h"
+#include "app/WindowState.h"
 #include "model/FactorySettings.h"
 
 namespace tredlix {
 namespace {
 
-constexpr int TryOutSlot = 1;
 constexpr int TryOutPedals = 3;
 
 }  // namespace
 
 void SwitchTryOutOn(MainWindowParts& parts) {
   parts.Poll.Stop();
-  parts.Link.Exchange().SetTryingFunctions(true);
-  parts.Poll.SetTimerIsProhibited(true);
+  parts.Device.SetTryingOut(true);
+  parts.Poll.SetPaused(true);
   MainWindowView& view = parts.View;
-  view.InitializeControls();
+  view.ShowWithoutDevice();
 
-  ProcessState& state = parts.State;
-  // The records change under the kept advanced dialogs.
-  state.AdvancedSettingExisting.fill(false);
-  state.SelectedTredlix = TryOutSlot;
-  state.NumberOfPedals.at(TryOutSlot) = TryOutPedals;
-  for (int pedal = 0; pedal < TryOutPedals; ++pedal) {
-    ApplyFactorySetting(pedal, state.Pedals.at(static_cast<std::size_t>(pedal)));
-  }
+  WindowState& state = parts.State;
+  // The settings change under the kept advanced dialogs.
+  state.AdvancedDialogKept.fill(false);
+  state.PedalCount = TryOutPedals;
+  const auto factory = WithFactorySettings({state.Pedals.begin(), state.Pedals.begin() + TryOutPedals});
+  std::copy(factory.begin(), factory.end(), state.Pedals.begin());
 
   view.FindButton().setEnabled(false);
   view.SetMessageAlert(true);
@@ -39,21 +38,20 @@ void SwitchTryOutOn(MainWindowParts& parts) {
   view.ShowPedalTexts(TryOutPedals);
   view.Menu().EnableDeviceItems();
   for (int pedal = 0; pedal < TryOutPedals; ++pedal) {
-    state.SelectedPedalNo = pedal;
-    WritePedalContents(view, state);
+    view.DescribePedal(pedal, state.Pedals.at(static_cast<std::size_t>(pedal)));
     view.Column(pedal).SetEnabled(true);
   }
 }
 
 void SwitchTryOutOff(MainWindowParts& parts) {
-  parts.State.AdvancedSettingExisting.fill(false);
+  parts.State.AdvancedDialogKept.fill(false);
   MainWindowView& view = parts.View;
-  view.InitializeControls();
+  view.ShowWithoutDevice();
   view.SetMessageAlert(false);
   view.SetMessage(texts::TryOutOffGuidance());
   view.FindButton().setEnabled(true);
-  parts.Link.Exchange().SetTryingFunctions(false);
-  parts.Poll.SetTimerIsProhibited(false);
+  parts.Device.SetTryingOut(false);
+  parts.Poll.SetPaused(false);
 }
 
 }  // namespace tredlix

@@ -10,7 +10,7 @@ namespace tredlix {
 void ResetWindowAfterFailure(MainWindowView& view, PedalStatePoll& poll) {
   // A poll left running would ask the dropped device again and report the failure twice.
   poll.Stop();
-  view.InitializeControls();
+  view.ShowWithoutDevice();
   view.DeviceList().clear();
 }
 

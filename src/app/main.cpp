@@ -9,7 +9,6 @@
 #include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/LanguageChoice.h"
-#include "model/ProcessState.h"
 #include "process/ProcessLister.h"
 #include "ui/DesignFont.h"
 #include "ui/QtUiPrompts.h"
@@ -38,8 +37,7 @@ int main(int argc, char* argv[]) {
     backend.Backend = tredlix::NoDeviceBackend();
   }
 
-  tredlix::ProcessState state;
-  tredlix::MainWindow window(state, prompts, log, std::move(backend.Backend));
+  tredlix::MainWindow window(prompts, log, std::move(backend.Backend));
   prompts.SetParent(&window);
   const std::unique_ptr<tredlix::DeviceChangeWatch> deviceChanges = tredlix::WatchDeviceChanges(log);
   if (deviceChanges) {

@@ -44,16 +44,15 @@ bool MakeFolder(CliEnvironment& env, const std::filesystem::path& folder) {
   return !error;
 }
 
-std::vector<NewFileContents> BackupFiles(const std::filesystem::path& folder, const ProcessState& state,
-                                         const std::tm& savedAt) {
-  const int pedalCount = state.SelectedNumberOfPedals();
-  const std::string version = FirmwareVersion(state, state.SelectedTredlix);
+std::vector<NewFileContents> BackupFiles(const std::filesystem::path& folder, const FoundDevice& device,
+                                         const std::vector<PedalSetting>& pedals, const std::tm& savedAt) {
+  const std::string version = FormatFirmwareVersion(device.Version);
   // One time for the whole backup: the files belong together, and a restore tells them by it.
   const std::string time = FormatSaveTimestamp(savedAt);
   std::vector<NewFileContents> files;
-  for (int pedal = 0; pedal < pedalCount; ++pedal) {
-    files.push_back({folder / BackupFileName(pedal, pedalCount),
-                     FormatSettingsFile(state.Pedals.at(static_cast<std::size_t>(pedal)), version, time)});
+  for (std::size_t pedal = 0; pedal < pedals.size(); ++pedal) {
+    files.push_back({folder / BackupFileName(static_cast<int>(pedal), device.PedalCount),
+                     FormatSettingsFile(pedals[pedal], version, time)});
   }
   return files;
 }
@@ -64,7 +63,9 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  if (session.Commands().ReadAllPedals({}) == ExchangeResult::Failed) {
+  const FoundDevice& device = session.Chosen();
+  const auto pedals = session.Commands().ReadPedals(device.Slot, device.PedalCount);
+  if (!pedals) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
@@ -75,7 +76,7 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
     env.Err << FileErrorMessage(ShownPath(folder), earlier.Error, env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
-  const std::vector<NewFileContents> files = BackupFiles(folder, session.State(), env.LocalTime());
+  const std::vector<NewFileContents> files = BackupFiles(folder, device, *pedals, env.LocalTime());
   const std::vector<std::filesystem::path> inTheWay = InTheWay(earlier, files);
   if (!line.Force && !inTheWay.empty()) {
     for (const std::filesystem::path& file : inTheWay) {

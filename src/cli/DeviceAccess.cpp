@@ -1,6 +1,6 @@
 #include "cli/DeviceAccess.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "cli/CliMessages.h"
@@ -19,7 +19,7 @@ int NamedDevice(CliEnvironment& env, const DeviceSession& session, const std::op
   const std::vector<int> named = DevicesNamedBy(selector, session.Identities());
   if (named.size() == 1) return named.front();
   const std::string shown = EscapeControlCharacters(selector);
-  const int count = session.State().NumberOfTredlixes;
+  const auto count = static_cast<int>(session.Devices().size());
   if (named.size() > 1) {
     env.Err << SeveralDevicesNamedMessage(shown, named, env.UiLanguage) << '\n';
   } else if (IsDeviceNumber(selector)) {
@@ -31,20 +31,20 @@ int NamedDevice(CliEnvironment& env, const DeviceSession& session, const std::op
 }
 
 int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optional<std::string>& device) {
-  ProcessState& state = session.State();
   const int deviceNumber = NamedDevice(env, session, device);
   if (deviceNumber == 0) return ExitDeviceFailure;
-  if (session.AccessDenied(deviceNumber)) {
+  session.Choose(deviceNumber);
+  const FoundDevice& chosen = session.Chosen();
+  if (chosen.AccessDenied) {
     env.Err << AccessDeniedMessage(deviceNumber, env.UiLanguage) << '\n';
     return ExitDeviceFailure;
   }
-  if (session.ExchangeFailed(deviceNumber)) {
+  if (chosen.FailedExchanges > 0) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  state.SelectedTredlix = deviceNumber;
-  const auto slot = static_cast<std::size_t>(deviceNumber);
-  const DeviceGateResult gate = CheckDevice(state.VersionNumberMajor[slot], state.NumberOfPedals[slot], env.UiLanguage);
+  const DeviceGateResult gate =
+      CheckDevice(chosen.Version.Major, static_cast<std::uint8_t>(chosen.PedalCount), env.UiLanguage);
   if (gate.Acceptance == DeviceAcceptance::Accepted) return ExitSuccess;
   if (gate.Message.empty()) {
     env.Err << NoUsableVersionMessage(deviceNumber, env.UiLanguage) << '\n';
@@ -63,7 +63,7 @@ FoundDevices FindDevices(CliEnvironment& env) {
     return {nullptr, ExitDeviceFailure};
   }
   auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);
-  switch (session->Discover().Outcome) {
+  switch (session->Discover()) {
     case DiscoveryOutcome::EnumerationError:
       env.Err << EnumerationFailedMessage(env.UiLanguage) << '\n';
       return {nullptr, ExitDeviceFailure};
@@ -86,7 +86,7 @@ FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::optional<std::s
 }
 
 int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber) {
-  const int pedalCount = session.State().SelectedNumberOfPedals();
+  const int pedalCount = session.Chosen().PedalCount;
   if (pedalNumber <= pedalCount) return ExitSuccess;
   env.Err << NoSuchPedalMessage(pedalNumber, pedalCount, env.UiLanguage) << '\n';
   return ExitUsage;

@@ -5,15 +5,17 @@
 namespace tredlix::cli {
 
 DeviceSession::DeviceSession(std::unique_ptr<DeviceBackend> backend, const DebugLog& log)
-    : link_(std::move(backend), state_, log, *this) {}
+    : link_(std::move(backend), log) {}
 
-DeviceIdentity DeviceSession::Identity(int slot) const {
-  return {link_.Table().Path(slot), link_.Table().SerialNumber(slot)};
+DiscoveryOutcome DeviceSession::Discover() {
+  DiscoveryResult result = link_.RunDiscovery();
+  devices_ = std::move(result.Devices);
+  return result.Outcome;
 }
 
 std::vector<DeviceIdentity> DeviceSession::Identities() const {
   std::vector<DeviceIdentity> identities;
-  for (int slot = 1; slot <= state_.NumberOfTredlixes; ++slot) identities.push_back(Identity(slot));
+  for (const FoundDevice& device : devices_) identities.push_back({device.Path, device.SerialNumber});
   return identities;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/TerminalText.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 namespace {
@@ -18,16 +19,16 @@ constexpr std::array<Bilingual, 5> Header{{
 
 }  // namespace
 
-std::string DeviceTable(const std::vector<DeviceFacts>& devices, Language language) {
+std::string DeviceTable(const std::vector<FoundDevice>& devices, Language language) {
   using Row = std::array<std::string, Header.size()>;
   Row header;
   std::transform(Header.begin(), Header.end(), header.begin(),
                  [language](const Bilingual& title) { return std::string(title.In(language)); });
   std::vector<Row> rows{header};
-  for (const DeviceFacts& device : devices) {
-    const std::string& serial = device.Identity.SerialNumber;
-    rows.push_back({std::to_string(device.Number), device.FirmwareVersion, std::to_string(device.Pedals),
-                    EscapeControlCharacters(device.Identity.Path),
+  for (const FoundDevice& device : devices) {
+    const std::string& serial = device.SerialNumber;
+    rows.push_back({std::to_string(device.Slot.Number), FormatFirmwareVersion(device.Version),
+                    std::to_string(device.PedalCount), EscapeControlCharacters(device.Path),
                     serial.empty() ? std::string("-") : EscapeControlCharacters(serial)});
   }
   std::array<std::size_t, Header.size()> widths{};

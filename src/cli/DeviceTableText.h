@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/DeviceFacts.h"
+#include "device/Discovery.h"
 #include "model/Language.h"
 
 namespace tredlix::cli {
@@ -11,6 +11,6 @@ namespace tredlix::cli {
 // A header, then per device its number, firmware version, pedal count, path and serial number
 // ("-" for none) in columns aligned as a terminal shows them; path and serial number with
 // control characters escaped.
-std::string DeviceTable(const std::vector<DeviceFacts>& devices, Language language);
+std::string DeviceTable(const std::vector<FoundDevice>& devices, Language language);
 
 }  // namespace tredlix::cli

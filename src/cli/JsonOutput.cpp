@@ -5,15 +5,16 @@
 #include "cli/TerminalText.h"
 #include "model/PedalDescription.h"
 #include "settingsfile/HexDigits.h"
+#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 
-nlohmann::json DeviceJson(const DeviceFacts& device) {
-  const std::string& serial = device.Identity.SerialNumber;
-  return {{"number", device.Number},
-          {"firmwareVersion", device.FirmwareVersion},
-          {"pedals", device.Pedals},
-          {"path", device.Identity.Path},
+nlohmann::json DeviceJson(const FoundDevice& device) {
+  const std::string& serial = device.SerialNumber;
+  return {{"number", device.Slot.Number},
+          {"firmwareVersion", FormatFirmwareVersion(device.Version)},
+          {"pedals", device.PedalCount},
+          {"path", device.Path},
           {"serialNumber", serial.empty() ? nlohmann::json(nullptr) : nlohmann::json(serial)}};
 }
 

@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "cli/DeviceFacts.h"
+#include "device/Discovery.h"
 #include "model/Language.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix::cli {
 
 // {"number", "firmwareVersion", "pedals", "path", "serialNumber" (null when none)}
-nlohmann::json DeviceJson(const DeviceFacts& device);
+nlohmann::json DeviceJson(const FoundDevice& device);
 
 // {"mode", "commonData" (hexadecimal), "additionalData" (mode 9 only), "description" (lines)}
 nlohmann::json PedalJson(const PedalSetting& pedal, Language language);

@@ -3,7 +3,6 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
-#include "cli/DeviceFacts.h"
 #include "cli/DeviceTableText.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonOutput.h"
@@ -17,22 +16,22 @@ int RunList(CliEnvironment& env, const CommandLine& line) {
 
   int status = ExitSuccess;
   bool communicationErrorShown = false;
-  std::vector<DeviceFacts> devices;
-  for (int slot = 1; slot <= session.State().NumberOfTredlixes; ++slot) {
-    if (session.AccessDenied(slot)) {
-      env.Err << AccessDeniedMessage(slot, env.UiLanguage) << '\n';
+  std::vector<FoundDevice> devices;
+  for (const FoundDevice& device : session.Devices()) {
+    if (device.AccessDenied) {
+      env.Err << AccessDeniedMessage(device.Slot.Number, env.UiLanguage) << '\n';
       status = ExitDeviceFailure;
-    } else if (session.ExchangeFailed(slot)) {
+    } else if (device.FailedExchanges > 0) {
       if (!communicationErrorShown) ReportCommunicationError(env);
       communicationErrorShown = true;
       status = ExitDeviceFailure;
     } else {
-      devices.push_back(FactsOf(session, slot));
+      devices.push_back(device);
     }
   }
   if (line.Json) {
     nlohmann::json list = nlohmann::json::array();
-    for (const DeviceFacts& device : devices) list.push_back(DeviceJson(device));
+    for (const FoundDevice& device : devices) list.push_back(DeviceJson(device));
     WriteJson(env.Out, {{"devices", list}});
   } else if (!devices.empty()) {
     env.Out << DeviceTable(devices, env.UiLanguage);

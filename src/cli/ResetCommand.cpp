@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
@@ -16,12 +17,10 @@ bool Confirmed(CliEnvironment& env, int deviceNumber) {
   return answer == "y" || answer == "Y" || answer == "yes" || answer == "YES" || answer == "Yes";
 }
 
-// The records hold what the reset wrote; reading back replaces them, so they are kept aside first.
-bool AllPedalsReadBackAsReset(CliEnvironment& env, DeviceSession& session) {
-  const auto written = session.State().Pedals;
+bool AllPedalsReadBackAsReset(CliEnvironment& env, DeviceSession& session, const std::vector<PedalSetting>& written) {
   bool same = true;
-  for (int pedal = 0; pedal < session.State().SelectedNumberOfPedals(); ++pedal) {
-    switch (VerifyPedal(env, session, pedal, written[static_cast<std::size_t>(pedal)])) {
+  for (std::size_t pedal = 0; pedal < written.size(); ++pedal) {
+    switch (VerifyPedal(env, session, static_cast<int>(pedal), written[pedal])) {
       case VerifyOutcome::Same:
         break;
       case VerifyOutcome::Different:
@@ -45,19 +44,22 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
 
-  if (!line.Yes && !Confirmed(env, session.State().SelectedTredlix)) {
+  const FoundDevice& device = session.Chosen();
+  if (!line.Yes && !Confirmed(env, device.Slot.Number)) {
     env.Err << FactoryResetCancelledMessage(env.UiLanguage) << '\n';
     return ExitSuccess;
   }
   env.Log.WriteLog("The selected Tredlix is returning to the initial state in time of factory shipment.");
-  // The reset rewrites each pedal's record; bytes it does not set go back as the device holds them.
-  if (session.Commands().ReadAllPedals({}) == ExchangeResult::Failed ||
-      session.Commands().FactoryReset({}) == ExchangeResult::Failed) {
+  // Bytes the factory settings do not set go back as the device holds them.
+  const auto held = session.Commands().ReadPedals(device.Slot, device.PedalCount);
+  const auto written = held ? session.Commands().RestoreFactorySettings(device.Slot, *held)
+                            : DeviceResult<std::vector<PedalSetting>>(Fail(held.Error()));
+  if (!written) {
     ReportCommunicationError(env);
     env.Err << FactoryResetFailedMessage(env.UiLanguage) << '\n';
     return ExitDeviceFailure;
   }
-  if (!line.NoVerify && !AllPedalsReadBackAsReset(env, session)) {
+  if (!line.NoVerify && !AllPedalsReadBackAsReset(env, session, *written)) {
     env.Err << FactoryResetFailedMessage(env.UiLanguage) << '\n';
     return ExitDeviceFailure;
   }

@@ -111,7 +111,7 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindAndSelectDevice(env, line.Device);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  const int pedalCount = session.State().SelectedNumberOfPedals();
+  const int pedalCount = session.Chosen().PedalCount;
   if (!FolderFitsDevice(env, *settings, folder, pedalCount) && !line.Partial) {
     env.Err << RestoreIncompleteMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;

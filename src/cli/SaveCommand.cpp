@@ -16,12 +16,14 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
   DeviceSession& session = *found.Session;
   if (const int status = CheckPedalNumber(env, session, line.Pedal); status != ExitSuccess) return status;
 
-  if (session.Commands().ReadAllPedals({}) == ExchangeResult::Failed) {
+  const FoundDevice& device = session.Chosen();
+  const auto read = session.Commands().ReadPedals(device.Slot, device.PedalCount);
+  if (!read) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  const std::error_code error =
-      SavePedalSettings(PathFromUtf8(line.Path), session.State(), line.Pedal - 1, env.LocalTime());
+  const std::error_code error = SavePedalSettings(
+      PathFromUtf8(line.Path), read->at(static_cast<std::size_t>(line.Pedal - 1)), device.Version, env.LocalTime());
   if (error) {
     env.Err << FileErrorMessage(EscapeControlCharacters(line.Path), error, env.UiLanguage) << '\n';
     return ExitFileFailure;

@@ -3,7 +3,6 @@
 
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
-#include "cli/DeviceFacts.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonOutput.h"
 #include "cli/TerminalText.h"
@@ -16,12 +15,17 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
 
-  const ProcessState& state = session.State();
-  const int pedalCount = state.SelectedNumberOfPedals();
+  const FoundDevice& device = session.Chosen();
+  const int pedalCount = device.PedalCount;
+  const auto read = session.Commands().ReadPedals(device.Slot, pedalCount);
+  if (!read) {
+    ReportCommunicationError(env);
+    return ExitDeviceFailure;
+  }
   std::ostringstream text;
   nlohmann::json pedals = nlohmann::json::array();
-  const ExchangeResult read = session.Commands().ReadAllPedals([&](int pedal) {
-    const PedalSetting& setting = state.Pedals[static_cast<std::size_t>(pedal)];
+  for (int pedal = 0; pedal < static_cast<int>(read->size()); ++pedal) {
+    const PedalSetting& setting = (*read)[static_cast<std::size_t>(pedal)];
     if (line.Json) {
       nlohmann::json object = {{"number", pedal + 1}, {"name", GetPedalName(pedal, pedalCount, env.UiLanguage)}};
       object.update(PedalJson(setting, env.UiLanguage));
@@ -30,13 +34,9 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
       text << PedalHeading(pedal, pedalCount, env.UiLanguage) << '\n';
       WriteLines(text, PedalContents(setting, env.UiLanguage), "  ");
     }
-  });
-  if (read == ExchangeResult::Failed) {
-    ReportCommunicationError(env);
-    return ExitDeviceFailure;
   }
   if (line.Json) {
-    WriteJson(env.Out, {{"device", DeviceJson(FactsOf(session, state.SelectedTredlix))}, {"pedals", pedals}});
+    WriteJson(env.Out, {{"device", DeviceJson(device)}, {"pedals", pedals}});
   } else {
     env.Out << text.str();
   }

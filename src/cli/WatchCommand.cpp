@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <ostream>
 
 #include "cli/Commands.h"
@@ -15,12 +14,13 @@ int RunWatch(CliEnvironment& env, const CommandLine& line) {
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
 
-  const int pedalCount = session.State().SelectedNumberOfPedals();
+  const FoundDevice& device = session.Chosen();
+  const int pedalCount = device.PedalCount;
   // Bits of pedals the device does not have are not shown.
   const auto existing = static_cast<std::uint8_t>((1u << std::min(pedalCount, MaxPedals)) - 1);
   std::uint8_t shown = 0;
   while (env.KeepWatching()) {
-    const std::optional<std::uint8_t> read = session.Commands().ReadPressedPedals();
+    const auto read = session.Commands().ReadPressedPedals(device.Slot);
     if (!read) {
       ReportCommunicationError(env);
       return ExitDeviceFailure;

@@ -1,32 +1,27 @@
 #include "cli/WriteVerification.h"
 
-#include <cstddef>
-
 #include "cli/CliMessages.h"
 #include "cli/DeviceAccess.h"
-#include "model/RecordComparison.h"
 
 namespace tredlix::cli {
 
 VerifyOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& written) {
-  const auto differences = session.Commands().ReadBackDifferences(pedalIndex, written);
-  if (!differences) {
+  const FoundDevice& device = session.Chosen();
+  const auto readBack = session.Commands().ReadBack(device.Slot, pedalIndex, written);
+  if (!readBack) {
     ReportCommunicationError(env);
     return VerifyOutcome::ExchangeFailed;
   }
-  if (differences->empty()) return VerifyOutcome::Same;
-  env.Err << ReadsBackOtherwiseMessage(pedalIndex, session.State().SelectedNumberOfPedals(), written.OutputMode,
-                                       *differences, env.UiLanguage)
+  if (readBack->Differences.empty()) return VerifyOutcome::Same;
+  env.Err << ReadsBackOtherwiseMessage(pedalIndex, device.PedalCount, written.OutputMode, readBack->Differences,
+                                       env.UiLanguage)
           << '\n';
   return VerifyOutcome::Different;
 }
 
 VerifyOutcome WritePedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& setting,
                          bool verify) {
-  ProcessState& state = session.State();
-  state.SelectedPedalNo = pedalIndex;
-  state.Pedals.at(static_cast<std::size_t>(pedalIndex)) = setting;
-  if (session.Commands().WritePedal(pedalIndex) == ExchangeResult::Failed) {
+  if (!session.Commands().WritePedal(session.Chosen().Slot, pedalIndex, setting)) {
     ReportCommunicationError(env);
     return VerifyOutcome::ExchangeFailed;
   }

@@ -4,53 +4,53 @@
 #include <string>
 
 namespace tredlix {
-CommandExchange::CommandExchange(HidTransport& transport, const DeviceTable& table, const ProcessState& state,
-                                 const DebugLog& log, ExchangeFailureHandler& failureHandler)
-    : transport_(transport), table_(table), state_(state), log_(log), failureHandler_(failureHandler) {}
 
-ExchangeResult CommandExchange::Communicate(std::int32_t command) {
-  if (tryingFunctions_) {
-    return ExchangeResult::Ok;
-  }
+CommandExchange::CommandExchange(HidTransport& transport, const DeviceTable& table, const DebugLog& log)
+    : transport_(transport), table_(table), log_(log) {}
+
+DeviceResult<HidReport> CommandExchange::Exchange(DeviceSlot device, std::int32_t command,
+                                                  const RequestArguments& arguments) {
+  arguments.WriteInto(outputPacketBuffer_);
   outputPacketBuffer_[0] = 0;
   outputPacketBuffer_[CommandByte] = static_cast<std::uint8_t>(command & 0xFF);
 
-  const DeviceHandle writeHandle = table_.WriteHandle(state_.SelectedTredlix);
-  if (FinishHalf(transport_.StartWrite(writeHandle, outputPacketBuffer_), writeHandle, "WriteFile", command) ==
-      ExchangeResult::Failed) {
-    return Fail();
+  const DeviceHandle writeHandle = table_.WriteHandle(device);
+  if (const auto written =
+          FinishHalf(transport_.StartWrite(writeHandle, outputPacketBuffer_), writeHandle, true, command);
+      !written) {
+    return Fail(ExchangeError{command, written.Error()});
   }
   inputPacketBuffer_[0] = 0;
-  const DeviceHandle readHandle = table_.ReadHandle(state_.SelectedTredlix);
-  if (FinishHalf(transport_.StartRead(readHandle, inputPacketBuffer_), readHandle, "ReadFile", command) ==
-      ExchangeResult::Failed) {
-    return Fail();
+  const DeviceHandle readHandle = table_.ReadHandle(device);
+  if (const auto read = FinishHalf(transport_.StartRead(readHandle, inputPacketBuffer_), readHandle, false, command);
+      !read) {
+    return Fail(ExchangeError{command, read.Error()});
   }
   DumpReply(command);
-  return ExchangeResult::Ok;
+  return inputPacketBuffer_;
 }
 
-ExchangeResult CommandExchange::FinishHalf(IoStart started, DeviceHandle handle, std::string_view call,
-                                           std::int32_t command) {
+Result<void, ExchangeFailure> CommandExchange::FinishHalf(IoStart started, DeviceHandle handle, bool write,
+                                                          std::int32_t command) {
   // The log names the calls and results of the system the tool was first written for.
-  const auto where = [&] { return std::string(call) + "(...) for Command " + std::to_string(command); };
+  const auto where = [&] {
+    return std::string(write ? "WriteFile" : "ReadFile") + "(...) for Command " + std::to_string(command);
+  };
   if (started.Status == IoStatus::Failed) {
     log_.WriteLog("Error at " + where() + " / ErrorStatus = " + std::to_string(started.ErrorCode));
-    return ExchangeResult::Failed;
+    return Fail(write ? ExchangeFailure::WriteNotStarted : ExchangeFailure::ReadNotStarted);
   }
   const IoStatus waited = transport_.Wait(ExchangeHalfTimeoutMs);
   if (waited == IoStatus::Done) {
-    return ExchangeResult::Ok;
+    return {};
   }
   transport_.CancelIo(handle);
-  log_.WriteLog((waited == IoStatus::TimedOut ? "WAIT_TIMEOUT at " : "Undefined Error at ") + where());
-  return ExchangeResult::Failed;
-}
-
-ExchangeResult CommandExchange::Fail() {
-  failureHandler_.ShowCommunicationError();
-  failureHandler_.CloseSettingForms();
-  return ExchangeResult::Failed;
+  const bool timedOut = waited == IoStatus::TimedOut;
+  log_.WriteLog((timedOut ? "WAIT_TIMEOUT at " : "Undefined Error at ") + where());
+  if (write) {
+    return Fail(timedOut ? ExchangeFailure::WriteTimedOut : ExchangeFailure::WriteFailed);
+  }
+  return Fail(timedOut ? ExchangeFailure::ReadTimedOut : ExchangeFailure::ReadFailed);
 }
 
 void CommandExchange::DumpReply(std::int32_t command) const {

@@ -1,56 +1,54 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "base/Result.h"
 #include "device/DeviceProtocol.h"
 #include "device/DeviceTable.h"
-#include "device/ExchangeFailureHandler.h"
 #include "device/HidTransport.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 
 namespace tredlix {
 
-// clang-format 14 misreads an attribute on an enum.
+enum class ExchangeFailure {
+  WriteNotStarted,
+  WriteTimedOut,
+  WriteFailed,
+  ReadNotStarted,
+  ReadTimedOut,
+  ReadFailed,
+};
 
-// clang-format off
-enum class [[nodiscard]] ExchangeResult { Ok, Failed };
-// clang-format on
+// Why an exchange brought no reply; the debug log has the system's error code.
+struct ExchangeError {
+  std::int32_t Command = 0;
+  ExchangeFailure Failure = ExchangeFailure::WriteNotStarted;
+};
 
-// The one device exchange: one output report with a command, one input report back,
-// with the selected slot's handles. Owns the two report buffers, which are never cleared.
+template <class T>
+using DeviceResult = Result<T, ExchangeError>;
+
+// The one device exchange: one output report with a command, one input report back. Keeps the
+// two report buffers, which are never cleared.
 class CommandExchange {
  public:
-  CommandExchange(HidTransport& transport, const DeviceTable& table, const ProcessState& state, const DebugLog& log,
-                  ExchangeFailureHandler& failureHandler);
+  CommandExchange(HidTransport& transport, const DeviceTable& table, const DebugLog& log);
 
-  // A failure has been logged and handed to the failure handler when this returns.
-  ExchangeResult Communicate(std::int32_t command);
-
-  HidReport& OutputPacketBuffer() { return outputPacketBuffer_; }
-  const HidReport& OutputPacketBuffer() const { return outputPacketBuffer_; }
-  const HidReport& InputPacketBuffer() const { return inputPacketBuffer_; }
-
-  // Try-out mode: every exchange succeeds at once and touches nothing.
-  bool TryingFunctions() const { return tryingFunctions_; }
-  void SetTryingFunctions(bool on) { tryingFunctions_ = on; }
+  // Sends the command with its arguments to the device and gives its reply. A failure has been
+  // logged when this returns.
+  DeviceResult<HidReport> Exchange(DeviceSlot device, std::int32_t command, const RequestArguments& arguments = {});
 
  private:
   // Waits for a started half; a failure is logged and the pending I/O cancelled.
-  ExchangeResult FinishHalf(IoStart started, DeviceHandle handle, std::string_view call, std::int32_t command);
-  ExchangeResult Fail();
+  Result<void, ExchangeFailure> FinishHalf(IoStart started, DeviceHandle handle, bool write, std::int32_t command);
   void DumpReply(std::int32_t command) const;
 
   HidTransport& transport_;
   const DeviceTable& table_;
-  const ProcessState& state_;
   const DebugLog& log_;
-  ExchangeFailureHandler& failureHandler_;
   HidReport outputPacketBuffer_{};
   HidReport inputPacketBuffer_{};
-  bool tryingFunctions_ = false;
 };
 
 }  // namespace tredlix

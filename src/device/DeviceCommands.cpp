@@ -1,127 +1,132 @@
 #include "device/DeviceCommands.h"
 
 #include <algorithm>
+#include <span>
 
 #include "model/FactorySettings.h"
 #include "tredlix/BuildConfig.h"
 
 namespace tredlix {
-DeviceCommands::DeviceCommands(CommandExchange& exchange, ProcessState& state) : exchange_(exchange), state_(state) {}
+namespace {
 
-void DeviceCommands::ReadVersionAndPedalCount(int slot) {
-  const auto index = static_cast<std::size_t>(slot);
-  const HidReport& reply = exchange_.InputPacketBuffer();
-  // A failed query leaves an older reply in the buffer; it must not become this device's.
-  const bool versionFailed = exchange_.Communicate(CommandReadVersion) == ExchangeResult::Failed;
-  state_.VersionNumberMajor.at(index) = versionFailed ? 0 : reply[ReplyDataByte];
-  state_.VersionNumberMinor.at(index) = versionFailed ? 0 : reply[ReplyDataByte + 1];
-  state_.VersionNumberRevision.at(index) = versionFailed ? 0 : reply[ReplyDataByte + 2];
-  const bool countFailed = exchange_.Communicate(CommandReadNumberOfPedals) == ExchangeResult::Failed;
-  state_.NumberOfPedals.at(index) = countFailed ? 0 : reply[ReplyDataByte];
+RequestArguments ForPedal(int pedal) {
+  return RequestArguments().Set(PedalIndexByte, static_cast<std::uint8_t>(pedal));
 }
 
-ExchangeResult DeviceCommands::ReadAllPedals(const PedalCallback& pedalRead) {
-  for (int p = 0; p < PedalsOfSelectedDevice(); ++p) {
-    state_.SelectedPedalNo = p;
-    if (ReadPedal(p) == ExchangeResult::Failed) {
-      return ExchangeResult::Failed;
-    }
-    if (pedalRead) {
-      pedalRead(p);
-    }
+}  // namespace
+
+DeviceCommands::DeviceCommands(CommandExchange& exchange) : exchange_(exchange) {}
+
+DeviceResult<FirmwareVersion> DeviceCommands::ReadFirmwareVersion(DeviceSlot device) {
+  const auto reply = exchange_.Exchange(device, CommandReadVersion);
+  if (!reply) {
+    return Fail(reply.Error());
   }
-  return ExchangeResult::Ok;
+  return FirmwareVersion{(*reply)[ReplyDataByte], (*reply)[ReplyDataByte + 1], (*reply)[ReplyDataByte + 2]};
 }
 
-ExchangeResult DeviceCommands::ReadPedal(int pedalIndex) {
-  PedalSetting& record = state_.Pedals.at(static_cast<std::size_t>(pedalIndex));
-  HidReport& request = exchange_.OutputPacketBuffer();
-  const HidReport& reply = exchange_.InputPacketBuffer();
+DeviceResult<int> DeviceCommands::ReadPedalCount(DeviceSlot device) {
+  const auto reply = exchange_.Exchange(device, CommandReadNumberOfPedals);
+  if (!reply) {
+    return Fail(reply.Error());
+  }
+  return int{(*reply)[ReplyDataByte]};
+}
 
-  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
-  if (exchange_.Communicate(CommandReadPedalSetting) == ExchangeResult::Failed) {
-    return ExchangeResult::Failed;
+DeviceResult<PedalSetting> DeviceCommands::ReadPedal(DeviceSlot device, int pedal) {
+  const auto reply = exchange_.Exchange(device, CommandReadPedalSetting, ForPedal(pedal));
+  if (!reply) {
+    return Fail(reply.Error());
   }
-  record.OutputMode = reply[ReplyDataByte];
-  std::copy_n(reply.begin() + ReplyDataByte + 1, CommonDataSize, record.CommonData.begin());
-  if (record.OutputMode != ModeMultipleOutput) {
-    return ExchangeResult::Ok;
+  PedalSetting setting;
+  setting.OutputMode = (*reply)[ReplyDataByte];
+  std::copy_n(reply->begin() + ReplyDataByte + 1, CommonDataSize, setting.CommonData.begin());
+  if (setting.OutputMode != ModeMultipleOutput) {
+    return setting;
   }
-  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
   for (int block = 0; block < AdditionalDataBlockCount; ++block) {
-    request[BlockNumberByte] = static_cast<std::uint8_t>(block);
-    if (exchange_.Communicate(CommandReadAdditionalData) == ExchangeResult::Failed) {
-      return ExchangeResult::Failed;
+    const auto blockReply = exchange_.Exchange(device, CommandReadAdditionalData,
+                                               ForPedal(pedal).Set(BlockNumberByte, static_cast<std::uint8_t>(block)));
+    if (!blockReply) {
+      return Fail(blockReply.Error());
     }
-    std::copy_n(reply.begin() + ReplyDataByte, AdditionalDataBlockLength(block),
-                record.AdditionalData.begin() + static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block)));
+    std::copy_n(blockReply->begin() + ReplyDataByte, AdditionalDataBlockLength(block),
+                setting.AdditionalData.begin() + static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block)));
   }
-  return ExchangeResult::Ok;
+  return setting;
 }
 
-ExchangeResult DeviceCommands::WritePedal(int pedalIndex) {
-  if (WritePedalSetting(pedalIndex) == ExchangeResult::Failed) {
-    return ExchangeResult::Failed;
+DeviceResult<std::vector<PedalSetting>> DeviceCommands::ReadPedals(DeviceSlot device, int pedalCount) {
+  std::vector<PedalSetting> settings;
+  for (int pedal = 0; pedal < PedalsWorkedWith(pedalCount); ++pedal) {
+    auto setting = ReadPedal(device, pedal);
+    if (!setting) {
+      return Fail(setting.Error());
+    }
+    settings.push_back(*setting);
   }
-  const PedalSetting& record = state_.Pedals.at(static_cast<std::size_t>(pedalIndex));
-  if (record.OutputMode != ModeMultipleOutput) {
-    return ExchangeResult::Ok;
+  return settings;
+}
+
+DeviceResult<void> DeviceCommands::WritePedal(DeviceSlot device, int pedal, const PedalSetting& setting) {
+  if (auto written = WriteSetting(device, pedal, setting); !written || setting.OutputMode != ModeMultipleOutput) {
+    return written;
   }
-  HidReport& request = exchange_.OutputPacketBuffer();
-  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
   for (int block = 0; block < AdditionalDataBlockCount; ++block) {
-    request[BlockNumberByte] = static_cast<std::uint8_t>(block);
-    const auto first = record.AdditionalData.begin() + static_cast<std::ptrdiff_t>(AdditionalDataBlockOffset(block));
-    std::copy_n(first, AdditionalDataBlockLength(block), request.begin() + RequestBlockByte);
-    if (exchange_.Communicate(CommandWriteAdditionalData) == ExchangeResult::Failed) {
-      return ExchangeResult::Failed;
+    const auto bytes =
+        std::span(setting.AdditionalData).subspan(AdditionalDataBlockOffset(block), AdditionalDataBlockLength(block));
+    const auto reply = exchange_.Exchange(
+        device, CommandWriteAdditionalData,
+        ForPedal(pedal).Set(BlockNumberByte, static_cast<std::uint8_t>(block)).Set(RequestBlockByte, bytes));
+    if (!reply) {
+      return Fail(reply.Error());
     }
   }
-  return ExchangeResult::Ok;
+  return {};
 }
 
-std::optional<std::vector<ByteDifference>> DeviceCommands::ReadBackDifferences(int pedalIndex,
-                                                                               const PedalSetting& written) {
-  if (ReadPedal(pedalIndex) == ExchangeResult::Failed) {
-    return std::nullopt;
+DeviceResult<PedalReadBack> DeviceCommands::ReadBack(DeviceSlot device, int pedal, const PedalSetting& written) {
+  auto held = ReadPedal(device, pedal);
+  if (!held) {
+    return Fail(held.Error());
   }
-  return DefinedByteDifferences(written, state_.Pedals.at(static_cast<std::size_t>(pedalIndex)));
+  return PedalReadBack{*held, DefinedByteDifferences(written, *held)};
 }
 
-ExchangeResult DeviceCommands::WritePedalSetting(int pedalIndex) {
-  const PedalSetting& record = state_.Pedals.at(static_cast<std::size_t>(pedalIndex));
-  HidReport& request = exchange_.OutputPacketBuffer();
-  request[PedalIndexByte] = static_cast<std::uint8_t>(pedalIndex);
-  request[RequestSettingByte] = record.OutputMode;
-  std::copy(record.CommonData.begin(), record.CommonData.end(), request.begin() + RequestSettingByte + 1);
-  return exchange_.Communicate(CommandWritePedalSetting);
+DeviceResult<void> DeviceCommands::WriteSetting(DeviceSlot device, int pedal, const PedalSetting& setting) {
+  const auto reply = exchange_.Exchange(
+      device, CommandWritePedalSetting,
+      ForPedal(pedal).Set(RequestSettingByte, setting.OutputMode).Set(RequestSettingByte + 1, setting.CommonData));
+  if (!reply) {
+    return Fail(reply.Error());
+  }
+  return {};
 }
 
-ExchangeResult DeviceCommands::FactoryReset(const PedalCallback& pedalReset) {
-  for (int p = 0; p < PedalsOfSelectedDevice(); ++p) {
-    state_.SelectedPedalNo = p;
-    ApplyFactorySetting(p, state_.Pedals.at(static_cast<std::size_t>(p)));
-    if (pedalReset) {
-      pedalReset(p);
-    }
-    if (WritePedalSetting(p) == ExchangeResult::Failed) {
-      return ExchangeResult::Failed;
+DeviceResult<std::vector<PedalSetting>> DeviceCommands::RestoreFactorySettings(DeviceSlot device,
+                                                                               std::vector<PedalSetting> held) {
+  std::vector<PedalSetting> factory = WithFactorySettings(std::move(held));
+  for (std::size_t pedal = 0; pedal < factory.size(); ++pedal) {
+    if (auto written = WriteSetting(device, static_cast<int>(pedal), factory[pedal]); !written) {
+      return Fail(written.Error());
     }
   }
-  exchange_.OutputPacketBuffer()[RequestArgumentByte] = build::RestoreInitialArgument;
-  return exchange_.Communicate(CommandRestoreInitial);
-}
-
-std::optional<std::uint8_t> DeviceCommands::ReadPressedPedals() {
-  if (exchange_.Communicate(CommandReadPedalState) == ExchangeResult::Failed) {
-    return std::nullopt;
+  const auto reply = exchange_.Exchange(device, CommandRestoreInitial,
+                                        RequestArguments().Set(RequestArgumentByte, build::RestoreInitialArgument));
+  if (!reply) {
+    return Fail(reply.Error());
   }
-  return exchange_.InputPacketBuffer()[ReplyDataByte];
+  return factory;
 }
 
-int DeviceCommands::PedalsOfSelectedDevice() const {
-  // A device may claim more pedals than there are records; the extra ones are never touched.
-  return std::min<int>(state_.SelectedNumberOfPedals(), MaxPedals);
+DeviceResult<std::uint8_t> DeviceCommands::ReadPressedPedals(DeviceSlot device) {
+  const auto reply = exchange_.Exchange(device, CommandReadPedalState);
+  if (!reply) {
+    return Fail(reply.Error());
+  }
+  return (*reply)[ReplyDataByte];
 }
+
+int PedalsWorkedWith(int pedalCount) { return std::clamp(pedalCount, 0, MaxPedals); }
 
 }  // namespace tredlix

@@ -1,56 +1,55 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "device/CommandExchange.h"
-#include "model/ProcessState.h"
+#include "model/FirmwareVersion.h"
+#include "model/PedalSetting.h"
 #include "model/RecordComparison.h"
 
 namespace tredlix {
 
-// The command sequences, all on ProcessState::SelectedTredlix. A sequence stops at the
-// first failed exchange; later pedals stay untouched.
-// Pedal indices run up to the slot's pedal count, never past the five records.
+// What a pedal holds after a write, and where that differs from what was written.
+struct PedalReadBack {
+  PedalSetting Held;
+  std::vector<ByteDifference> Differences;  // only the bytes the written mode defines
+};
+
+// The device's commands, each on the device it is given. A sequence stops at the first failed
+// exchange; later pedals stay untouched. Pedal indices run from 0.
 class DeviceCommands {
  public:
-  using PedalCallback = std::function<void(int pedalIndex)>;
+  explicit DeviceCommands(CommandExchange& exchange);
 
-  DeviceCommands(CommandExchange& exchange, ProcessState& state);
+  DeviceResult<FirmwareVersion> ReadFirmwareVersion(DeviceSlot device);
+  DeviceResult<int> ReadPedalCount(DeviceSlot device);
 
-  // Version and pedal count into the slot's tables; a failed query stores 0.0.0 and 0 pedals.
-  void ReadVersionAndPedalCount(int slot);
+  // The pedal's setting, with its additional data in mode 9.
+  DeviceResult<PedalSetting> ReadPedal(DeviceSlot device, int pedal);
+  // Pedals 0 to pedalCount - 1, never more than the five a device can be worked with.
+  DeviceResult<std::vector<PedalSetting>> ReadPedals(DeviceSlot device, int pedalCount);
 
-  // Sets SelectedPedalNo to each pedal, reads it (with its additional data in mode 9),
-  // then calls pedalRead(p). Only for a device the firmware gate has accepted.
-  ExchangeResult ReadAllPedals(const PedalCallback& pedalRead);
+  // Sends the setting, and for mode 9 its five additional-data blocks.
+  DeviceResult<void> WritePedal(DeviceSlot device, int pedal, const PedalSetting& setting);
 
-  // Reads pedal p into its record, with its additional data in mode 9.
-  ExchangeResult ReadPedal(int pedalIndex);
+  // Reads the pedal back after `written` was sent to it.
+  DeviceResult<PedalReadBack> ReadBack(DeviceSlot device, int pedal, const PedalSetting& written);
 
-  // Sends the record of pedal p, and for mode 9 its five additional-data blocks.
-  ExchangeResult WritePedal(int pedalIndex);
+  // Writes each pedal its factory setting over the bytes it holds now (`held`, one per pedal), then
+  // tells the device to restore its own; gives what was written.
+  DeviceResult<std::vector<PedalSetting>> RestoreFactorySettings(DeviceSlot device, std::vector<PedalSetting> held);
 
-  // Reads pedal p back into its record and lists the bytes the mode of `written` defines that
-  // the pedal holds otherwise; nothing when the exchange failed.
-  [[nodiscard]] std::optional<std::vector<ByteDifference>> ReadBackDifferences(int pedalIndex,
-                                                                               const PedalSetting& written);
-
-  // Sets SelectedPedalNo to each pedal, puts its factory setting into the record,
-  // calls pedalReset(p), writes the setting; then sends CommandRestoreInitial.
-  ExchangeResult FactoryReset(const PedalCallback& pedalReset);
-
-  // Bit i set while pedal i is pressed; nothing when the exchange failed.
-  [[nodiscard]] std::optional<std::uint8_t> ReadPressedPedals();
+  // Bit i set while pedal i is pressed.
+  DeviceResult<std::uint8_t> ReadPressedPedals(DeviceSlot device);
 
  private:
-  ExchangeResult WritePedalSetting(int pedalIndex);
-  int PedalsOfSelectedDevice() const;
+  DeviceResult<void> WriteSetting(DeviceSlot device, int pedal, const PedalSetting& setting);
 
   CommandExchange& exchange_;
-  ProcessState& state_;
 };
+
+// A device may claim more pedals than the five that can be worked with; the extra ones are never touched.
+int PedalsWorkedWith(int pedalCount);
 
 }  // namespace tredlix

@@ -2,17 +2,15 @@
 
 namespace tredlix {
 
-DeviceLink::DeviceLink(std::unique_ptr<DeviceBackend> backend, ProcessState& state, const DebugLog& log,
-                       ExchangeFailureHandler& failureHandler)
+DeviceLink::DeviceLink(std::unique_ptr<DeviceBackend> backend, const DebugLog& log)
     : backend_(std::move(backend)),
-      state_(state),
       log_(log),
       table_(backend_->Transport()),
-      exchange_(backend_->Transport(), table_, state_, log_, failureHandler),
-      commands_(exchange_, state_) {}
+      exchange_(backend_->Transport(), table_, log_),
+      commands_(exchange_) {}
 
 DiscoveryResult DeviceLink::RunDiscovery() {
-  return tredlix::RunDiscovery(backend_->Enumerator(), table_, commands_, state_, log_);
+  return tredlix::RunDiscovery(backend_->Enumerator(), table_, commands_, log_);
 }
 
 }  // namespace tredlix

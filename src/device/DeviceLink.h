@@ -7,9 +7,7 @@
 #include "device/DeviceCommands.h"
 #include "device/DeviceTable.h"
 #include "device/Discovery.h"
-#include "device/ExchangeFailureHandler.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 
 namespace tredlix {
 
@@ -17,19 +15,13 @@ namespace tredlix {
 // wired together in the right order of construction and destruction.
 class DeviceLink {
  public:
-  DeviceLink(std::unique_ptr<DeviceBackend> backend, ProcessState& state, const DebugLog& log,
-             ExchangeFailureHandler& failureHandler);
+  DeviceLink(std::unique_ptr<DeviceBackend> backend, const DebugLog& log);
 
   DiscoveryResult RunDiscovery();
-
-  CommandExchange& Exchange() { return exchange_; }
-  const CommandExchange& Exchange() const { return exchange_; }
   DeviceCommands& Commands() { return commands_; }
-  const DeviceTable& Table() const { return table_; }
 
  private:
   std::unique_ptr<DeviceBackend> backend_;
-  ProcessState& state_;
   DebugLog log_;
   DeviceTable table_;
   CommandExchange exchange_;

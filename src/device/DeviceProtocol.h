@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "model/PedalSetting.h"
 
@@ -21,6 +23,34 @@ inline constexpr std::size_t RequestSettingByte = 3;  // output mode, then Commo
 inline constexpr std::size_t RequestBlockByte = 4;    // the additional-data block's bytes
 inline constexpr std::size_t ReplyCountByte = 2;      // how many data bytes follow
 inline constexpr std::size_t ReplyDataByte = 3;
+
+// The argument bytes one request sets. The exchange sends every other byte as the request before
+// left it: the device ignores them, and what it is sent stays the same from release to release.
+class RequestArguments {
+ public:
+  RequestArguments& Set(std::size_t byte, std::uint8_t value) {
+    bytes_.at(byte) = value;
+    set_.set(byte);
+    return *this;
+  }
+  RequestArguments& Set(std::size_t first, std::span<const std::uint8_t> values) {
+    for (const std::uint8_t value : values) {
+      Set(first++, value);
+    }
+    return *this;
+  }
+  void WriteInto(HidReport& report) const {
+    for (std::size_t byte = 0; byte < ReportSize; ++byte) {
+      if (set_.test(byte)) {
+        report[byte] = bytes_[byte];
+      }
+    }
+  }
+
+ private:
+  HidReport bytes_{};
+  std::bitset<ReportSize> set_;
+};
 
 inline constexpr std::int32_t CommandReadVersion = 0x90;
 inline constexpr std::int32_t CommandReadNumberOfPedals = 0x91;

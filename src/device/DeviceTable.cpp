@@ -6,12 +6,11 @@ DeviceTable::DeviceTable(HidTransport& transport) : transport_(transport) {}
 
 DeviceTable::~DeviceTable() { CloseAll(); }
 
-SlotOpenResult DeviceTable::Open(int slot, const std::string& path, const std::string& serialNumber) {
-  Slot& entry = slots_.at(static_cast<std::size_t>(slot));
+SlotOpenResult DeviceTable::Open(DeviceSlot slot, const std::string& path) {
+  Slot& entry = slots_.at(static_cast<std::size_t>(slot.Number));
   Release(entry);
   SlotOpenResult result{transport_.Open(path, OpenAccess::Write), transport_.Open(path, OpenAccess::Read)};
-  entry = Slot{result.Write.Handle, result.Read.Handle, result.Write.AccessDenied || result.Read.AccessDenied, path,
-               serialNumber};
+  entry = Slot{result.Write.Handle, result.Read.Handle};
   return result;
 }
 
@@ -30,12 +29,11 @@ void DeviceTable::Release(Slot& entry) {
   entry = Slot{};
 }
 
-const DeviceTable::Slot& DeviceTable::At(int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
+const DeviceTable::Slot& DeviceTable::At(DeviceSlot slot) const {
+  return slots_.at(static_cast<std::size_t>(slot.Number));
+}
 
-DeviceHandle DeviceTable::WriteHandle(int slot) const { return At(slot).Write; }
-DeviceHandle DeviceTable::ReadHandle(int slot) const { return At(slot).Read; }
-bool DeviceTable::AccessDenied(int slot) const { return At(slot).AccessDenied; }
-const std::string& DeviceTable::Path(int slot) const { return At(slot).Path; }
-const std::string& DeviceTable::SerialNumber(int slot) const { return At(slot).SerialNumber; }
+DeviceHandle DeviceTable::WriteHandle(DeviceSlot slot) const { return At(slot).Write; }
+DeviceHandle DeviceTable::ReadHandle(DeviceSlot slot) const { return At(slot).Read; }
 
 }  // namespace tredlix

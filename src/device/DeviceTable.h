@@ -4,9 +4,18 @@
 #include <string>
 
 #include "device/HidTransport.h"
-#include "model/ProcessState.h"
 
 namespace tredlix {
+
+inline constexpr int DeviceSlotCount = 128;  // slots 1..127; entry 0 is never used
+inline constexpr int HighestDeviceSlot = DeviceSlotCount - 1;
+
+// Where discovery put a device: 1 for the first one found. Also the number the user knows it by.
+struct DeviceSlot {
+  int Number = 0;
+
+  bool operator==(const DeviceSlot&) const = default;
+};
 
 struct SlotOpenResult {
   OpenResult Write;
@@ -23,26 +32,18 @@ class DeviceTable {
   DeviceTable& operator=(const DeviceTable&) = delete;
 
   // Opens the path twice, for writing and for reading; a failed open leaves the invalid handle.
-  SlotOpenResult Open(int slot, const std::string& path, const std::string& serialNumber = {});
+  SlotOpenResult Open(DeviceSlot slot, const std::string& path);
   void CloseAll();
 
-  DeviceHandle WriteHandle(int slot) const;
-  DeviceHandle ReadHandle(int slot) const;
-  // Either open of the slot failed because access to the device was refused.
-  bool AccessDenied(int slot) const;
-  const std::string& Path(int slot) const;
-  // Empty when the device reports none.
-  const std::string& SerialNumber(int slot) const;
+  DeviceHandle WriteHandle(DeviceSlot slot) const;
+  DeviceHandle ReadHandle(DeviceSlot slot) const;
 
  private:
   struct Slot {
     DeviceHandle Write = InvalidDeviceHandle;
     DeviceHandle Read = InvalidDeviceHandle;
-    bool AccessDenied = false;
-    std::string Path;
-    std::string SerialNumber{};
   };
-  const Slot& At(int slot) const;
+  const Slot& At(DeviceSlot slot) const;
   void Release(Slot& entry);
 
   HidTransport& transport_;

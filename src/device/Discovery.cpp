@@ -7,43 +7,49 @@
 namespace tredlix {
 namespace {
 
-void LogOpenFailure(const DebugLog& log, const char* table, int slot, const OpenResult& opened) {
+void LogOpenFailure(const DebugLog& log, const char* table, DeviceSlot slot, const OpenResult& opened) {
   if (opened.ErrorCode != 0) {
-    log.WriteLog(std::string("Error at ") + table + "[" + std::to_string(slot) +
+    log.WriteLog(std::string("Error at ") + table + "[" + std::to_string(slot.Number) +
                  "] = CreateFile(...). ErrorStatus = " + std::to_string(opened.ErrorCode));
   }
 }
 
-// Opens the interface into the next slot and asks it for its version and pedal count.
-void TakeDevice(const HidInterfaceEntry& entry, DeviceTable& table, DeviceCommands& commands, ProcessState& state,
-                const DebugLog& log) {
-  state.NumberOfTredlixes += 1;
-  const int slot = state.NumberOfTredlixes;
-  state.SelectedTredlix = slot;
-  const SlotOpenResult opened = table.Open(slot, entry.Path, entry.SerialNumber);
+// Opens the interface into the slot and asks it for its version and pedal count.
+FoundDevice TakeDevice(const HidInterfaceEntry& entry, DeviceSlot slot, DeviceTable& table, DeviceCommands& commands,
+                       const DebugLog& log) {
+  const SlotOpenResult opened = table.Open(slot, entry.Path);
   LogOpenFailure(log, "WriteHandle", slot, opened.Write);
   LogOpenFailure(log, "ReadHandle", slot, opened.Read);
-  commands.ReadVersionAndPedalCount(slot);
+  FoundDevice device;
+  device.Slot = slot;
+  device.AccessDenied = opened.Write.AccessDenied || opened.Read.AccessDenied;
+  device.Path = entry.Path;
+  device.SerialNumber = entry.SerialNumber;
+  if (const auto version = commands.ReadFirmwareVersion(slot)) {
+    device.Version = *version;
+  } else {
+    ++device.FailedExchanges;
+  }
+  if (const auto count = commands.ReadPedalCount(slot)) {
+    device.PedalCount = *count;
+  } else {
+    ++device.FailedExchanges;
+  }
+  return device;
 }
 
-DiscoveryResult Present(const ProcessState& state) {
-  DiscoveryResult result;
-  const int count = state.NumberOfTredlixes;
-  for (int slot = 1; slot <= count; ++slot) {
-    result.PedalCounts.push_back(state.NumberOfPedals.at(static_cast<std::size_t>(slot)));
-  }
-  result.Outcome = count == 0   ? DiscoveryOutcome::NoDevice
-                   : count == 1 ? DiscoveryOutcome::OneDevice
-                                : DiscoveryOutcome::SeveralDevices;
-  return result;
+DiscoveryOutcome OutcomeOf(std::size_t deviceCount) {
+  return deviceCount == 0   ? DiscoveryOutcome::NoDevice
+         : deviceCount == 1 ? DiscoveryOutcome::OneDevice
+                            : DiscoveryOutcome::SeveralDevices;
 }
 
 }  // namespace
 
 DiscoveryResult RunDiscovery(HidEnumerator& enumerator, DeviceTable& table, DeviceCommands& commands,
-                             ProcessState& state, const DebugLog& log) {
+                             const DebugLog& log) {
   table.CloseAll();
-  state.NumberOfTredlixes = 0;
+  DiscoveryResult result;
   const HidEnumeration listing = enumerator.Enumerate();
   for (const HidInterfaceEntry& entry : listing.Interfaces) {
     // Only the first string of a multi-string identifier list counts.
@@ -52,12 +58,13 @@ DiscoveryResult RunDiscovery(HidEnumerator& enumerator, DeviceTable& table, Devi
     if (!MatchesDeviceFamily(hardwareId)) {
       continue;
     }
-    if (state.NumberOfTredlixes == HighestDeviceSlot) {
+    if (result.Devices.size() == HighestDeviceSlot) {
       log.WriteLog("All " + std::to_string(HighestDeviceSlot) + " device slots are taken; " + entry.Path +
                    " is left out");
       continue;
     }
-    TakeDevice(entry, table, commands, state, log);
+    const DeviceSlot slot{static_cast<int>(result.Devices.size()) + 1};
+    result.Devices.push_back(TakeDevice(entry, slot, table, commands, log));
   }
 
   // The log names the call of the system the tool was first written for.
@@ -70,9 +77,11 @@ DiscoveryResult RunDiscovery(HidEnumerator& enumerator, DeviceTable& table, Devi
       break;
     case EnumerationEnd::Failed:
       log.WriteLog("Error at SetupDiEnumDeviceInterfacesUM(...) / ErrorStatus = " + std::to_string(listing.ErrorCode));
-      return DiscoveryResult{DiscoveryOutcome::EnumerationError, {}};
+      result.Outcome = DiscoveryOutcome::EnumerationError;
+      return result;
   }
-  return Present(state);
+  result.Outcome = OutcomeOf(result.Devices.size());
+  return result;
 }
 
 }  // namespace tredlix

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/DeviceTable.h"
 #include "device/SimulatorBus.h"
 #include "fileio/FileError.h"
 #include "fileio/FileReplace.h"
-#include "model/ProcessState.h"
 
 namespace tredlix {
 namespace {

@@ -20,7 +20,6 @@
 #include "dialogs/tabs/RateTabs.h"
 #include "log/DebugLog.h"
 #include "model/PedalDescription.h"
-#include "model/ProcessState.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"
@@ -167,17 +166,18 @@ std::optional<int> AdvancedSettingDialog::TabOfMode(std::uint8_t outputMode) {
   return std::nullopt;
 }
 
-bool AdvancedSettingDialog::LoadContents() {
-  ProcessState& state = context_.State;
-  bool& existing = state.AdvancedSettingExisting.at(static_cast<std::size_t>(state.SelectedPedalNo));
-  if (existing && !state.SettingByTextFile) {
-    return true;  // as the user left it
-  }
-  existing = true;
-  setWindowTitle(DialogTitle(WindowTexts::tr("高度設定"), state));
+bool AdvancedSettingDialog::Load(const PedalSetting& setting, const EditedPedal& pedal, AdvancedLoad how) {
+  how_ = how;
+  return LoadSetting(setting, pedal);
+}
 
-  PedalSetting& record = state.SelectedPedal();
-  const std::optional<int> recordTab = TabOfMode(record.OutputMode);
+bool AdvancedSettingDialog::LoadContents() {
+  if (how_ == AdvancedLoad::AsLeft) {
+    return true;
+  }
+  setWindowTitle(TitleOf(WindowTexts::tr("高度設定")));
+
+  const std::optional<int> recordTab = TabOfMode(setting_.OutputMode);
   const auto shown = static_cast<std::size_t>(recordTab.value_or(0));
   if (tabs_.at(shown) == nullptr) {
     BuildTab(shown);  // before it is turned to, which would load it with its default
@@ -188,7 +188,7 @@ bool AdvancedSettingDialog::LoadContents() {
       continue;  // loaded when first turned to
     }
     if (recordTab == static_cast<int>(index)) {
-      tabs_[index]->LoadDecoded(record);
+      tabs_[index]->LoadDecoded(setting_);
     } else {
       tabs_[index]->LoadDefault();
     }
@@ -204,22 +204,20 @@ void AdvancedSettingDialog::showEvent(QShowEvent* event) {
 }
 
 void AdvancedSettingDialog::ShowSettingsFileMessage() {
-  ProcessState& state = context_.State;
-  if (!state.SettingByTextFile || !isVisible()) {
+  if (how_ != AdvancedLoad::FromSettingsFile || !isVisible()) {
     return;
   }
-  const QString pedalName =
-      ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals(), DisplayLanguage()));
+  // Once: shown again as the user left it, the dialog says nothing.
+  how_ = AdvancedLoad::AsLeft;
   MessagePrompt message{
       MessageCaption(),
       WindowTexts::tr("%1の設定は、ウィンドウ「%2」に表示されているように変更されます。\r\n"
                       "よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。"
                       "変更しない場合は[キャンセル]ボタンをクリックして下さい。")
-          .arg(pedalName, windowTitle()),
+          .arg(PedalName(), windowTitle()),
       PromptIcon::Information};
   message.Parent = this;
   context_.Prompts.ShowMessage(message);
-  state.SettingByTextFile = false;
 }
 
 SettingTab& AdvancedSettingDialog::BuildTab(std::size_t index) {
@@ -257,10 +255,7 @@ void AdvancedSettingDialog::TurnToPage(int index) {
 void AdvancedSettingDialog::UpdateWriteButton() { writeButton_->setEnabled(ShownTab().WriteEnabled()); }
 
 void AdvancedSettingDialog::WriteAndHide() {
-  writeButton_->setEnabled(false);
-  ShownTab().Write(context_.State.SelectedPedal());
-  context_.State.SettingEnabled = true;
-  writeButton_->setEnabled(true);
+  ShownTab().Write(setting_);
   accept();
   LogForPedal("WriteToTredlix button on Advanced setting for Pedal ", " was clicked and the form is hiding.");
 }

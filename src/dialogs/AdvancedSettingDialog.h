@@ -14,6 +14,12 @@ namespace tredlix {
 
 class SettingTab;
 
+enum class AdvancedLoad {
+  AsLeft,            // a dialog the window kept: the pages as the user left them
+  FromRecord,        // the page of the setting's mode shows it, every other page its default
+  FromSettingsFile,  // as FromRecord, then asks the user to check what a settings file brought
+};
+
 // The advanced setting dialog: any of the eleven output modes on nine pages. The main
 // window keeps one per pedal and shows it again as the user left it. A page's controls are
 // built when it is first on display, so that the dialog opens at once.
@@ -23,17 +29,18 @@ class AdvancedSettingDialog : public SettingDialog {
  public:
   explicit AdvancedSettingDialog(DialogContext context, QWidget* parent = nullptr);
 
+  // False when the dialog must not be shown.
+  bool Load(const PedalSetting& setting, const EditedPedal& pedal, AdvancedLoad how);
+
   // The page that shows a mode; none for a mode above 10.
   static std::optional<int> TabOfMode(std::uint8_t outputMode);
 
  protected:
-  // A kept dialog loads nothing, unless a settings file was read into the pedal; otherwise
-  // the page of the record's mode shows the decoded record and every other page its default.
   bool LoadContents() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  // After a settings file was read into the pedal: asks the user to check the dialog and write.
+  // After a load from a settings file: asks the user to check the dialog and write.
   void ShowSettingsFileMessage();
   void UpdateWriteButton();
   void WriteAndHide();
@@ -48,6 +55,7 @@ class AdvancedSettingDialog : public SettingDialog {
   std::vector<SettingTab*> tabs_;  // null while a page has not been on display
   QPushButton* writeButton_;
   QPushButton* cancelButton_;
+  AdvancedLoad how_ = AdvancedLoad::FromRecord;
 };
 
 }  // namespace tredlix

@@ -6,7 +6,6 @@
 #include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/PedalDescription.h"
-#include "model/ProcessState.h"
 #include "ui/TextConversion.h"
 
 namespace tredlix {
@@ -18,7 +17,9 @@ SettingDialog::SettingDialog(DialogContext context, QWidget* parent) : QDialog(p
   setFont(DialogFont());
 }
 
-bool SettingDialog::Load() {
+bool SettingDialog::LoadSetting(const PedalSetting& setting, const EditedPedal& pedal) {
+  setting_ = setting;
+  pedal_ = pedal;
   loading_ = true;
   closeRequested_ = false;
   const bool goOn = LoadContents();
@@ -35,16 +36,19 @@ void SettingDialog::RequestClose() {
 }
 
 void SettingDialog::LogForPedal(const char* before, const char* after) const {
-  context_.Log.WriteLog(before + std::to_string(context_.State.SelectedPedalNo) + after);
+  context_.Log.WriteLog(before + std::to_string(pedal_.Pedal) + after);
 }
 
-QString DialogTitle(const QString& kind, const ProcessState& state) {
+QString SettingDialog::PedalName() const {
+  return ToQString(GetPedalName(pedal_.Pedal, pedal_.PedalCount, DisplayLanguage()));
+}
+
+QString SettingDialog::TitleOf(const QString& kind) const {
   QString title = kind;
-  if (state.NumberOfTredlixes > 1) {
-    title += QStringLiteral(" No.") + QString::number(state.SelectedTredlix);
+  if (pedal_.DeviceNumber) {
+    title += QStringLiteral(" No.") + QString::number(*pedal_.DeviceNumber);
   }
-  return title + QStringLiteral("  ") +
-         ToQString(GetPedalName(state.SelectedPedalNo, state.SelectedNumberOfPedals(), DisplayLanguage()));
+  return title + QStringLiteral("  ") + PedalName();
 }
 
 }  // namespace tredlix

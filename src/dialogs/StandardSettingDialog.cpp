@@ -12,7 +12,6 @@
 #include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/KeyUsageTable.h"
-#include "model/ProcessState.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"
@@ -137,12 +136,16 @@ void StandardSettingDialog::Connect() {
   connect(cancelButton_, &QPushButton::clicked, this, &StandardSettingDialog::CancelAndClose);
 }
 
+bool StandardSettingDialog::Load(const PedalSetting& setting, const EditedPedal& pedal) {
+  return LoadSetting(setting, pedal);
+}
+
 bool StandardSettingDialog::LoadContents() {
-  setWindowTitle(DialogTitle(WindowTexts::tr("標準設定"), context_.State));
+  setWindowTitle(TitleOf(WindowTexts::tr("標準設定")));
   withinStandard_ = false;
   FillKeyList();
 
-  const std::uint8_t mode = context_.State.SelectedPedal().OutputMode;
+  const std::uint8_t mode = setting_.OutputMode;
   if (mode == ModeKeyOutput) {
     LoadKeyOutput();
   } else {
@@ -173,7 +176,7 @@ void StandardSettingDialog::FillKeyList() {
 
 void StandardSettingDialog::LoadKeyOutput() {
   outputModeTabs_->setCurrentIndex(KeyboardTab);
-  auto& cd = context_.State.SelectedPedal().CommonData;
+  auto& cd = setting_.CommonData;
   if ((cd[0] == 0 && cd[1] == 0) || cd[1] > HighestUsageID) {
     cd[1] = KeyA;
   }
@@ -205,7 +208,7 @@ void StandardSettingDialog::LoadKeyOutput() {
 
 void StandardSettingDialog::LoadClick(std::uint8_t outputMode) {
   outputModeTabs_->setCurrentIndex(MouseTab);
-  const auto& cd = context_.State.SelectedPedal().CommonData;
+  const auto& cd = setting_.CommonData;
   if (outputMode == ModeDoubleClick) {
     doubleClick_->setChecked(true);
     withinStandard_ = std::equal(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
@@ -271,8 +274,7 @@ void StandardSettingDialog::UpdateWriteButton() {
 }
 
 void StandardSettingDialog::WriteAndClose() {
-  writeButton_->setEnabled(false);
-  PedalSetting& pedal = context_.State.SelectedPedal();
+  PedalSetting& pedal = setting_;
   auto& cd = pedal.CommonData;
   if (outputModeTabs_->currentIndex() == KeyboardTab) {
     pedal.OutputMode = ModeKeyOutput;
@@ -289,8 +291,6 @@ void StandardSettingDialog::WriteAndClose() {
     pedal.OutputMode = ModeClick;
     cd[0] = leftClick_->isChecked() ? 1 : rightClick_->isChecked() ? 2 : 4;
   }
-  context_.State.SettingEnabled = true;
-  writeButton_->setEnabled(true);
   // "Stadard" here and in CancelAndClose is kept on purpose: readers of the log search for these lines.
   LogForPedal("WriteToTredlix button on Stadard setting for Pedal ", " was clicked and the form is closing.");
   accept();

@@ -25,11 +25,14 @@ class StandardSettingDialog : public SettingDialog {
  public:
   explicit StandardSettingDialog(DialogContext context, QWidget* parent = nullptr);
 
+  // Shows the setting; one outside the standard asks the user whether to go on. False when the
+  // dialog must not be shown.
+  bool Load(const PedalSetting& setting, const EditedPedal& pedal);
+
   // Whether the record the last load showed lies within what this dialog can show.
   bool WithinStandard() const { return withinStandard_; }
 
  protected:
-  // Shows the record; a record outside the standard asks the user whether to go on.
   bool LoadContents() override;
 
  private:

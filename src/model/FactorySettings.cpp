@@ -1,5 +1,7 @@
 #include "model/FactorySettings.h"
 
+#include <algorithm>
+
 namespace tredlix {
 namespace {
 
@@ -27,6 +29,14 @@ void ApplyFactorySetting(int pedalIndex, PedalSetting& setting) {
   if (factory.SetsCommonData1) {
     setting.CommonData[1] = factory.CommonData1;
   }
+}
+
+std::vector<PedalSetting> WithFactorySettings(std::vector<PedalSetting> held) {
+  held.resize(std::min<std::size_t>(held.size(), MaxPedals));
+  for (std::size_t pedal = 0; pedal < held.size(); ++pedal) {
+    ApplyFactorySetting(static_cast<int>(pedal), held[pedal]);
+  }
+  return held;
 }
 
 }  // namespace tredlix

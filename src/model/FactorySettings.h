@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/PedalSetting.h"
 
 namespace tredlix {
@@ -8,5 +10,8 @@ namespace tredlix {
 // click, Enter, a right click, the left and the right arrow key); the other bytes keep
 // their value.
 void ApplyFactorySetting(int pedalIndex, PedalSetting& setting);
+
+// The same for each pedal, from pedal 0, of at most five.
+std::vector<PedalSetting> WithFactorySettings(std::vector<PedalSetting> held);
 
 }  // namespace tredlix

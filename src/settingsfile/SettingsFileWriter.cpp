@@ -7,8 +7,8 @@
 #include "settingsfile/HexDigits.h"
 
 namespace tredlix {
-std::string FormatFirmwareVersion(std::uint8_t major, std::uint8_t minor, std::uint8_t revision) {
-  return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
+std::string FormatFirmwareVersion(const FirmwareVersion& version) {
+  return std::to_string(version.Major) + "." + std::to_string(version.Minor) + "." + std::to_string(version.Revision);
 }
 
 std::string FormatSaveTimestamp(const std::tm& localTime) {
@@ -48,16 +48,9 @@ std::error_code SaveSettingsFile(const std::filesystem::path& path, const PedalS
   return ReplaceFileContents(path, FormatSettingsFile(pedal, firmwareVersion, savedAt));
 }
 
-std::string FirmwareVersion(const ProcessState& state, int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  return FormatFirmwareVersion(state.VersionNumberMajor.at(s), state.VersionNumberMinor.at(s),
-                               state.VersionNumberRevision.at(s));
-}
-
-std::error_code SavePedalSettings(const std::filesystem::path& path, const ProcessState& state, int pedalIndex,
-                                  const std::tm& localTime) {
-  return SaveSettingsFile(path, state.Pedals.at(static_cast<std::size_t>(pedalIndex)),
-                          FirmwareVersion(state, state.SelectedTredlix), FormatSaveTimestamp(localTime));
+std::error_code SavePedalSettings(const std::filesystem::path& path, const PedalSetting& pedal,
+                                  const FirmwareVersion& version, const std::tm& localTime) {
+  return SaveSettingsFile(path, pedal, FormatFirmwareVersion(version), FormatSaveTimestamp(localTime));
 }
 
 }  // namespace tredlix

@@ -7,16 +7,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "model/FirmwareVersion.h"
 #include "model/PedalSetting.h"
-#include "model/ProcessState.h"
 
 namespace tredlix {
 
 // "2.3.2": the version line of a settings file.
-std::string FormatFirmwareVersion(std::uint8_t major, std::uint8_t minor, std::uint8_t revision);
-
-// "2.3.2": the firmware version discovery read from the device in this slot.
-std::string FirmwareVersion(const ProcessState& state, int slot);
+std::string FormatFirmwareVersion(const FirmwareVersion& version);
 
 // "2024/3/5 9:05:07": the save time line in the Japanese date and long time form.
 std::string FormatSaveTimestamp(const std::tm& localTime);
@@ -28,9 +25,9 @@ std::string FormatSettingsFile(const PedalSetting& pedal, std::string_view firmw
 std::error_code SaveSettingsFile(const std::filesystem::path& path, const PedalSetting& pedal,
                                  std::string_view firmwareVersion, std::string_view savedAt);
 
-// How both programs save a pedal: its record as held in memory, with the selected device's
-// firmware version, saved at the given local time.
-std::error_code SavePedalSettings(const std::filesystem::path& path, const ProcessState& state, int pedalIndex,
-                                  const std::tm& localTime);
+// How both programs save a pedal: its setting with its device's firmware version, saved at the
+// given local time.
+std::error_code SavePedalSettings(const std::filesystem::path& path, const PedalSetting& pedal,
+                                  const FirmwareVersion& version, const std::tm& localTime);
 
 }  // namespace tredlix

@@ -91,9 +91,9 @@ TEST(FormatSettingsFileTest, EveryModeReadsBackAsWritten) {
 }
 
 TEST(FormatFirmwareVersionTest, DecimalNumbersJoinedByPoints) {
-  EXPECT_EQ(FormatFirmwareVersion(2, 3, 2), "2.3.2");
-  EXPECT_EQ(FormatFirmwareVersion(0, 0, 0), "0.0.0");
-  EXPECT_EQ(FormatFirmwareVersion(255, 10, 100), "255.10.100");
+  EXPECT_EQ(FormatFirmwareVersion({2, 3, 2}), "2.3.2");
+  EXPECT_EQ(FormatFirmwareVersion({0, 0, 0}), "0.0.0");
+  EXPECT_EQ(FormatFirmwareVersion({255, 10, 100}), "255.10.100");
 }
 
 struct TimestampCase {
