@@ -13,18 +13,19 @@ status=0
 
 # layer: the layers it may include (the generated build constants, tredlix/, are open to all)
 allowed=(
-  "fileio:"
-  "log:fileio"
-  "model:"
-  "settingsfile:model fileio"
-  "device:model log fileio"
-  "process:"
-  "cli:device settingsfile model log fileio process"
-  "ui:"
-  "dialogs:ui model log"
-  "app:dialogs ui device settingsfile model log fileio process"
+  "base:"
+  "fileio:base"
+  "log:base fileio"
+  "model:base"
+  "settingsfile:base model fileio"
+  "device:base model log fileio"
+  "process:base"
+  "cli:base device settingsfile model log fileio process"
+  "ui:base"
+  "dialogs:base ui model log"
+  "app:base dialogs ui device settingsfile model log fileio process"
 )
-without_qt="model fileio log settingsfile device process cli"
+without_qt="base model fileio log settingsfile device process cli"
 
 breach() {
   echo "$1"

@@ -25,7 +25,6 @@
 #include "device/DeviceBackend.h"
 #include "device/SimulatorBus.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 
 namespace tredlix {
 namespace {
@@ -46,7 +45,7 @@ class BusBackend : public DeviceBackend {
 // A main window on display whose only device, five pedals with two pressed, selected itself.
 class PollingWindow {
  public:
-  PollingWindow() : bus_({PressedDevice()}), window_(state_, prompts_, DebugLog(), std::make_unique<BusBackend>(bus_)) {
+  PollingWindow() : bus_({PressedDevice()}), window_(prompts_, DebugLog(), std::make_unique<BusBackend>(bus_)) {
     window_.show();
     // The poll rests until somebody can see the window.
     static_cast<void>(QTest::qWaitForWindowExposed(&window_));
@@ -69,7 +68,6 @@ class PollingWindow {
 
   SimulatorBus bus_;
   SilentPrompts prompts_;
-  ProcessState state_;
   MainWindow window_;
 };
 
@@ -179,8 +177,7 @@ QString FirstDifference(const std::map<QString, QString>& main, const std::map<Q
 QString PlainFormDifference() {
   SimulatorBus bus({});
   SilentPrompts prompts;
-  ProcessState processState;
-  MainWindow main(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
+  MainWindow main(prompts, DebugLog(), std::make_unique<BusBackend>(bus));
   main.show();
   const auto plain = MakePlainMainWindow();
   plain->show();
@@ -201,10 +198,8 @@ BENCHMARK(BM_PlainMainWindowConstructAndShow)->Unit(benchmark::kMicrosecond);
 void BM_FormMainConstructAndShow(benchmark::State& state) {
   SimulatorBus bus({});
   SilentPrompts prompts;
-  ProcessState processState;
-  MeasureConstructAndShow(state, [&] {
-    return std::make_unique<MainWindow>(processState, prompts, DebugLog(), std::make_unique<BusBackend>(bus));
-  });
+  MeasureConstructAndShow(
+      state, [&] { return std::make_unique<MainWindow>(prompts, DebugLog(), std::make_unique<BusBackend>(bus)); });
 }
 BENCHMARK(BM_FormMainConstructAndShow)->Unit(benchmark::kMicrosecond);
 

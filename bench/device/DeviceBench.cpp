@@ -16,26 +16,18 @@ namespace {
 
 using namespace tredlix;
 
-class IgnoreFailures final : public ExchangeFailureHandler {
- public:
-  void ShowCommunicationError() override {}
-  void CloseSettingForms() override {}
-};
-
 // The link above a transport, set up as the program does for its first device.
 struct Link {
-  Link(HidTransport& io, const std::string& path, std::uint8_t pedals) : transport(io) {
-    table.Open(1, path);
-    state.SelectedTredlix = 1;
-    state.NumberOfPedals[1] = pedals;
+  Link(HidTransport& io, const std::string& path, int pedals) : transport(io), pedalCount(pedals) {
+    table.Open(First, path);
   }
+  static constexpr DeviceSlot First{1};
   HidTransport& transport;
+  int pedalCount;
   DeviceTable table{transport};
-  ProcessState state;
   DebugLog log;
-  IgnoreFailures failures;
-  CommandExchange exchange{transport, table, state, log, failures};
-  DeviceCommands commands{exchange, state};
+  CommandExchange exchange{transport, table, log};
+  DeviceCommands commands{exchange};
 };
 
 struct SimulatedLink {
@@ -68,11 +60,12 @@ void PerExchange(benchmark::State& state, int exchangesPerIteration) {
 template <typename AnyLink>
 void Communicate(benchmark::State& state, AnyLink& any) {
   for (auto _ : state) {
-    if (any.link.exchange.Communicate(CommandReadPedalState) == ExchangeResult::Failed) {
+    const auto reply = any.link.exchange.Exchange(Link::First, CommandReadPedalState);
+    if (!reply) {
       state.SkipWithError("exchange failed");
       break;
     }
-    benchmark::DoNotOptimize(any.link.exchange.InputPacketBuffer());
+    benchmark::DoNotOptimize(*reply);
   }
   PerExchange(state, 1);
 }
@@ -98,7 +91,7 @@ void BM_HidapiCommunicateAlone(benchmark::State& state) {
     state.PauseTiming();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     state.ResumeTiming();
-    if (hidapi.link.exchange.Communicate(CommandReadPedalState) == ExchangeResult::Failed) {
+    if (!hidapi.link.exchange.Exchange(Link::First, CommandReadPedalState)) {
       state.SkipWithError("exchange failed");
       break;
     }
@@ -115,11 +108,12 @@ void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
   }
   SimulatedLink simulated{device};
   for (auto _ : state) {
-    if (simulated.link.commands.ReadAllPedals({}) == ExchangeResult::Failed) {
+    const auto pedals = simulated.link.commands.ReadPedals(Link::First, simulated.link.pedalCount);
+    if (!pedals) {
       state.SkipWithError("read failed");
       break;
     }
-    benchmark::DoNotOptimize(simulated.link.state.Pedals);
+    benchmark::DoNotOptimize(*pedals);
   }
   PerExchange(state, 30);
 }

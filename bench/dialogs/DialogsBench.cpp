@@ -29,7 +29,6 @@
 #include "SilentPrompts.h"
 #include "dialogs/AdvancedSettingDialog.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 #include "ui/DesignFont.h"
 
 namespace tredlix {
@@ -156,24 +155,18 @@ std::unique_ptr<QDialog> BuildPlainly(const std::vector<Blueprint>& controls) {
   return dialog;
 }
 
+// Pedal 1 of a device with three pedals, the only device listed.
 class AdvancedDialogRun {
  public:
-  AdvancedDialogRun() {
-    state_.NumberOfTredlixes = 1;
-    state_.SelectedTredlix = 1;
-    state_.NumberOfPedals.at(1) = 3;
-    state_.SelectedPedalNo = 1;
-  }
-
   std::unique_ptr<AdvancedSettingDialog> Make() {
-    state_.AdvancedSettingExisting.fill(false);
-    auto dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{state_, prompts_, log_});
-    dialog->Load();
+    auto dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{prompts_, log_});
+    dialog->Load(PedalSetting{}, Pedal, AdvancedLoad::FromRecord);
     return dialog;
   }
 
+  static constexpr EditedPedal Pedal{1, 3, std::nullopt};
+
  private:
-  ProcessState state_;
   SilentPrompts prompts_;
   DebugLog log_;
 };
@@ -244,7 +237,7 @@ void BM_AdvancedDialogShowKept(benchmark::State& state) {
   const auto dialog = run.Make();
   ShowAndSettle(*dialog);
   for (auto _ : state) {
-    dialog->Load();  // a kept dialog loads nothing
+    dialog->Load(PedalSetting{}, AdvancedDialogRun::Pedal, AdvancedLoad::AsLeft);  // a kept dialog loads nothing
     ShowAgain(*dialog);
   }
 }

@@ -68,15 +68,15 @@ void SelectDevice(MainWindowParts& parts) {
   parts.View.ShowPedalTexts(pedalCount);
   parts.View.SetMessage(texts::SelectedDeviceGuidance(state.Devices.size() == 1, pedalCount));
 
-  const auto read = parts.Device.ReadPedals(pedalCount);
-  if (!read) {
-    ResetWindowAfterFailure(parts.View, parts.Poll);
-    return;
-  }
-  for (std::size_t pedal = 0; pedal < read->size(); ++pedal) {
-    state.Pedals.at(pedal) = (*read)[pedal];
-    parts.View.DescribePedal(static_cast<int>(pedal), state.Pedals.at(pedal));
-    parts.View.Column(static_cast<int>(pedal)).SetEnabled(true);
+  for (int pedal = 0; pedal < PedalsWorkedWith(pedalCount); ++pedal) {
+    const auto setting = parts.Device.ReadPedal(pedal);
+    if (!setting) {
+      ResetWindowAfterFailure(parts.View, parts.Poll);
+      return;
+    }
+    state.Pedals.at(static_cast<std::size_t>(pedal)) = *setting;
+    parts.View.DescribePedal(pedal, *setting);
+    parts.View.Column(pedal).SetEnabled(true);
   }
   state.AdvancedDialogKept.fill(false);
   parts.View.Menu().EnableDeviceItems();

@@ -35,8 +35,8 @@ DeviceResult<T> WindowDevice::Answered(DeviceResult<T> result) const {
   return result;
 }
 
-DeviceResult<std::vector<PedalSetting>> WindowDevice::ReadPedals(int pedalCount) {
-  return Answered(link_.Commands().ReadPedals(chosen_, pedalCount));
+DeviceResult<PedalSetting> WindowDevice::ReadPedal(int pedal) {
+  return Answered(link_.Commands().ReadPedal(chosen_, pedal));
 }
 
 DeviceResult<void> WindowDevice::WritePedal(int pedal, const PedalSetting& setting) {

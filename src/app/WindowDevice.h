@@ -11,8 +11,9 @@
 namespace tredlix {
 
 // The device the window works with: the one chosen in the list, or none while the user tries the
-// functions out, when every command succeeds and nothing is sent. A failed exchange is answered
-// as the window answers every one before the caller sees the failure.
+// functions out, when writes and the factory reset succeed with nothing sent and no pedal is
+// pressed (no pedal is read then: a device is chosen only by finding it). A failed exchange is
+// answered as the window answers every one before the caller sees the failure.
 class WindowDevice {
  public:
   WindowDevice(std::unique_ptr<DeviceBackend> backend, const DebugLog& log, std::function<void()> answerFailure);
@@ -27,7 +28,7 @@ class WindowDevice {
   void SetTryingOut(bool on);
   bool TryingOut() const { return tryingOut_; }
 
-  DeviceResult<std::vector<PedalSetting>> ReadPedals(int pedalCount);
+  DeviceResult<PedalSetting> ReadPedal(int pedal);
   DeviceResult<void> WritePedal(int pedal, const PedalSetting& setting);
   // Trying out, the pedal holds what was written.
   DeviceResult<PedalReadBack> ReadBack(int pedal, const PedalSetting& written);

@@ -57,7 +57,7 @@ TEST_F(AdvancedSettingFlow, WriteSendsThePedalAndDescribesItAfterwards) {
   EXPECT_EQ(DeviceRecord(1), MakeRecord(ModeKeyOutput, {0, 41}, 0x33));
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{QStringLiteral("左ペダルの設定が正常に終わりました。")});
   EXPECT_TRUE(Contents(1).toPlainText().contains(QStringLiteral("Escape")));
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(window->PollPaused());
 }
 
 TEST_F(AdvancedSettingFlow, CancelledDialogComesBackAsLeftUntilAStandardDialogIntervenes) {
@@ -102,7 +102,7 @@ TEST_F(AdvancedSettingFlow, FailingPollClosesTheDialogWhichCanBeShownAgain) {
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
   EXPECT_EQ(TakeSentCommands(), std::vector<int>{ReadPedalState});
   ExpectNoDevice();
-  EXPECT_TRUE(state.AdvancedSettingExisting.at(1));
+  EXPECT_TRUE(State().AdvancedDialogKept.at(1));
 
   // Finding the device again reads the records afresh; the next dialog starts from the record.
   bus->ClearFaults();
@@ -119,10 +119,10 @@ TEST_F(AdvancedSettingFlow, TryOutModeStartsEveryAdvancedDialogAfresh) {
   OpenLeftPedal(MakeRecord(ModeKeyOutput, {0, 40}));
   prompts.PlayDialog([](QDialog& dialog) { Press(dialog, "buttonCancel"); });
   AdvancedButton(1).click();
-  ASSERT_TRUE(state.AdvancedSettingExisting.at(1));
+  ASSERT_TRUE(State().AdvancedDialogKept.at(1));
 
   Item("TryFunctionsToolStripMenuItem").trigger();
-  EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{}));
+  EXPECT_EQ(State().AdvancedDialogKept, (std::array<bool, MaxPedals>{}));
   prompts.PlayDialog([](QDialog& dialog) {
     Press(dialog, "buttonWriteToTredlix");  // the try-out pedal's own setting
   });
@@ -131,7 +131,7 @@ TEST_F(AdvancedSettingFlow, TryOutModeStartsEveryAdvancedDialogAfresh) {
   EXPECT_EQ(prompts.MessageTexts().back(), QStringLiteral("左ペダルの設定が正常に終わりました。"));
 
   Item("TryFunctionsToolStripMenuItem").trigger();
-  EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{}));
+  EXPECT_EQ(State().AdvancedDialogKept, (std::array<bool, MaxPedals>{}));
 }
 
 TEST_F(AdvancedSettingFlow, MultipleOutputSendsTheSettingAndFiveBlocks) {
@@ -180,7 +180,7 @@ TEST_F(AdvancedSettingFlow, FailedWriteResetsTheWindow) {
   AdvancedButton(1).click();
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
   ExpectNoDevice();
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(window->PollPaused());
 }
 
 }  // namespace

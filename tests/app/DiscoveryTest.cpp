@@ -15,7 +15,7 @@ struct DiscoveryCase {
   std::vector<QString> listEntries;
   bool listEnabled;
   int selectedRow;
-  int selectedTredlix;
+  int chosenDevice;  // 0: none
   bool pollRunning;
 };
 
@@ -51,7 +51,7 @@ TEST_P(Discovery, PresentsWhatItFound) {
   EXPECT_EQ(DeviceList().isEnabled(), c.listEnabled);
   EXPECT_EQ(DeviceList().selectedItems().isEmpty() ? -1 : DeviceList().row(DeviceList().selectedItems().first()),
             c.selectedRow);
-  EXPECT_EQ(state.SelectedTredlix, c.selectedTredlix);
+  EXPECT_EQ(window->Device().Chosen().Number, c.chosenDevice);
   EXPECT_EQ(Timer().isActive(), c.pollRunning);
   EXPECT_TRUE(FindButton().isEnabled());
 }
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("フットスイッチ No.3 （ペダル数 5）")},
             true,
             -1,
-            3,
+            0,
             false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

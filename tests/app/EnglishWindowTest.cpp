@@ -77,18 +77,16 @@ TEST_F(EnglishWindow, MainWindowShowsNoJapanese) {
 
 TEST_F(EnglishWindow, StandardDialogShowsNoJapanese) {
   OpenLeftPedal(test::MakeRecord(ModeKeyOutput, {0x01, 0x04}));
-  state.SelectedPedalNo = 1;
-  StandardSettingDialog dialog(DialogContext{state, prompts, DebugLog()});
-  ASSERT_TRUE(dialog.Load());
+  StandardSettingDialog dialog(DialogContext{prompts, DebugLog()});
+  ASSERT_TRUE(dialog.Load(State().Pedals.at(1), EditedPedal{1, 3, std::nullopt}));
   EXPECT_EQ(JapaneseTexts(dialog).join(u'\n').toStdString(), "");
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Standard settings  Left pedal"));
 }
 
 TEST_F(EnglishWindow, EveryPageOfTheAdvancedDialogShowsNoJapanese) {
   OpenLeftPedal(test::MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x02, 0x04, 0x35}));
-  state.SelectedPedalNo = 1;
-  AdvancedSettingDialog dialog(DialogContext{state, prompts, DebugLog()});
-  ASSERT_TRUE(dialog.Load());
+  AdvancedSettingDialog dialog(DialogContext{prompts, DebugLog()});
+  ASSERT_TRUE(dialog.Load(State().Pedals.at(1), EditedPedal{1, 3, std::nullopt}, AdvancedLoad::FromRecord));
   auto& tabs = ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode");
   for (int page = 0; page < tabs.count(); ++page) {
     tabs.setCurrentIndex(page);

@@ -10,13 +10,13 @@ class FactoryReset : public MainWindowFixture {
   void SetUp() override {
     SimulatedDeviceState device = DeviceWithPedals(2);
     device.Settings[0].OutputMode = ModeWheelRotation;
-    device.Settings[0].CommonData = {1, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0};
+    // A value its dialog shows without correcting it, so that keeping the dialog changes nothing.
+    device.Settings[0].CommonData = {1, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0x01, 0xF4, 0};
     device.Settings[1].OutputMode = ModeKeyOutput;
     device.Settings[1].CommonData = {0x01, 4, 0, 0, 0, 0x77, 0, 0, 0, 0, 0, 0, 0};
     Open({device});
     ClickFind();
-    TakeSentCommands();
-    state.AdvancedSettingExisting = {true, true, false, false, false};
+    KeepAdvancedDialogs({0, 1});
   }
 
   void ExpectQuestion(const RecordedPrompt& asked) const {
@@ -48,22 +48,22 @@ TEST_F(FactoryReset, WritesEachPedalThenRestoresTheDevice) {
   ASSERT_EQ(sentWhileDone.size(), 3U);
   EXPECT_EQ(sentWhileDone, (std::vector<int>{0x94, 0x94, 0x92}));
   EXPECT_TRUE(Timer().isActive());
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(window->PollPaused());
 
   // Pedal 0 becomes a left click, pedal 1 the Enter key; the other bytes stay as they were.
-  EXPECT_EQ(state.Pedals[0].OutputMode, ModeClick);
-  EXPECT_EQ(state.Pedals[0].CommonData[0], 1);
-  EXPECT_EQ(state.Pedals[0].CommonData[8], 10);
-  EXPECT_EQ(state.Pedals[1].OutputMode, ModeKeyOutput);
-  EXPECT_EQ(state.Pedals[1].CommonData[0], 0);
-  EXPECT_EQ(state.Pedals[1].CommonData[1], 40);
-  EXPECT_EQ(state.Pedals[1].CommonData[5], 0x77);
-  EXPECT_EQ(Contents(0).toPlainText(), DescriptionOf(state.Pedals[0]));
-  EXPECT_EQ(Contents(1).toPlainText(), DescriptionOf(state.Pedals[1]));
+  EXPECT_EQ(State().Pedals[0].OutputMode, ModeClick);
+  EXPECT_EQ(State().Pedals[0].CommonData[0], 1);
+  EXPECT_EQ(State().Pedals[0].CommonData[8], 10);
+  EXPECT_EQ(State().Pedals[1].OutputMode, ModeKeyOutput);
+  EXPECT_EQ(State().Pedals[1].CommonData[0], 0);
+  EXPECT_EQ(State().Pedals[1].CommonData[1], 40);
+  EXPECT_EQ(State().Pedals[1].CommonData[5], 0x77);
+  EXPECT_EQ(Contents(0).toPlainText(), DescriptionOf(State().Pedals[0]));
+  EXPECT_EQ(Contents(1).toPlainText(), DescriptionOf(State().Pedals[1]));
   EXPECT_EQ(Contents(0).toPlainText(), expected::LeftClickDescription());
   EXPECT_EQ(Contents(1).toPlainText(), expected::EnterKeyDescription());
   EXPECT_TRUE(Contents(0).toPlainText().contains(QStringLiteral("[ボタン] 左")));
-  EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{}));
+  EXPECT_EQ(State().AdvancedDialogKept, (std::array<bool, MaxPedals>{}));
   EXPECT_EQ(bus->Device(0).State().Settings[0].OutputMode, ModeClick);
 }
 
@@ -77,7 +77,7 @@ TEST_F(FactoryReset, SendsTheRecordsAndTheRestoreArgument) {
     const HidReport& write = sent[static_cast<std::size_t>(pedal)];
     EXPECT_EQ(write[1], 0x94);
     EXPECT_EQ(write[2], pedal);
-    const PedalSetting& record = state.Pedals.at(static_cast<std::size_t>(pedal));
+    const PedalSetting& record = State().Pedals.at(static_cast<std::size_t>(pedal));
     EXPECT_EQ(write[3], record.OutputMode);
     EXPECT_TRUE(std::equal(write.begin() + 4, write.end(), record.CommonData.begin()));
   }
@@ -91,9 +91,9 @@ TEST_F(FactoryReset, CancelSendsNothing) {
   ASSERT_EQ(prompts.Recorded().size(), 1U);
   ExpectQuestion(prompts.Recorded()[0]);
   EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
-  EXPECT_EQ(state.Pedals[0], bus->Device(0).State().Settings[0]);
-  EXPECT_EQ(state.AdvancedSettingExisting[0], true);
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_EQ(State().Pedals[0], bus->Device(0).State().Settings[0]);
+  EXPECT_EQ(State().AdvancedDialogKept[0], true);
+  EXPECT_FALSE(window->PollPaused());
 }
 
 TEST_F(FactoryReset, FailedWriteResetsTheWindowAndSaysSo) {
@@ -113,8 +113,8 @@ TEST_F(FactoryReset, FailedWriteResetsTheWindowAndSaysSo) {
   ExpectNoDevice();
   EXPECT_EQ(DeviceList().count(), 0);
   EXPECT_FALSE(Timer().isActive());
-  EXPECT_FALSE(window->TimerIsProhibited());
-  EXPECT_EQ(state.AdvancedSettingExisting[0], true);
+  EXPECT_FALSE(window->PollPaused());
+  EXPECT_EQ(State().AdvancedDialogKept[0], true);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ SimulatedDeviceState DeviceWithPedals(int pedals, std::uint8_t versionMajor) {
 void MainWindowFixture::Open(std::vector<SimulatedDeviceState> devices, DebugLog log) {
   bus = std::make_unique<SimulatorBus>(std::move(devices));
   transport = std::make_unique<RecordingTransport>(*bus);
-  window = std::make_unique<MainWindow>(state, prompts, log, std::make_unique<SimulatedBackend>(*bus, *transport));
+  window = std::make_unique<MainWindow>(prompts, log, std::make_unique<SimulatedBackend>(*bus, *transport));
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -34,9 +34,18 @@ void MainWindowFixture::OpenLeftPedal(const PedalSetting& leftPedal) {
 void MainWindowFixture::OpenStateFile(const std::filesystem::path& file) {
   DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
   ASSERT_TRUE(backend.Backend) << backend.Error.English;
-  window = std::make_unique<MainWindow>(state, prompts, DebugLog(), std::move(backend.Backend));
+  window = std::make_unique<MainWindow>(prompts, DebugLog(), std::move(backend.Backend));
   window->show();
   ClickFind();
+}
+
+void MainWindowFixture::KeepAdvancedDialogs(std::initializer_list<int> pedals) {
+  for (const int pedal : pedals) {
+    prompts.PlayDialog([](QDialog& dialog) { dialog.reject(); });
+    AdvancedButton(pedal).click();
+  }
+  TakeSentCommands();
+  prompts.ClearRecorded();
 }
 
 void MainWindowFixture::FailPoll() {

@@ -18,7 +18,6 @@
 #include "SimulatedBackend.h"
 #include "app/MainWindow.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 
 namespace tredlix::testing {
 
@@ -33,6 +32,8 @@ class MainWindowFixture : public ::testing::Test {
   PedalSetting DeviceRecord(int pedal) const {
     return bus->States().at(0).Settings.at(static_cast<std::size_t>(pedal));
   }
+  // Opens the advanced dialog of each pedal and cancels it: the window keeps them.
+  void KeepAdvancedDialogs(std::initializer_list<int> pedals);
   // The next poll of the device times out; the window shows the communication error.
   void FailPoll();
 
@@ -82,7 +83,8 @@ class MainWindowFixture : public ::testing::Test {
   // Window without a device: pedal controls disabled and unnamed, three columns, menus off.
   void ExpectNoDevice() const;
 
-  ProcessState state;
+  const WindowState& State() const { return window->State(); }
+
   ScriptedPrompts prompts;
   std::unique_ptr<SimulatorBus> bus;
   std::unique_ptr<RecordingTransport> transport;

@@ -113,14 +113,12 @@ TEST_F(MainWindowStart, ExitClosesTheWindowWithTheTimerOff) {
 TEST_F(MainWindowStart, PedalButtonsTellTheirPedalByNumber) {
   Open({DeviceWithPedals(5)});
   ClickFind();
-  prompts.PlayDialog([this](QDialog& dialog) {
-    EXPECT_EQ(state.SelectedPedalNo, 3);
+  prompts.PlayDialog([](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("高度設定  左端ペダル"));
     dialog.reject();
   });
   QTest::mouseClick(&AdvancedButton(3), Qt::LeftButton);
-  prompts.PlayDialog([this](QDialog& dialog) {
-    EXPECT_EQ(state.SelectedPedalNo, 1);
+  prompts.PlayDialog([](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("標準設定  左ペダル"));
     dialog.reject();
   });
@@ -142,7 +140,7 @@ TEST_F(MainWindowStart, ChoosingADeviceWithTheKeyboardKeepsTheFocusInTheList) {
   DeviceList().setFocus();
   for (const auto& [key, device] : {std::pair{Qt::Key_End, 2}, std::pair{Qt::Key_Home, 1}}) {
     QTest::keyClick(&DeviceList(), key);
-    EXPECT_EQ(state.SelectedTredlix, device);
+    EXPECT_EQ(window->Device().Chosen().Number, device);
     EXPECT_TRUE(DeviceList().hasFocus());
   }
 }

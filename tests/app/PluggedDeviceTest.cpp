@@ -21,7 +21,7 @@ class PluggedDevices : public MainWindowFixture {
     WriteStateFile(file, {});
     DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
     ASSERT_TRUE(backend.Backend) << backend.Error.English;
-    window = std::make_unique<MainWindow>(state, prompts, DebugLog(), std::move(backend.Backend));
+    window = std::make_unique<MainWindow>(prompts, DebugLog(), std::move(backend.Backend));
     window->show();
     watch = std::make_unique<SimulatorStateWatch>(file);
     QObject::connect(watch.get(), &DeviceChangeWatch::DevicesChanged, window.get(), &MainWindow::NoticeDeviceChange);

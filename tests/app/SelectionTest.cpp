@@ -72,7 +72,7 @@ TEST_P(SelectionLayout, LaysOutNamesAndReadsEveryPedal) {
       EXPECT_TRUE(AdvancedButton(pedal).isEnabled());
       const auto index = static_cast<std::size_t>(pedal);
       EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(device[0].Settings.at(index)));
-      EXPECT_EQ(state.Pedals.at(index), device[0].Settings.at(index));
+      EXPECT_EQ(State().Pedals.at(index), device[0].Settings.at(index));
       EXPECT_EQ(write.text(),
                 QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."));
       EXPECT_EQ(save.text(), name + QStringLiteral("の設定を(&") + k + QStringLiteral(")..."));
@@ -192,7 +192,7 @@ TEST_P(FirmwareGate, RefusesTheDeviceAndKeepsTheListOpen) {
   EXPECT_EQ(Message().toPlainText(), Shown(c.messageArea));
   const std::vector<int> sent = TakeSentCommands();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), 0x95), 0);
-  EXPECT_EQ(state.Pedals, ProcessState().Pedals);
+  EXPECT_EQ(State().Pedals, (std::array<PedalSetting, MaxPedals>{}));
   EXPECT_TRUE(DeviceList().isEnabled());
   EXPECT_FALSE(Timer().isActive());
   EXPECT_EQ(OuterWidth(), 696);
@@ -251,7 +251,7 @@ TEST_F(PedalReading, MultipleOutputPedalIsDescribedWithItsAdditionalData) {
   ClickFind();
 
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{0x90, 0x91, 0x95, 0x98, 0x98, 0x98, 0x98, 0x98, 0x95, 0x95}));
-  EXPECT_EQ(state.Pedals[0], multiple);
+  EXPECT_EQ(State().Pedals[0], multiple);
   EXPECT_EQ(Contents(0).toPlainText(), DescriptionOf(multiple));
   EXPECT_TRUE(Contents(0).toPlainText().contains(QStringLiteral("\n[2番目の出力] [(左)Shift] + [")));
 }
@@ -277,8 +277,8 @@ TEST_P(ReadFailure, ResetsTheWindowAndEmptiesTheList) {
   ExpectNoDevice();
   EXPECT_EQ(DeviceList().count(), 0);
   EXPECT_FALSE(Timer().isActive());
-  EXPECT_EQ(state.Pedals[0], bus->Device(0).State().Settings[0]);
-  EXPECT_EQ(state.Pedals[1], PedalSetting());
+  EXPECT_EQ(State().Pedals[0], bus->Device(0).State().Settings[0]);
+  EXPECT_EQ(State().Pedals[1], PedalSetting());
   EXPECT_TRUE(FindButton().isEnabled());
 }
 

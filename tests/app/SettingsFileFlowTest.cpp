@@ -144,8 +144,8 @@ TEST_F(SettingsFileFlow, RejectedFilesLeaveTheRecord) {
     EXPECT_EQ(shown.Text, Path("bad.zvk") + QString::fromUtf8(row.After));
     EXPECT_EQ(shown.Caption, QStringLiteral("ZORVEK Tredlix"));
     EXPECT_EQ(shown.Icon, PromptIcon::Error);
-    EXPECT_EQ(state.Pedals.at(1).CommonData, left.CommonData);
-    EXPECT_EQ(state.Pedals.at(1).OutputMode, ModeClick);
+    EXPECT_EQ(State().Pedals.at(1).CommonData, left.CommonData);
+    EXPECT_EQ(State().Pedals.at(1).OutputMode, ModeClick);
   }
 
   prompts.ClearRecorded();
@@ -166,7 +166,6 @@ TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
         EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), KeyOutputPage);
         auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
         EXPECT_EQ(keys.selectedItems().constFirst()->text(), QStringLiteral("(UsageID:40) Enter (Return)"));
-        EXPECT_FALSE(state.SettingByTextFile);
         Press(dialog, "buttonWriteToTredlix");
       },
       1);
@@ -220,11 +219,10 @@ TEST_F(SettingsFileFlow, CancelledFileLeavesTheDevicesSettingEverywhere) {
   WriteWholeFile(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
   ReadIntoLeftPedal(Path("enter.zvk"), [](QDialog& dialog) { Press(dialog, "buttonCancel"); });
   EXPECT_EQ(TakeSentCommandsBesidesPolls(), std::vector<int>{});
-  EXPECT_EQ(state.Pedals.at(1).OutputMode, ModeClick);
-  EXPECT_EQ(state.Pedals.at(1).CommonData, left.CommonData);
+  EXPECT_EQ(State().Pedals.at(1).OutputMode, ModeClick);
+  EXPECT_EQ(State().Pedals.at(1).CommonData, left.CommonData);
   EXPECT_EQ(Contents(1).toPlainText(), description);
-  EXPECT_FALSE(state.AdvancedSettingExisting.at(1));
-  EXPECT_FALSE(state.SettingByTextFile);
+  EXPECT_FALSE(State().AdvancedDialogKept.at(1));
 
   // The next advanced dialog starts from the device's setting again, without the file's message.
   prompts.PlayDialog([](QDialog& dialog) {
@@ -250,7 +248,7 @@ TEST_F(SettingsFileFlow, WriteFailingInTheMiddleResetsTheWindow) {
   EXPECT_EQ(prompts.MessageTexts().back(), expected::CommunicationError());
   ExpectNoDevice();
   EXPECT_EQ(DeviceList().count(), 0);
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(window->PollPaused());
 }
 
 // tredlixctl saves pedal 2, the window reads that file into pedal 3, and tredlixctl shows

@@ -42,7 +42,7 @@ TEST_F(StandardSettingFlow, WriteSendsOnePedalWriteAndReportsSuccess) {
   PedalSetting expected = MakeRecord(ModeKeyOutput, {0, 40}, 0x33);
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
   EXPECT_EQ(DeviceRecord(1), expected);
-  EXPECT_EQ(state.Pedals.at(1).CommonData, expected.CommonData);
+  EXPECT_EQ(State().Pedals.at(1).CommonData, expected.CommonData);
   ASSERT_EQ(prompts.Recorded().size(), 2U);
   EXPECT_EQ(prompts.Recorded()[0].DialogName, QStringLiteral("formStandardSettingC"));
   const MessagePrompt& done = prompts.Recorded()[1].Message;
@@ -50,14 +50,14 @@ TEST_F(StandardSettingFlow, WriteSendsOnePedalWriteAndReportsSuccess) {
   EXPECT_EQ(done.Caption, QStringLiteral("ZORVEK Tredlix"));
   EXPECT_EQ(done.Icon, PromptIcon::Information);
   EXPECT_TRUE(Contents(1).toPlainText().contains(QStringLiteral("Enter")));
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(window->PollPaused());
   EXPECT_TRUE(Timer().isActive());
   EXPECT_TRUE(StandardButton(1).isEnabled());
 }
 
 TEST_F(StandardSettingFlow, CancelSendsNothing) {
   OpenDevice();
-  state.AdvancedSettingExisting = {true, true, true, false, false};
+  KeepAdvancedDialogs({0, 1, 2});
   prompts.PlayDialog([](QDialog& dialog) { ControlOf<QPushButton>(dialog, "buttonCancel").click(); });
   StandardButton(1).click();
 
@@ -65,7 +65,7 @@ TEST_F(StandardSettingFlow, CancelSendsNothing) {
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{});
   EXPECT_EQ(DeviceRecord(1), MakeRecord(ModeClick, {2}, 0x33));
   // The next advanced dialog of this pedal starts again from the record.
-  EXPECT_EQ(state.AdvancedSettingExisting, (std::array<bool, MaxPedals>{true, false, true, false, false}));
+  EXPECT_EQ(State().AdvancedDialogKept, (std::array<bool, MaxPedals>{true, false, true, false, false}));
 }
 
 TEST_F(StandardSettingFlow, FailingPollClosesTheOpenDialogAndResetsTheWindow) {
@@ -82,7 +82,6 @@ TEST_F(StandardSettingFlow, FailingPollClosesTheOpenDialogAndResetsTheWindow) {
   EXPECT_EQ(TakeSentCommands(), std::vector<int>{ReadPedalState});
   ExpectNoDevice();
   EXPECT_EQ(DeviceList().count(), 0);
-  EXPECT_FALSE(state.SettingEnabled);
 }
 
 TEST_F(StandardSettingFlow, FailingPollDuringTheQuestionNeverShowsTheDialog) {
@@ -109,7 +108,7 @@ TEST_F(StandardSettingFlow, FailedWriteResetsTheWindow) {
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{expected::CommunicationError()});
   ExpectNoDevice();
   EXPECT_EQ(DeviceList().count(), 0);
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(window->PollPaused());
   EXPECT_FALSE(Timer().isActive());
 }
 
@@ -122,8 +121,8 @@ TEST_F(StandardSettingFlow, TryOutModeReportsSuccessWithoutADevice) {
 
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{QStringLiteral("中央ペダルの設定が正常に終わりました。")});
   EXPECT_TRUE(transport->Written.empty());
-  EXPECT_EQ(state.Pedals.at(0).OutputMode, ModeKeyOutput);
-  EXPECT_EQ(state.Pedals.at(0).CommonData[1], 40);
+  EXPECT_EQ(State().Pedals.at(0).OutputMode, ModeKeyOutput);
+  EXPECT_EQ(State().Pedals.at(0).CommonData[1], 40);
 }
 
 TEST_F(StandardSettingFlow, StateFileHoldsTheWrittenBytes) {

@@ -17,7 +17,7 @@ TEST_F(TryOutMode, ShowsAThreePedalDeviceWithItsInitialSettings) {
   Toggle();
 
   EXPECT_TRUE(Item("TryFunctionsToolStripMenuItem").isChecked());
-  EXPECT_TRUE(window->TryingFunctions());
+  EXPECT_TRUE(window->Device().TryingOut());
   EXPECT_FALSE(FindButton().isEnabled());
   EXPECT_FALSE(DeviceList().isEnabled());
   EXPECT_FALSE(Timer().isActive());
@@ -40,7 +40,7 @@ TEST_F(TryOutMode, ShowsAThreePedalDeviceWithItsInitialSettings) {
     EXPECT_EQ(StandardButton(pedal).text(), names[index] + QStringLiteral("の設定（標準）"));
     EXPECT_TRUE(StandardButton(pedal).isEnabled());
     EXPECT_TRUE(AdvancedButton(pedal).isEnabled());
-    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(state.Pedals.at(index)));
+    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(State().Pedals.at(index)));
     EXPECT_EQ(Contents(pedal).toPlainText(), descriptions[index]);
     EXPECT_TRUE(Contents(pedal).toPlainText().contains(firstLines[index]));
   }
@@ -76,7 +76,7 @@ TEST_F(TryOutMode, SwitchingOffReturnsToTheWindowWithoutDevice) {
 
   Toggle();
   EXPECT_FALSE(Item("TryFunctionsToolStripMenuItem").isChecked());
-  EXPECT_FALSE(window->TryingFunctions());
+  EXPECT_FALSE(window->Device().TryingOut());
   ExpectNoDevice();
   EXPECT_TRUE(FindButton().isEnabled());
   EXPECT_EQ(Message().toPlainText(), Shown(expected::ConnectGuidance()));

@@ -70,10 +70,10 @@ TEST_P(WriteReadBack, APedalThatKeepsSomethingElseIsReportedWithItsBytes) {
   EXPECT_EQ(prompts.Recorded().back().Message.Icon, PromptIcon::Warning);
   EXPECT_EQ(prompts.Recorded().back().Message.Caption, QStringLiteral("ZORVEK Tredlix"));
   // The window describes what the pedal holds, not what was sent.
-  EXPECT_EQ(state.Pedals.at(1), DeviceRecord(1));
+  EXPECT_EQ(State().Pedals.at(1), DeviceRecord(1));
   EXPECT_EQ(Contents(1).toPlainText(), DescriptionOf(DeviceRecord(1)));
   EXPECT_TRUE(Timer().isActive());
-  EXPECT_FALSE(window->TimerIsProhibited());
+  EXPECT_FALSE(window->PollPaused());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,26 +13,23 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::LogFile;
-using testing::RecordingFailureHandler;
 using testing::Report;
 using testing::ScriptedTransport;
 
-// Slot 2 is selected; its write handle is 3 and its read handle 4.
+// Slot 2 is asked; its write handle is 3 and its read handle 4.
 class CommandExchangeTest : public ::testing::Test {
  protected:
   CommandExchangeTest() {
-    table.Open(1, "first");
-    table.Open(2, "second");
-    state.SelectedTredlix = 2;
+    table.Open(DeviceSlot{1}, "first");
+    table.Open(Second, "second");
     transport.Calls.clear();
   }
 
+  static constexpr DeviceSlot Second{2};
   LogFile log;
   ScriptedTransport transport;
   DeviceTable table{transport};
-  ProcessState state;
-  RecordingFailureHandler handler;
-  CommandExchange exchange{transport, table, state, log.Log, handler};
+  CommandExchange exchange{transport, table, log.Log};
 };
 
 struct FailureRow {
@@ -43,6 +40,7 @@ struct FailureRow {
   const char* LogLine;
   std::optional<DeviceHandle> Cancelled;
   bool ReadStarted;
+  ExchangeFailure Failure;
 };
 
 const FailureRow FailureRows[] = {
@@ -52,48 +50,64 @@ const FailureRow FailureRows[] = {
      {},
      "Error at WriteFile(...) for Command 149 / ErrorStatus = 31",
      std::nullopt,
-     false},
-    {"WriteTimeout", {}, {}, {IoStatus::TimedOut}, "WAIT_TIMEOUT at WriteFile(...) for Command 149", 3, false},
-    {"WriteWaitFailed", {}, {}, {IoStatus::Failed}, "Undefined Error at WriteFile(...) for Command 149", 3, false},
+     false,
+     ExchangeFailure::WriteNotStarted},
+    {"WriteTimeout",
+     {},
+     {},
+     {IoStatus::TimedOut},
+     "WAIT_TIMEOUT at WriteFile(...) for Command 149",
+     3,
+     false,
+     ExchangeFailure::WriteTimedOut},
+    {"WriteWaitFailed",
+     {},
+     {},
+     {IoStatus::Failed},
+     "Undefined Error at WriteFile(...) for Command 149",
+     3,
+     false,
+     ExchangeFailure::WriteFailed},
     {"ReadStartError",
      {},
      {{IoStatus::Failed, 6}},
      {},
      "Error at ReadFile(...) for Command 149 / ErrorStatus = 6",
      std::nullopt,
-     true},
+     true,
+     ExchangeFailure::ReadNotStarted},
     {"ReadTimeout",
      {},
      {},
      {IoStatus::Done, IoStatus::TimedOut},
      "WAIT_TIMEOUT at ReadFile(...) for Command 149",
      4,
-     true},
+     true,
+     ExchangeFailure::ReadTimedOut},
     {"ReadWaitFailed",
      {},
      {},
      {IoStatus::Done, IoStatus::Failed},
      "Undefined Error at ReadFile(...) for Command 149",
      4,
-     true},
+     true,
+     ExchangeFailure::ReadFailed},
 };
 
-class CommunicateFailure : public CommandExchangeTest, public ::testing::WithParamInterface<FailureRow> {};
+class ExchangeFailing : public CommandExchangeTest, public ::testing::WithParamInterface<FailureRow> {};
 
-TEST_P(CommunicateFailure, LogsCancelsReportsAndKeepsThePreviousReply) {
+TEST_P(ExchangeFailing, LogsCancelsAndSaysWhatFailed) {
   const FailureRow& row = GetParam();
-  const HidReport previous = Report({0, 149, 14, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4});
-  transport.Replies.push_back(previous);
-  ASSERT_EQ(exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Ok);
-  std::filesystem::remove(LogFile::Path);
-  transport.Calls.clear();
   transport.WriteStartResults = row.WriteStart;
   transport.ReadStartResults = row.ReadStart;
   transport.WaitResults = row.Waits;
   transport.Replies.push_back(Report({0, 1, 1, 1}));  // must not be taken
 
-  EXPECT_EQ(exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Failed);
+  const DeviceResult<HidReport> result = exchange.Exchange(Second, CommandReadPedalSetting);
 
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.Error().Command, 149);
+  EXPECT_EQ(result.Error().Failure, row.Failure);
   EXPECT_THAT(log.Lines(), ElementsAre(row.LogLine));
   std::vector<std::string> cancels;
   for (const std::string& call : transport.Calls) {
@@ -107,66 +121,49 @@ TEST_P(CommunicateFailure, LogsCancelsReportsAndKeepsThePreviousReply) {
     EXPECT_THAT(cancels, IsEmpty());
   }
   EXPECT_EQ(row.ReadStarted, std::count(transport.Calls.begin(), transport.Calls.end(), "StartRead 4") == 1);
-  EXPECT_EQ(handler.Shown, 1);
-  EXPECT_EQ(handler.Closed, 1);
-  EXPECT_TRUE(std::equal(previous.begin() + 1, previous.end(), exchange.InputPacketBuffer().begin() + 1));
+  // Nothing is tried again.
+  EXPECT_EQ(std::count(transport.Calls.begin(), transport.Calls.end(), "StartWrite 3"), 1);
+  EXPECT_EQ(transport.Replies.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFailurePath, CommunicateFailure, ::testing::ValuesIn(FailureRows),
+INSTANTIATE_TEST_SUITE_P(EveryFailurePath, ExchangeFailing, ::testing::ValuesIn(FailureRows),
                          [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(CommandExchangeTest, SendsCommandLowByteAndLeavesArgumentBytesAsTheyWere) {
+  RequestArguments arguments;
   for (std::size_t i = 0; i < ReportSize; ++i) {
-    exchange.OutputPacketBuffer()[i] = static_cast<std::uint8_t>(0xA0 + i);
+    arguments.Set(i, static_cast<std::uint8_t>(0xA0 + i));
   }
+  HidReport first{};
+  for (std::size_t i = 0; i < ReportSize; ++i) {
+    first[i] = static_cast<std::uint8_t>(0xA0 + i);
+  }
+  first[0] = 0;
+  first[1] = 0x94;
+  transport.Replies.push_back(Report({0, 0x94, 0}));
+  ASSERT_TRUE(exchange.Exchange(Second, CommandWritePedalSetting, arguments));
+  transport.Calls.clear();
   const HidReport reply = Report({0, 0x95, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
   transport.Replies.push_back(reply);
 
-  EXPECT_EQ(exchange.Communicate(0x195), ExchangeResult::Ok);
+  const DeviceResult<HidReport> result = exchange.Exchange(Second, 0x195);
 
-  HidReport expected{};
-  for (std::size_t i = 0; i < ReportSize; ++i) {
-    expected[i] = static_cast<std::uint8_t>(0xA0 + i);
-  }
-  expected[0] = 0;
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, reply);
+  HidReport expected = first;
   expected[1] = 0x95;
-  EXPECT_THAT(transport.Written, ElementsAre(expected));
+  EXPECT_THAT(transport.Written, ElementsAre(first, expected));
   EXPECT_THAT(transport.Calls, ElementsAre("StartWrite 3", "Wait 3000", "StartRead 4", "Wait 3000"));
-  EXPECT_EQ(exchange.InputPacketBuffer(), reply);
-  EXPECT_EQ(handler.Shown + handler.Closed, 0);
 }
 
 TEST_F(CommandExchangeTest, StartsThatCompleteAtOnceAreWaitedForLikePendingOnes) {
   transport.WriteStartResults = {{IoStatus::Done}};
   transport.ReadStartResults = {{IoStatus::Done}};
   transport.Replies.push_back(Report({0, 0x96, 1, 4}));
-  EXPECT_EQ(exchange.Communicate(CommandReadPedalState), ExchangeResult::Ok);
-  EXPECT_EQ(exchange.InputPacketBuffer()[3], 4);
+  const DeviceResult<HidReport> result = exchange.Exchange(Second, CommandReadPedalState);
+  ASSERT_TRUE(result);
+  EXPECT_EQ((*result)[3], 4);
   EXPECT_THAT(transport.Calls, ElementsAre("StartWrite 3", "Wait 3000", "StartRead 4", "Wait 3000"));
-}
-
-TEST_F(CommandExchangeTest, TryOutModeSucceedsWithoutTouchingAnything) {
-  transport.Replies.push_back(Report({0, 0x90, 3, 2, 3, 2}));
-  ASSERT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Ok);
-  exchange.OutputPacketBuffer()[5] = 77;
-  const HidReport output = exchange.OutputPacketBuffer();
-  const HidReport input = exchange.InputPacketBuffer();
-  std::filesystem::remove(LogFile::Path);
-  transport.Calls.clear();
-  transport.WriteStartResults = {{IoStatus::Failed, 31}};
-
-  exchange.SetTryingFunctions(true);
-  for (const std::int32_t command :
-       {CommandReadVersion, CommandReadNumberOfPedals, CommandRestoreInitial, CommandWritePedalSetting,
-        CommandReadPedalSetting, CommandReadPedalState, CommandWriteAdditionalData, CommandReadAdditionalData}) {
-    EXPECT_EQ(exchange.Communicate(command), ExchangeResult::Ok);
-  }
-
-  EXPECT_THAT(transport.Calls, IsEmpty());
-  EXPECT_EQ(exchange.OutputPacketBuffer(), output);
-  EXPECT_EQ(exchange.InputPacketBuffer(), input);
-  EXPECT_FALSE(log.Exists());
-  EXPECT_EQ(handler.Shown + handler.Closed, 0);
 }
 
 struct DumpRow {
@@ -194,7 +191,7 @@ class ReplyDump : public CommandExchangeTest, public ::testing::WithParamInterfa
 
 TEST_P(ReplyDump, WritesOneLineOrNone) {
   transport.Replies.push_back(GetParam().Reply);
-  ASSERT_EQ(exchange.Communicate(GetParam().Command), ExchangeResult::Ok);
+  ASSERT_TRUE(exchange.Exchange(Second, GetParam().Command));
   if (GetParam().Line) {
     EXPECT_THAT(log.Lines(), ElementsAre(*GetParam().Line));
   } else {
@@ -209,14 +206,12 @@ TEST(CommandExchangeLogOff, NothingIsWrittenWhenTheLogIsOff) {
   std::filesystem::remove(LogFile::Path);
   ScriptedTransport transport;
   DeviceTable table(transport);
-  ProcessState state;
-  RecordingFailureHandler handler;
   const DebugLog off(false);
-  CommandExchange exchange(transport, table, state, off, handler);
+  CommandExchange exchange(transport, table, off);
   transport.Replies.push_back(Report({0, 144, 3, 2, 3, 2}));
-  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Ok);
+  EXPECT_TRUE(exchange.Exchange(DeviceSlot{1}, CommandReadVersion));
   transport.WaitResults = {IoStatus::TimedOut};
-  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
+  EXPECT_FALSE(exchange.Exchange(DeviceSlot{1}, CommandReadVersion));
   EXPECT_FALSE(std::filesystem::exists(LogFile::Path));
 }
 

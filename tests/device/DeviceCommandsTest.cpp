@@ -14,7 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 using testing::Report;
 using testing::SimulatedRig;
 
@@ -51,6 +50,19 @@ std::vector<int> Commands(const std::vector<HidReport>& written) {
   return commands;
 }
 
+// The pedal index of each request with the given command, in the order they were sent.
+std::vector<int> PedalsAsked(const std::vector<HidReport>& written, std::uint8_t command) {
+  std::vector<int> pedals;
+  for (const HidReport& report : written) {
+    if (report[1] == command) {
+      pedals.push_back(report[2]);
+    }
+  }
+  return pedals;
+}
+
+constexpr DeviceSlot First = SimulatedRig::First;
+
 struct ReadRow {
   const char* Name;
   std::vector<std::uint8_t> Modes;
@@ -67,58 +79,52 @@ const ReadRow ReadRows[] = {
     {"MorePedalsThanRecords", {1, 1, 1, 1, 9}, 7, 10},
 };
 
-class ReadAllPedals : public ::testing::TestWithParam<ReadRow> {};
+class ReadPedals : public ::testing::TestWithParam<ReadRow> {};
 
-TEST_P(ReadAllPedals, CostsOneExchangePerPedalAndSixInMultipleOutput) {
+TEST_P(ReadPedals, CostsOneExchangePerPedalAndSixInMultipleOutput) {
   SimulatedDeviceState device = DeviceWithModes(GetParam().Modes);
   device.Pedals = GetParam().ClaimedPedals;
   SimulatedRig rig({device});
-  rig.SelectFirst();
-  std::vector<int> described;
-  std::vector<int> selected;
+  rig.FindDevices();
 
-  EXPECT_EQ(rig.commands.ReadAllPedals([&](int p) {
-    described.push_back(p);
-    selected.push_back(rig.state.SelectedPedalNo);
-  }),
-            ExchangeResult::Ok);
+  const auto settings = rig.commands.ReadPedals(First, GetParam().ClaimedPedals);
 
+  ASSERT_TRUE(settings);
   EXPECT_EQ(rig.transport.Written.size(), GetParam().Exchanges);
   const std::size_t read = std::min<std::size_t>(GetParam().Modes.size(), MaxPedals);
   std::vector<int> expected(read);
   std::iota(expected.begin(), expected.end(), 0);
-  EXPECT_EQ(described, expected);
-  EXPECT_EQ(selected, expected);
+  EXPECT_EQ(PedalsAsked(rig.transport.Written, 0x95), expected);
+  ASSERT_EQ(settings->size(), read);
   for (std::size_t p = 0; p < read; ++p) {
-    const PedalSetting& record = rig.state.Pedals[p];
+    const PedalSetting& setting = (*settings)[p];
     const PedalSetting& stored = device.Settings[p];
-    EXPECT_EQ(record.OutputMode, stored.OutputMode) << p;
-    EXPECT_EQ(record.CommonData, stored.CommonData) << p;
-    EXPECT_EQ(record.AdditionalData == stored.AdditionalData, stored.OutputMode == ModeMultipleOutput) << p;
+    EXPECT_EQ(setting.OutputMode, stored.OutputMode) << p;
+    EXPECT_EQ(setting.CommonData, stored.CommonData) << p;
+    EXPECT_EQ(setting.AdditionalData == stored.AdditionalData, stored.OutputMode == ModeMultipleOutput) << p;
   }
   for (const HidReport& request : rig.transport.Written) {
     EXPECT_LT(request[2], MaxPedals);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ReadAllPedals, ::testing::ValuesIn(ReadRows),
+INSTANTIATE_TEST_SUITE_P(Devices, ReadPedals, ::testing::ValuesIn(ReadRows),
                          [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(DeviceCommands, ReadsAMultipleOutputPedalWithItsFiveBlocks) {
   SimulatedRig rig({DeviceWithModes({ModeKeyOutput, ModeMultipleOutput})});
-  rig.SelectFirst();
-  rig.state.Pedals[0].AdditionalData.fill(0x55);
-  ASSERT_EQ(rig.commands.ReadAllPedals({}), ExchangeResult::Ok);
+  rig.FindDevices();
+  const auto settings = rig.commands.ReadPedals(First, 2);
+  ASSERT_TRUE(settings);
   EXPECT_THAT(rig.transport.Written,
               ElementsAre(Request(0x95, {0}), Request(0x95, {1}), Request(0x98, {1, 0}), Request(0x98, {1, 1}),
                           Request(0x98, {1, 2}), Request(0x98, {1, 3}), Request(0x98, {1, 4})));
-  EXPECT_EQ(rig.state.Pedals[0].AdditionalData[62], 0x55);  // a plain pedal's additional data is not read
+  // A plain pedal's additional data is not read: the device holds 224 there.
+  EXPECT_EQ(settings->at(0).AdditionalData[62], 0);
 }
 
 TEST(DeviceCommands, TheLastBlockTakesElevenBytesAndIgnoresTheRestOfTheReply) {
   testing::ScriptedRig rig;
-  rig.state.SelectedTredlix = 1;
-  rig.state.NumberOfPedals[1] = 1;
   rig.transport.Replies.push_back(Request(0x95, {14, ModeMultipleOutput}));
   for (std::uint8_t block = 0; block < 4; ++block) {
     rig.transport.Replies.push_back(Request(0x98, {13}));
@@ -128,23 +134,26 @@ TEST(DeviceCommands, TheLastBlockTakesElevenBytesAndIgnoresTheRestOfTheReply) {
   std::fill(last.begin() + 14, last.end(), 0xEE);
   rig.transport.Replies.push_back(last);
 
-  ASSERT_EQ(rig.commands.ReadAllPedals({}), ExchangeResult::Ok);
+  const auto settings = rig.commands.ReadPedals(DeviceSlot{1}, 1);
 
-  const auto& data = rig.state.Pedals[0].AdditionalData;
+  ASSERT_TRUE(settings);
+  ASSERT_EQ(settings->size(), 1u);
+  const auto& data = settings->front().AdditionalData;
   EXPECT_EQ(data[51], 0);
   EXPECT_TRUE(std::all_of(data.begin() + 52, data.end(), [](std::uint8_t byte) { return byte == 0x44; }));
-  EXPECT_EQ(rig.state.Pedals[1], PedalSetting{});
+  EXPECT_THAT(PedalsAsked(rig.transport.Written, 0x98), ElementsAre(0, 0, 0, 0, 0));
+  EXPECT_EQ(rig.transport.Written.size(), 6u);
 }
 
 TEST(DeviceCommands, WritesAMultipleOutputPedalWithStaleBytesBehindTheLastBlock) {
   SimulatedRig rig({DeviceWithModes({0, 0, 0})});
-  rig.SelectFirst();
-  PedalSetting& record = rig.state.Pedals[2];
+  rig.FindDevices();
+  PedalSetting record;
   record.OutputMode = ModeMultipleOutput;
   for (std::size_t i = 0; i < CommonDataSize; ++i) record.CommonData[i] = static_cast<std::uint8_t>(i + 1);
   for (std::size_t i = 0; i < AdditionalDataSize; ++i) record.AdditionalData[i] = static_cast<std::uint8_t>(i + 100);
 
-  ASSERT_EQ(rig.commands.WritePedal(2), ExchangeResult::Ok);
+  ASSERT_TRUE(rig.commands.WritePedal(First, 2, record));
 
   std::vector<HidReport> expected{Request(0x94, {2, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})};
   for (std::uint8_t block = 0; block < 5; ++block) {
@@ -164,32 +173,29 @@ TEST(DeviceCommands, WritesAMultipleOutputPedalWithStaleBytesBehindTheLastBlock)
 
 TEST(DeviceCommands, WritesAPlainPedalInOneExchange) {
   SimulatedRig rig({DeviceWithModes({0, 0})});
-  rig.SelectFirst();
-  PedalSetting& record = rig.state.Pedals[1];
+  rig.FindDevices();
+  PedalSetting record;
   record.OutputMode = ModeDoubleClick;
   record.CommonData = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   record.AdditionalData.fill(7);
-  ASSERT_EQ(rig.commands.WritePedal(1), ExchangeResult::Ok);
+  ASSERT_TRUE(rig.commands.WritePedal(First, 1, record));
   EXPECT_THAT(rig.transport.Written, ElementsAre(Request(0x94, {1, 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})));
   EXPECT_EQ(rig.bus.Device(0).State().Settings[1].CommonData, record.CommonData);
 }
 
 TEST(DeviceCommands, FactoryResetWritesEachPedalThenRestores) {
   SimulatedRig rig({DeviceWithModes({5, 5})});
-  rig.SelectFirst();
-  for (PedalSetting& record : rig.state.Pedals) {
-    record.OutputMode = ModePointerMove;
-    record.CommonData.fill(0x33);
-  }
-  std::vector<std::uint8_t> modesWhenDescribed;
+  rig.FindDevices();
+  PedalSetting held;
+  held.OutputMode = ModePointerMove;
+  held.CommonData.fill(0x33);
 
-  ASSERT_EQ(rig.commands.FactoryReset([&](int p) {
-    EXPECT_EQ(rig.state.SelectedPedalNo, p);
-    modesWhenDescribed.push_back(rig.state.Pedals[static_cast<std::size_t>(p)].OutputMode);
-  }),
-            ExchangeResult::Ok);
+  const auto written = rig.commands.RestoreFactorySettings(First, {held, held});
 
-  EXPECT_THAT(modesWhenDescribed, ElementsAre(ModeClick, ModeKeyOutput));
+  ASSERT_TRUE(written);
+  ASSERT_EQ(written->size(), 2u);
+  EXPECT_EQ(written->at(0).OutputMode, ModeClick);
+  EXPECT_EQ(written->at(1).OutputMode, ModeKeyOutput);
   const HidReport leftClick =
       Request(0x94, {0, 1, 1, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33});
   const HidReport enter =
@@ -198,7 +204,6 @@ TEST(DeviceCommands, FactoryResetWritesEachPedalThenRestores) {
   restore[1] = 0x92;
   restore[2] = build::RestoreInitialArgument;
   EXPECT_THAT(rig.transport.Written, ElementsAre(leftClick, enter, restore));
-  EXPECT_EQ(rig.state.Pedals[2].OutputMode, ModePointerMove);  // not one of this device's pedals
   EXPECT_EQ(rig.bus.Device(0).State().Settings[1], FactoryPedalSetting(1));
 }
 
@@ -207,17 +212,20 @@ TEST(DeviceCommands, PedalStateIsReplyByteThree) {
     SimulatedDeviceState device;
     device.Pressed = pressed;
     SimulatedRig rig({device});
-    rig.SelectFirst();
-    EXPECT_EQ(rig.commands.ReadPressedPedals(), pressed);
+    rig.FindDevices();
+    const auto read = rig.commands.ReadPressedPedals(First);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, pressed);
   }
 }
 
 TEST(DeviceCommands, BytesACommandDoesNotNameKeepThePreviousRequest) {
   SimulatedRig rig({DeviceWithModes({0})});
-  rig.SelectFirst();
-  rig.state.Pedals[0].CommonData.fill(0x77);
-  ASSERT_EQ(rig.commands.WritePedal(0), ExchangeResult::Ok);
-  ASSERT_TRUE(rig.commands.ReadPressedPedals());
+  rig.FindDevices();
+  PedalSetting record;
+  record.CommonData.fill(0x77);
+  ASSERT_TRUE(rig.commands.WritePedal(First, 0, record));
+  ASSERT_TRUE(rig.commands.ReadPressedPedals(First));
   HidReport expected = rig.transport.Written.front();
   expected[1] = 0x96;
   EXPECT_EQ(rig.transport.Written.back(), expected);
@@ -226,11 +234,10 @@ TEST(DeviceCommands, BytesACommandDoesNotNameKeepThePreviousRequest) {
 class FailingSequence : public ::testing::Test {
  protected:
   FailingSequence() : rig({DeviceWithModes({ModeKeyOutput, ModeMultipleOutput, ModeClick})}) {
-    rig.SelectFirst();
+    rig.FindDevices();
     untouched.OutputMode = 0xEE;
     untouched.CommonData.fill(0xEE);
     untouched.AdditionalData.fill(0xEE);
-    rig.state.Pedals.fill(untouched);
   }
   // The write of the given exchange from now on (1 = the next one) fails.
   void FailFrom(int exchange) {
@@ -243,26 +250,22 @@ class FailingSequence : public ::testing::Test {
 
 TEST_F(FailingSequence, ReadStopsAtTheFailureAndLeavesLaterPedalsUntouched) {
   FailFrom(4);  // the second block of pedal 1
-  std::vector<int> described;
-  EXPECT_EQ(rig.commands.ReadAllPedals([&](int p) { described.push_back(p); }), ExchangeResult::Failed);
-  EXPECT_THAT(described, ElementsAre(0));
-  EXPECT_EQ(rig.state.Pedals[0].CommonData, rig.bus.Device(0).State().Settings[0].CommonData);
-  const PedalSetting& partly = rig.state.Pedals[1];
-  EXPECT_EQ(partly.OutputMode, ModeMultipleOutput);
-  EXPECT_EQ(partly.AdditionalData[12], rig.bus.Device(0).State().Settings[1].AdditionalData[12]);
-  EXPECT_EQ(partly.AdditionalData[13], 0xEE);
-  EXPECT_EQ(rig.state.Pedals[2], untouched);
-  EXPECT_EQ(rig.transport.Written.size(), 4u);
-  EXPECT_EQ(rig.handler.Shown, 1);
+  const auto settings = rig.commands.ReadPedals(First, 3);
+  ASSERT_FALSE(settings);
+  EXPECT_EQ(settings.Error().Command, 0x98);
+  EXPECT_EQ(settings.Error().Failure, ExchangeFailure::WriteNotStarted);
+  EXPECT_THAT(rig.transport.Written,
+              ElementsAre(Request(0x95, {0}), Request(0x95, {1}), Request(0x98, {1, 0}), Request(0x98, {1, 1})));
 }
 
 TEST_F(FailingSequence, AFailedBlockWriteLeavesTheDeviceWithTheNewSettingAndPartlyNewData) {
   PedalSetting record;
   record.OutputMode = ModeMultipleOutput;
   record.AdditionalData.fill(0x42);
-  rig.state.Pedals[1] = record;
   FailFrom(4);  // block 2
-  EXPECT_EQ(rig.commands.WritePedal(1), ExchangeResult::Failed);
+  const auto written = rig.commands.WritePedal(First, 1, record);
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Error().Command, 0x97);
   const PedalSetting& stored = rig.bus.Device(0).State().Settings[1];
   EXPECT_EQ(stored.CommonData, record.CommonData);
   EXPECT_EQ(stored.AdditionalData[25], 0x42);
@@ -272,23 +275,12 @@ TEST_F(FailingSequence, AFailedBlockWriteLeavesTheDeviceWithTheNewSettingAndPart
 
 TEST_F(FailingSequence, AFailedResetWriteSendsNoRestore) {
   FailFrom(2);
-  std::vector<int> described;
-  EXPECT_EQ(rig.commands.FactoryReset([&](int p) { described.push_back(p); }), ExchangeResult::Failed);
-  EXPECT_THAT(described, ElementsAre(0, 1));
+  const auto written = rig.commands.RestoreFactorySettings(First, {untouched, untouched, untouched});
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Error().Command, 0x94);
   EXPECT_EQ(rig.bus.Device(0).State().Settings[0].OutputMode, ModeClick);
-  EXPECT_EQ(rig.state.Pedals[2], untouched);
   EXPECT_THAT(Commands(rig.transport.Written), ElementsAre(0x94, 0x94));
-}
-
-TEST(DeviceCommandsTryOut, SequencesSucceedWithoutADevice) {
-  SimulatedRig rig({});
-  rig.state.SelectedTredlix = 1;
-  rig.state.NumberOfPedals[1] = 3;
-  rig.exchange.SetTryingFunctions(true);
-  EXPECT_EQ(rig.commands.FactoryReset({}), ExchangeResult::Ok);
-  EXPECT_EQ(rig.commands.WritePedal(2), ExchangeResult::Ok);
-  EXPECT_EQ(rig.state.Pedals[1].CommonData[1], 40);
-  EXPECT_THAT(rig.transport.Written, IsEmpty());
+  EXPECT_THAT(PedalsAsked(rig.transport.Written, 0x94), ElementsAre(0, 1));
 }
 
 }  // namespace

@@ -9,20 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "device/ExchangeFailureHandler.h"
 #include "device/HidTransport.h"
 #include "log/DebugLog.h"
 
 namespace tredlix::testing {
-
-// Counts what the window would have been asked to do.
-class RecordingFailureHandler final : public ExchangeFailureHandler {
- public:
-  void ShowCommunicationError() override { ++Shown; }
-  void CloseSettingForms() override { ++Closed; }
-  int Shown = 0;
-  int Closed = 0;
-};
 
 // A transport that plays back scripted results and records every call.
 // Empty result queues mean success; a successful read wait delivers the next reply.

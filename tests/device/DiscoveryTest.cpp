@@ -15,7 +15,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 using testing::SimulatedRig;
 
 const std::string OurId = FormatHardwareId(build::VendorId, build::ProductId, 2);
@@ -74,6 +73,15 @@ TEST(HardwareId, IsUpperCaseHexadecimal) {
   EXPECT_EQ(FormatHardwareId(0x046D, 0xC52B, -1), "HID\\VID_046D&PID_C52B");
 }
 
+// The pedal count of each device found, in slot order.
+std::vector<int> PedalCounts(const DiscoveryResult& result) {
+  std::vector<int> counts;
+  for (const FoundDevice& device : result.Devices) {
+    counts.push_back(device.PedalCount);
+  }
+  return counts;
+}
+
 TEST(Discovery, TakesTheMatchingInterfacesInEnumerationOrder) {
   SimulatedRig rig({{}, {}, {}, {}, {}});
   ListedEnumerator enumerator({{{FormatHardwareId(build::VendorId, build::ProductId, 0), SimulatorBus::DevicePath(0)},
@@ -83,13 +91,15 @@ TEST(Discovery, TakesTheMatchingInterfacesInEnumerationOrder) {
                                 {FormatHardwareId(static_cast<std::uint16_t>(build::VendorId + 1), build::ProductId, 2),
                                  SimulatorBus::DevicePath(4)}},
                                EnumerationEnd::NoMoreItems});
-  const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.log.Log);
+  const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.log.Log);
   EXPECT_EQ(result.Outcome, DiscoveryOutcome::SeveralDevices);
-  EXPECT_EQ(rig.state.NumberOfTredlixes, 2);
-  EXPECT_EQ(rig.table.Path(1), SimulatorBus::DevicePath(1));
-  EXPECT_EQ(rig.table.Path(2), SimulatorBus::DevicePath(3));
-  EXPECT_EQ(rig.table.SerialNumber(1), "");
-  EXPECT_EQ(rig.table.SerialNumber(2), "A0042");
+  ASSERT_EQ(result.Devices.size(), 2u);
+  EXPECT_EQ(result.Devices[0].Slot, DeviceSlot{1});
+  EXPECT_EQ(result.Devices[1].Slot, DeviceSlot{2});
+  EXPECT_EQ(result.Devices[0].Path, SimulatorBus::DevicePath(1));
+  EXPECT_EQ(result.Devices[1].Path, SimulatorBus::DevicePath(3));
+  EXPECT_EQ(result.Devices[0].SerialNumber, "");
+  EXPECT_EQ(result.Devices[1].SerialNumber, "A0042");
   EXPECT_THAT(rig.log.Lines(), Contains("DeviceIDFromRegistry = OTHER"));
 }
 
@@ -117,22 +127,19 @@ TEST_P(Presenting, SaysWhatTheWindowShows) {
     devices.push_back(device);
   }
   SimulatedRig rig(devices);
-  rig.state.NumberOfTredlixes = 9;
+  static_cast<void>(rig.Discover());  // a run before, whose slots are taken again
 
   const DiscoveryResult result = rig.Discover();
 
   EXPECT_EQ(result.Outcome, GetParam().Outcome);
-  EXPECT_EQ(result.PedalCounts, GetParam().PedalCounts);
-  const int count = static_cast<int>(devices.size());
-  EXPECT_EQ(rig.state.NumberOfTredlixes, count);
-  if (count > 0) {
-    const auto last = static_cast<std::size_t>(count);
-    EXPECT_EQ(rig.state.SelectedTredlix, count);  // the last slot, until the user selects
-    EXPECT_EQ(rig.state.VersionNumberMajor[last], 2);
-    EXPECT_EQ(rig.state.VersionNumberMinor[last], 3);
-    EXPECT_EQ(rig.state.VersionNumberRevision[last], devices.back().Pedals);
+  EXPECT_EQ(PedalCounts(result), GetParam().PedalCounts);
+  ASSERT_EQ(result.Devices.size(), devices.size());
+  for (std::size_t k = 0; k < devices.size(); ++k) {
+    const FoundDevice& found = result.Devices[k];
+    EXPECT_EQ(found.Slot, DeviceSlot{static_cast<int>(k) + 1});
+    EXPECT_EQ(found.Version, (FirmwareVersion{2, 3, devices[k].Pedals}));
+    EXPECT_EQ(found.FailedExchanges, 0);
   }
-  EXPECT_EQ(rig.handler.Shown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceCounts, Presenting, ::testing::ValuesIn(PresentRows),
@@ -171,13 +178,12 @@ class EnumerationEnding : public ::testing::TestWithParam<EndingRow> {};
 TEST_P(EnumerationEnding, DecidesWhetherAnythingIsPresented) {
   SimulatedRig rig({SimulatedDeviceState{}});
   ListedEnumerator enumerator({{{OurId, SimulatorBus::DevicePath(0)}}, GetParam().End, GetParam().ErrorCode});
-  const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.log.Log);
+  const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.log.Log);
   EXPECT_EQ(result.Outcome, GetParam().Outcome);
   EXPECT_EQ(rig.log.Lines().back(), GetParam().LogLine);
-  EXPECT_EQ(rig.state.NumberOfTredlixes, 1);  // opened and queried before the listing ended
-  if (GetParam().Outcome == DiscoveryOutcome::EnumerationError) {
-    EXPECT_THAT(result.PedalCounts, IsEmpty());
-  }
+  // Opened and asked before the listing ended.
+  ASSERT_EQ(result.Devices.size(), 1u);
+  EXPECT_EQ(result.Devices[0].FailedExchanges, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EnumerationEnding, ::testing::ValuesIn(EndingRows),
@@ -186,17 +192,21 @@ INSTANTIATE_TEST_SUITE_P(Endings, EnumerationEnding, ::testing::ValuesIn(EndingR
 TEST(Discovery, ADeviceThatCannotBeOpenedIsStillListedWithNoFigures) {
   SimulatedRig rig({});
   ListedEnumerator enumerator({{{OurId, "/dev/hidraw9"}}, EnumerationEnd::NoMoreItems});
-  const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.log.Log);
+  const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.log.Log);
   EXPECT_EQ(result.Outcome, DiscoveryOutcome::OneDevice);
-  EXPECT_THAT(result.PedalCounts, ElementsAre(0));
+  EXPECT_THAT(PedalCounts(result), ElementsAre(0));
   EXPECT_THAT(rig.log.Lines(), ElementsAre("DeviceIDFromRegistry = " + OurId,
                                            "Error at WriteHandle[1] = CreateFile(...). ErrorStatus = 2",
                                            "Error at ReadHandle[1] = CreateFile(...). ErrorStatus = 2",
                                            "Error at WriteFile(...) for Command 144 / ErrorStatus = 6",
                                            "Error at WriteFile(...) for Command 145 / ErrorStatus = 6",
                                            "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"));
-  EXPECT_EQ(rig.handler.Shown, 2);
-  EXPECT_EQ(rig.table.WriteHandle(1), InvalidDeviceHandle);
+  const FoundDevice& found = result.Devices.at(0);
+  EXPECT_EQ(found.FailedExchanges, 2);
+  EXPECT_EQ(found.Version, FirmwareVersion{});
+  EXPECT_FALSE(found.AccessDenied);
+  EXPECT_EQ(found.Path, "/dev/hidraw9");
+  EXPECT_EQ(rig.table.WriteHandle(DeviceSlot{1}), InvalidDeviceHandle);
 }
 
 TEST(Discovery, ADeadDeviceDoesNotInheritTheFiguresOfTheOneBeforeIt) {
@@ -206,24 +216,26 @@ TEST(Discovery, ADeadDeviceDoesNotInheritTheFiguresOfTheOneBeforeIt) {
   dead.Unresponsive = true;
   SimulatedRig rig({live, dead});
   const DiscoveryResult result = rig.Discover();
-  EXPECT_EQ(rig.state.VersionNumberMajor[1], 2);
-  EXPECT_EQ(rig.state.NumberOfPedals[1], 4);
-  EXPECT_EQ(rig.state.VersionNumberMajor[2], 0);
-  EXPECT_EQ(rig.state.VersionNumberMinor[2], 0);
-  EXPECT_EQ(rig.state.VersionNumberRevision[2], 0);
-  EXPECT_EQ(rig.state.NumberOfPedals[2], 0);
-  EXPECT_EQ(result.PedalCounts.at(1), 0);
-  EXPECT_EQ(CheckDevice(rig.state.VersionNumberMajor[2], rig.state.NumberOfPedals[2], Language::Japanese).Acceptance,
-            DeviceAcceptance::RefusedGeneration0);
+  ASSERT_EQ(result.Devices.size(), 2u);
+  EXPECT_EQ(result.Devices[0].Version.Major, 2);
+  EXPECT_EQ(result.Devices[0].PedalCount, 4);
+  const FoundDevice& second = result.Devices[1];
+  EXPECT_EQ(second.Version.Major, 0);
+  EXPECT_EQ(second.Version.Minor, 0);
+  EXPECT_EQ(second.Version.Revision, 0);
+  EXPECT_EQ(second.PedalCount, 0);
+  EXPECT_EQ(second.FailedExchanges, 2);
+  EXPECT_EQ(
+      CheckDevice(second.Version.Major, static_cast<std::uint8_t>(second.PedalCount), Language::Japanese).Acceptance,
+      DeviceAcceptance::RefusedGeneration0);
 }
 
 TEST(Discovery, StopsTakingDevicesAtTheLastSlot) {
   SimulatedRig rig(std::vector<SimulatedDeviceState>(HighestDeviceSlot + 3));
   const DiscoveryResult result = rig.Discover();
-  EXPECT_EQ(rig.state.NumberOfTredlixes, HighestDeviceSlot);
-  EXPECT_EQ(rig.state.SelectedTredlix, HighestDeviceSlot);
-  EXPECT_EQ(result.PedalCounts.size(), static_cast<std::size_t>(HighestDeviceSlot));
-  EXPECT_EQ(result.PedalCounts.back(), 3);
+  ASSERT_EQ(result.Devices.size(), static_cast<std::size_t>(HighestDeviceSlot));
+  EXPECT_EQ(result.Devices.back().Slot, DeviceSlot{HighestDeviceSlot});
+  EXPECT_EQ(result.Devices.back().PedalCount, 3);
   EXPECT_THAT(rig.log.Lines(),
               Contains("All 127 device slots are taken; " + SimulatorBus::DevicePath(129) + " is left out"));
   EXPECT_EQ(rig.bus.OpenHandleCount(), 2 * HighestDeviceSlot);
@@ -233,14 +245,12 @@ TEST(Discovery, StopsTakingDevicesAtTheLastSlot) {
 TEST(Discovery, ClosesTheHandlesOfTheRunBeforeAndAtTheEnd) {
   SimulatorBus bus({{}, {}, {}});
   {
-    testing::RecordingFailureHandler handler;
-    ProcessState state;
     const DebugLog off;
     DeviceTable table(bus);
-    CommandExchange exchange(bus, table, state, off, handler);
-    DeviceCommands commands(exchange, state);
-    static_cast<void>(RunDiscovery(bus, table, commands, state, off));
-    static_cast<void>(RunDiscovery(bus, table, commands, state, off));
+    CommandExchange exchange(bus, table, off);
+    DeviceCommands commands(exchange);
+    static_cast<void>(RunDiscovery(bus, table, commands, off));
+    static_cast<void>(RunDiscovery(bus, table, commands, off));
     EXPECT_EQ(bus.OpenHandleCount(), 6);
   }
   EXPECT_EQ(bus.OpenHandleCount(), 0);
@@ -252,9 +262,11 @@ TEST(Discovery, TellsARefusedPermissionApartFromOtherFailures) {
   rig.transport.OpenFailures["/dev/hidraw5"] = {InvalidDeviceHandle, 2, false};
   rig.transport.WaitResults.assign(8, IoStatus::TimedOut);
   ListedEnumerator enumerator({{{OurId, "/dev/hidraw3"}, {OurId, "/dev/hidraw5"}}, EnumerationEnd::NoMoreItems});
-  static_cast<void>(RunDiscovery(enumerator, rig.table, rig.commands, rig.state, rig.off));
-  EXPECT_TRUE(rig.table.AccessDenied(1));
-  EXPECT_FALSE(rig.table.AccessDenied(2));
+  const DiscoveryResult result = RunDiscovery(enumerator, rig.table, rig.commands, rig.off);
+  ASSERT_EQ(result.Devices.size(), 2u);
+  EXPECT_TRUE(result.Devices[0].AccessDenied);
+  EXPECT_FALSE(result.Devices[1].AccessDenied);
+  EXPECT_EQ(result.Devices[0].Path, "/dev/hidraw3");
 }
 
 }  // namespace

@@ -46,30 +46,29 @@ class HidapiTransportTest : public ::testing::Test {
     node.Answer = [](const std::vector<std::uint8_t>& request) -> std::optional<Payload> {
       return Payload{request[1], 3, 2, 3, 2};
     };
-    table.Open(1, Path);
-    state.SelectedTredlix = 1;
+    table.Open(First, Path);
   }
 
   static inline const std::string Path = "/dev/hidraw7";
+  static constexpr DeviceSlot First{1};
   LogFile log;
   FakeHidApi api;
   FakeNode& node = api.Nodes[Path];
   HidapiTransport transport{api, log.Log};
   DeviceTable table{transport};
-  ProcessState state;
-  testing::RecordingFailureHandler handler;
-  CommandExchange exchange{transport, table, state, log.Log, handler};
+  CommandExchange exchange{transport, table, log.Log};
 };
 
 TEST_F(HidapiTransportTest, SendsReportIdZeroAndPutsThePayloadBehindIt) {
-  exchange.OutputPacketBuffer()[16] = 0x66;
-  ASSERT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Ok);
+  const DeviceResult<HidReport> reply =
+      exchange.Exchange(First, CommandReadVersion, RequestArguments().Set(16, std::uint8_t{0x66}));
+  ASSERT_TRUE(reply);
   ASSERT_EQ(node.Written.size(), 1u);
   EXPECT_EQ(node.Written[0].size(), ReportSize);
   EXPECT_EQ(node.Written[0][0], 0);
   EXPECT_EQ(node.Written[0][1], 0x90);
   EXPECT_EQ(node.Written[0][16], 0x66);
-  EXPECT_EQ(exchange.InputPacketBuffer(), testing::Report({0, 0x90, 3, 2, 3, 2}));
+  EXPECT_EQ(*reply, testing::Report({0, 0x90, 3, 2, 3, 2}));
 }
 
 TEST_F(HidapiTransportTest, ReportsLeftInTheQueueAreDroppedBeforeTheNextCommand) {
@@ -78,22 +77,23 @@ TEST_F(HidapiTransportTest, ReportsLeftInTheQueueAreDroppedBeforeTheNextCommand)
     node.Deliver(Payload{0x95, 14, 9});
     node.Deliver(Payload{0x96, 1, 1});
   }
-  ASSERT_EQ(exchange.Communicate(CommandReadNumberOfPedals), ExchangeResult::Ok);
-  EXPECT_EQ(exchange.InputPacketBuffer()[1], 0x91);
+  const DeviceResult<HidReport> reply = exchange.Exchange(First, CommandReadNumberOfPedals);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ((*reply)[1], 0x91);
 }
 
 TEST_F(HidapiTransportTest, ADeviceThatStaysSilentTimesOut) {
   node.Answer = nullptr;
-  EXPECT_EQ(exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Failed);
+  EXPECT_FALSE(exchange.Exchange(First, CommandReadPedalSetting));
   EXPECT_THAT(log.Lines(), ElementsAre("WAIT_TIMEOUT at ReadFile(...) for Command 149"));
 }
 
 TEST_F(HidapiTransportTest, FailedCallsAreLoggedWithHidapisText) {
   node.WriteErrno = EPIPE;
-  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
+  EXPECT_FALSE(exchange.Exchange(First, CommandReadVersion));
   node.WriteErrno = 0;
   node.ReadErrno = EIO;
-  EXPECT_EQ(exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
+  EXPECT_FALSE(exchange.Exchange(First, CommandReadVersion));
   EXPECT_THAT(log.Lines(), ElementsAre("hid_write on /dev/hidraw7 failed: Broken pipe / errno = 32",
                                        "Undefined Error at WriteFile(...) for Command 144",
                                        "hid_read_timeout on /dev/hidraw7 failed: I/O error / errno = 5",
@@ -101,7 +101,7 @@ TEST_F(HidapiTransportTest, FailedCallsAreLoggedWithHidapisText) {
 }
 
 TEST_F(HidapiTransportTest, AWriteHeldByTheKernelIsAbandonedAndItsHandleWaitsForIt) {
-  const DeviceHandle write = table.WriteHandle(1);
+  const DeviceHandle write = table.WriteHandle(First);
   const HidReport first = testing::Report({0, 0x96});
   node.HoldWrites = true;
   ASSERT_EQ(transport.StartWrite(write, first).Status, IoStatus::Pending);
@@ -126,7 +126,7 @@ TEST_F(HidapiTransportTest, AWriteHeldByTheKernelIsAbandonedAndItsHandleWaitsFor
 TEST_F(HidapiTransportTest, HandlesServeOnlyTheirOwnHalf) {
   HidReport report{};
   for (const IoStart started :
-       {transport.StartWrite(table.ReadHandle(1), report), transport.StartRead(table.WriteHandle(1), report),
+       {transport.StartWrite(table.ReadHandle(First), report), transport.StartRead(table.WriteHandle(First), report),
         transport.StartWrite(InvalidDeviceHandle, report)}) {
     EXPECT_EQ(started.Status, IoStatus::Failed);
     EXPECT_EQ(started.ErrorCode, static_cast<SystemErrorCode>(EBADF));

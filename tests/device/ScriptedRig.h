@@ -5,7 +5,6 @@
 #include "device/DeviceCommands.h"
 #include "device/DeviceTable.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 
 namespace tredlix::testing {
 
@@ -13,11 +12,9 @@ namespace tredlix::testing {
 struct ScriptedRig {
   ScriptedTransport transport;
   DeviceTable table{transport};
-  ProcessState state;
-  RecordingFailureHandler handler;
   const DebugLog off{};
-  CommandExchange exchange{transport, table, state, off, handler};
-  DeviceCommands commands{exchange, state};
+  CommandExchange exchange{transport, table, off};
+  DeviceCommands commands{exchange};
 };
 
 }  // namespace tredlix::testing

@@ -18,23 +18,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One program's view: its devices found and the first selected.
+constexpr DeviceSlot First{1};
+
+// One program's view: its devices found, working with the first.
 struct Program {
   explicit Program(const fs::path& file) {
     DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
     EXPECT_TRUE(opened.Backend) << opened.Error.English;
-    link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
-    static_cast<void>(link->RunDiscovery());
-    state.SelectedTredlix = 1;
+    link = std::make_unique<DeviceLink>(std::move(opened.Backend), DebugLog());
+    found = link->RunDiscovery();
   }
-  ExchangeResult Write(int pedal, const PedalSetting& setting) {
-    state.Pedals.at(static_cast<std::size_t>(pedal)) = setting;
-    return link->Commands().WritePedal(pedal);
+  DeviceResult<void> Write(int pedal, const PedalSetting& setting) {
+    return link->Commands().WritePedal(First, pedal, setting);
+  }
+  // Every pedal the first device said it has when it was found.
+  DeviceResult<std::vector<PedalSetting>> ReadPedals() {
+    return link->Commands().ReadPedals(First, found.Devices.at(0).PedalCount);
   }
 
-  ProcessState state;
-  testing::RecordingFailureHandler handler;
   std::unique_ptr<DeviceLink> link;
+  DiscoveryResult found;
 };
 
 PedalSetting Wheel() {
@@ -61,19 +64,18 @@ void EditFile(const fs::path& file, const std::function<void(std::vector<Simulat
 }
 
 const SharingRow SharingRows[] = {
-    {"ReadSeesTheOthersWrite",
-     [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
+    {"ReadSeesTheOthersWrite", [](const fs::path& file) { ASSERT_TRUE(Program(file).Write(1, Wheel())); },
      [](Program& window, const fs::path&) {
-       ASSERT_EQ(window.link->Commands().ReadAllPedals({}), ExchangeResult::Ok);
-       EXPECT_EQ(window.state.Pedals[1], Wheel());
+       const auto pedals = window.ReadPedals();
+       ASSERT_TRUE(pedals);
+       EXPECT_EQ(pedals->at(1), Wheel());
      }},
-    {"WriteKeepsTheOthersWrite",
-     [](const fs::path& file) { ASSERT_EQ(Program(file).Write(1, Wheel()), ExchangeResult::Ok); },
+    {"WriteKeepsTheOthersWrite", [](const fs::path& file) { ASSERT_TRUE(Program(file).Write(1, Wheel())); },
      [](Program& window, const fs::path& file) {
        PedalSetting rightClick;
        rightClick.OutputMode = ModeClick;
        rightClick.CommonData[0] = 2;
-       ASSERT_EQ(window.Write(0, rightClick), ExchangeResult::Ok);
+       ASSERT_TRUE(window.Write(0, rightClick));
        const SimulatorStateLoad saved = LoadSimulatorState(file);
        ASSERT_TRUE(saved.Devices) << testing::ProblemText(saved.Problem);
        EXPECT_EQ(saved.Devices->at(0).Settings[0], rightClick);
@@ -81,29 +83,36 @@ const SharingRow SharingRows[] = {
      }},
     {"PressedPedalsEditedByHandAreSeen",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices[0].Pressed = 5; }); },
-     [](Program& window, const fs::path&) { EXPECT_EQ(window.link->Commands().ReadPressedPedals(), 5); }},
+     [](Program& window, const fs::path&) {
+       const auto pressed = window.link->Commands().ReadPressedPedals(First);
+       ASSERT_TRUE(pressed);
+       EXPECT_EQ(*pressed, 5);
+     }},
     {"ADeviceTakenOutOfTheFileIsGone",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.clear(); }); },
      [](Program& window, const fs::path&) {
-       EXPECT_EQ(window.link->Commands().ReadPressedPedals(), std::nullopt);
-       EXPECT_EQ(window.handler.Shown, 1);
+       const auto pressed = window.link->Commands().ReadPressedPedals(First);
+       ASSERT_FALSE(pressed);
+       EXPECT_EQ(pressed.Error().Command, 0x96);
      }},
     {"AChangeTheFileCannotKeepFailsLikeTheUsb", [](const fs::path&) {},
      [](Program& window, const fs::path&) {
        {
          const testing::FileSizeLimit full(64);
-         EXPECT_EQ(window.Write(1, Wheel()), ExchangeResult::Failed);
+         const auto written = window.Write(1, Wheel());
+         ASSERT_FALSE(written);
+         EXPECT_EQ(written.Error().Command, 0x94);
        }
-       EXPECT_EQ(window.handler.Shown, 1);
-       EXPECT_EQ(window.handler.Closed, 1);
-       ASSERT_EQ(window.link->Commands().ReadAllPedals({}), ExchangeResult::Ok);
-       EXPECT_EQ(window.state.Pedals[1], FactoryPedalSetting(1));
+       const auto pedals = window.ReadPedals();
+       ASSERT_TRUE(pedals);
+       EXPECT_EQ(pedals->at(1), FactoryPedalSetting(1));
      }},
     {"ADeviceAddedToTheFileIsFound",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices.emplace_back(); }); },
      [](Program& window, const fs::path&) {
-       EXPECT_EQ(window.link->RunDiscovery().Outcome, DiscoveryOutcome::SeveralDevices);
-       EXPECT_EQ(window.state.NumberOfTredlixes, 2);
+       const DiscoveryResult again = window.link->RunDiscovery();
+       EXPECT_EQ(again.Outcome, DiscoveryOutcome::SeveralDevices);
+       EXPECT_EQ(again.Devices.size(), 2u);
      }},
 };
 

@@ -16,24 +16,24 @@ namespace tredlix::testing {
 struct SimulatedRig {
   explicit SimulatedRig(std::vector<SimulatedDeviceState> devices) : bus(std::move(devices)) {}
 
-  DiscoveryResult Discover() { return RunDiscovery(bus, table, commands, state, log.Log); }
+  DiscoveryResult Discover() { return RunDiscovery(bus, table, commands, log.Log); }
 
-  // Finds the devices and selects the first one, with the records and request log fresh.
-  void SelectFirst() {
+  // Finds the devices, then starts the request log and the debug log afresh.
+  void FindDevices() {
     static_cast<void>(Discover());
-    state.SelectedTredlix = 1;
     transport.Written.clear();
     std::filesystem::remove(LogFile::Path);
   }
 
+  // Where discovery puts the first simulated device.
+  static constexpr DeviceSlot First{1};
+
   SimulatorBus bus;
   RecordingTransport transport{bus};
   DeviceTable table{transport};
-  ProcessState state;
-  RecordingFailureHandler handler;
   LogFile log;
-  CommandExchange exchange{transport, table, state, log.Log, handler};
-  DeviceCommands commands{exchange, state};
+  CommandExchange exchange{transport, table, log.Log};
+  DeviceCommands commands{exchange};
 };
 
 }  // namespace tredlix::testing

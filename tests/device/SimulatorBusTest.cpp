@@ -92,12 +92,12 @@ TEST(SimulatorBus, AHandleStaysWithItsDeviceWhenAnotherIsUnplugged) {
 struct FaultRow {
   const char* Name;
   InjectedFault Fault;
-  std::vector<ExchangeResult> Results;  // per exchange
-  std::string LogLine;                  // of the first failure
+  std::vector<bool> Answered;  // per exchange
+  std::string LogLine;         // of the first failure
 };
 
-constexpr ExchangeResult Ok = ExchangeResult::Ok;
-constexpr ExchangeResult Failed = ExchangeResult::Failed;
+constexpr bool Ok = true;
+constexpr bool Failed = false;
 
 const FaultRow FaultRows[] = {
     {"WriteStartFromTheSecond",
@@ -130,14 +130,13 @@ class SimulatorFault : public ::testing::TestWithParam<FaultRow> {};
 
 TEST_P(SimulatorFault, HitsTheExchangesFromTheGivenOneOn) {
   SimulatedRig rig({SimulatedDeviceState{}});
-  rig.table.Open(1, SimulatorBus::DevicePath(0));
-  rig.state.SelectedTredlix = 1;
+  rig.table.Open(SimulatedRig::First, SimulatorBus::DevicePath(0));
   rig.bus.InjectFault(0, GetParam().Fault);
-  std::vector<ExchangeResult> results;
+  std::vector<bool> answered;
   for (int i = 0; i < 3; ++i) {
-    results.push_back(rig.exchange.Communicate(CommandReadPedalState));
+    answered.push_back(rig.exchange.Exchange(SimulatedRig::First, CommandReadPedalState).Ok());
   }
-  EXPECT_EQ(results, GetParam().Results);
+  EXPECT_EQ(answered, GetParam().Answered);
   ASSERT_FALSE(rig.log.Lines().empty());
   EXPECT_EQ(rig.log.Lines().front(), GetParam().LogLine);
   EXPECT_EQ(rig.bus.ExchangeCount(0), 3);
@@ -154,10 +153,8 @@ namespace {
 
 class SimulatorExchange : public ::testing::Test {
  protected:
-  SimulatorExchange() {
-    rig.table.Open(1, SimulatorBus::DevicePath(0));
-    rig.state.SelectedTredlix = 1;
-  }
+  SimulatorExchange() { rig.table.Open(First, SimulatorBus::DevicePath(0)); }
+  static constexpr DeviceSlot First = testing::SimulatedRig::First;
   testing::SimulatedRig rig{{SimulatedDeviceState{}}};
 };
 
@@ -165,27 +162,28 @@ TEST_F(SimulatorExchange, AnUnresponsiveDeviceTimesOutOnTheReadAtOnce) {
   SimulatedDeviceState dead;
   dead.Unresponsive = true;
   testing::SimulatedRig deadRig({dead});
-  deadRig.table.Open(1, SimulatorBus::DevicePath(0));
-  deadRig.state.SelectedTredlix = 1;
-  EXPECT_EQ(deadRig.exchange.Communicate(CommandReadPedalSetting), ExchangeResult::Failed);
+  deadRig.table.Open(First, SimulatorBus::DevicePath(0));
+  const DeviceResult<HidReport> reply = deadRig.exchange.Exchange(First, CommandReadPedalSetting);
+  ASSERT_FALSE(reply);
+  EXPECT_EQ(reply.Error().Command, 149);
+  EXPECT_EQ(reply.Error().Failure, ExchangeFailure::ReadTimedOut);
   EXPECT_THAT(deadRig.log.Lines(), ElementsAre("WAIT_TIMEOUT at ReadFile(...) for Command 149"));
-  EXPECT_EQ(deadRig.handler.Shown, 1);
 }
 
 TEST_F(SimulatorExchange, AReplyLeftUnreadIsNeverTakenForTheNextCommand) {
   rig.bus.InjectFault(0, {.Stage = ExchangeStage::ReadWait, .Outcome = IoStatus::TimedOut});
-  ASSERT_EQ(rig.exchange.Communicate(CommandReadVersion), ExchangeResult::Failed);
+  ASSERT_FALSE(rig.exchange.Exchange(First, CommandReadVersion));
   rig.bus.ClearFaults();
-  ASSERT_EQ(rig.exchange.Communicate(CommandReadNumberOfPedals), ExchangeResult::Ok);
-  EXPECT_EQ(rig.exchange.InputPacketBuffer()[1], CommandReadNumberOfPedals);
-  EXPECT_EQ(rig.exchange.InputPacketBuffer()[3], 3);
+  const DeviceResult<HidReport> reply = rig.exchange.Exchange(First, CommandReadNumberOfPedals);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ((*reply)[1], CommandReadNumberOfPedals);
+  EXPECT_EQ((*reply)[3], 3);
 }
 
 TEST_F(SimulatorExchange, AWriteThatTimedOutNeverReachedTheDevice) {
   rig.bus.InjectFault(0, {.Stage = ExchangeStage::WriteWait, .Outcome = IoStatus::TimedOut});
-  rig.exchange.OutputPacketBuffer()[2] = 0;
-  rig.exchange.OutputPacketBuffer()[3] = ModePointerMove;
-  EXPECT_EQ(rig.exchange.Communicate(CommandWritePedalSetting), ExchangeResult::Failed);
+  EXPECT_FALSE(rig.exchange.Exchange(First, CommandWritePedalSetting,
+                                     RequestArguments().Set(2, std::uint8_t{0}).Set(3, ModePointerMove)));
   EXPECT_EQ(rig.bus.Device(0).State().Settings[0], FactoryPedalSetting(0));
 }
 

@@ -187,12 +187,11 @@ TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
 // A state file in the test's working folder, and a device link over it.
 class StateFileRun : public ::testing::Test {
  protected:
-  // One run of the tool: open the backend, find the devices, select the first.
+  // One run of the tool: open the backend and find the devices.
   std::unique_ptr<DeviceLink> Run(DeviceBackendResult opened) {
     EXPECT_TRUE(opened.Backend) << opened.Error.English;
-    auto link = std::make_unique<DeviceLink>(std::move(opened.Backend), state, DebugLog(), handler);
-    static_cast<void>(link->RunDiscovery());
-    state.SelectedTredlix = 1;
+    auto link = std::make_unique<DeviceLink>(std::move(opened.Backend), DebugLog());
+    found = link->RunDiscovery();
     return link;
   }
 
@@ -203,8 +202,9 @@ class StateFileRun : public ::testing::Test {
 
   const std::filesystem::path folder = std::filesystem::current_path() / "state";
   const std::filesystem::path file = folder / "devices.json";
-  ProcessState state;
-  testing::RecordingFailureHandler handler;
+  static constexpr DeviceSlot First{1};
+  // What the last run found.
+  DiscoveryResult found;
 };
 
 TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
@@ -217,16 +217,19 @@ TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
   }
   {
     auto link = Run(OpenSimulatorBackend(file, DebugLog()));
-    state.Pedals[1] = written;
-    ASSERT_EQ(link->Commands().WritePedal(1), ExchangeResult::Ok);
+    ASSERT_TRUE(link->Commands().WritePedal(First, 1, written));
   }
-  state = ProcessState{};
+  std::vector<PedalSetting> read;
   {
     auto link = Run(OpenSimulatorBackend(file, DebugLog()));
-    ASSERT_EQ(link->Commands().ReadAllPedals({}), ExchangeResult::Ok);
+    ASSERT_EQ(found.Devices.size(), 1u);
+    auto pedals = link->Commands().ReadPedals(First, found.Devices[0].PedalCount);
+    ASSERT_TRUE(pedals);
+    read = *pedals;
   }
-  EXPECT_EQ(state.Pedals[1], written);
-  EXPECT_EQ(state.Pedals[0], FactoryPedalSetting(0));
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[1], written);
+  EXPECT_EQ(read[0], FactoryPedalSetting(0));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
@@ -248,9 +251,9 @@ TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
   SetVariable(SimulatorVariable, "");
   {
     auto link = Run(std::move(opened));
-    EXPECT_EQ(state.NumberOfTredlixes, 1);
-    EXPECT_EQ(state.NumberOfPedals[1], 2);
-    ASSERT_EQ(link->Commands().FactoryReset({}), ExchangeResult::Ok);
+    ASSERT_EQ(found.Devices.size(), 1u);
+    EXPECT_EQ(found.Devices[0].PedalCount, 2);
+    ASSERT_TRUE(link->Commands().RestoreFactorySettings(First, std::vector<PedalSetting>(2)));
   }
   const SimulatorStateLoad after = LoadSimulatorState(japanese);
   ASSERT_TRUE(after.Devices) << testing::ProblemText(after.Problem);

@@ -11,17 +11,20 @@
 
 namespace tredlix::testing {
 
-// An advanced dialog over pedal 1's record; helpers play the user by object name.
+// An advanced dialog over pedal 1's setting; helpers play the user by object name.
 class AdvancedDialogFixture : public DialogFixture {
  public:
-  // A new dialog loaded from this record, as the main window makes one.
-  AdvancedSettingDialog& Open(const PedalSetting& setting) {
-    Record() = setting;
-    state.AdvancedSettingExisting.at(Pedal) = false;
-    dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{state, prompts, log});
-    EXPECT_TRUE(dialog->Load());
+  // A new dialog loaded from this setting, as the main window makes one. By value: the setting
+  // may be the one of the dialog this replaces.
+  AdvancedSettingDialog& Open(PedalSetting setting, AdvancedLoad how = AdvancedLoad::FromRecord) {
+    dialog = std::make_unique<AdvancedSettingDialog>(Context());
+    EXPECT_TRUE(dialog->Load(setting, pedal, how));
     return *dialog;
   }
+  // The same dialog loaded again, as the main window shows a kept one.
+  bool LoadAgain(PedalSetting setting, AdvancedLoad how) { return dialog->Load(setting, pedal, how); }
+  // The setting as loaded, or as written.
+  const PedalSetting& Setting() const { return dialog->Setting(); }
 
   template <class T = QWidget>
   T& Get(const char* name) const {
@@ -43,7 +46,7 @@ class AdvancedDialogFixture : public DialogFixture {
   void Click(const char* name) const { Get<QAbstractButton>(name).click(); }
   bool Checked(const char* name) const { return Get<QAbstractButton>(name).isChecked(); }
   void ShowTab(int index) const { Tabs().setCurrentIndex(index); }
-  // Writes the tab on display into the record.
+  // Writes the tab on display into the setting.
   void Write() const {
     EXPECT_TRUE(WriteButton().isEnabled());
     WriteButton().click();

@@ -49,19 +49,14 @@ TEST_F(AdvancedDialog, OpensOnTheTabOfTheRecordsMode) {
     SCOPED_TRACE(int(mode));
     Open(MakeRecord(mode, {1, 4, 15, 1, 4}));
     EXPECT_EQ(Tabs().currentIndex(), tabOfMode[mode]);
-    EXPECT_TRUE(state.AdvancedSettingExisting.at(Pedal));
   }
 }
 
 TEST_F(AdvancedDialog, CaptionNamesThePedalAndTheDeviceWhenSeveralAreListed) {
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("高度設定  左ペダル"));
-  state.NumberOfTredlixes = 2;
-  state.SelectedTredlix = 2;
-  state.NumberOfPedals.at(2) = 4;
-  state.SelectedPedalNo = 3;
-  dialog = std::make_unique<AdvancedSettingDialog>(DialogContext{state, prompts, log});
-  ASSERT_TRUE(dialog->Load());
+  pedal = EditedPedal{3, 4, 2};
+  Open(PedalSetting{});
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("高度設定 No.2  左端ペダル"));
 }
 
@@ -79,7 +74,7 @@ TEST_F(AdvancedDialog, ModeAboveTenShowsEveryDefaultAndLeavesTheRecord) {
   EXPECT_TRUE(Checked("OAC_checkboxReleasing"));
   EXPECT_EQ(Chosen("OAC_listboxKeysPushing"), QStringLiteral("(UsageID:53) 半角/全角"));
   EXPECT_EQ(Chosen("OAC_listboxKeysReleasing"), QStringLiteral("(UsageID:53) 半角/全角"));
-  EXPECT_EQ(Record(), unknown);
+  EXPECT_EQ(Setting(), unknown);
 }
 
 TEST_F(AdvancedDialog, KeyListsHoldTheirCodesWithTheirEntryTexts) {
@@ -106,28 +101,28 @@ TEST_F(AdvancedDialog, KeptDialogShowsWhatTheUserLeftWithoutLoadingAgain) {
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
   Choose("KO_listboxKeys", QStringLiteral("(UsageID:5) b"));
   Click("buttonCancel");
-  EXPECT_FALSE(state.SettingEnabled);
-  EXPECT_EQ(Record(), MakeRecord(ModeKeyOutput, {0, 40}));
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(Setting(), MakeRecord(ModeKeyOutput, {0, 40}));
 
-  Record() = MakeRecord(ModeClick, {2});
-  ASSERT_TRUE(dialog->Load());
+  ASSERT_TRUE(LoadAgain(MakeRecord(ModeClick, {2}), AdvancedLoad::AsLeft));
   EXPECT_EQ(Tabs().currentIndex(), 0);
   EXPECT_EQ(Chosen("KO_listboxKeys"), QStringLiteral("(UsageID:5) b"));
-  EXPECT_EQ(Record(), MakeRecord(ModeClick, {2}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeClick, {2}));
 
-  // A settings file read into the pedal makes the kept dialog load the record again.
-  state.SettingByTextFile = true;
-  ASSERT_TRUE(dialog->Load());
+  // A settings file read into the pedal makes the kept dialog load the setting again.
+  ASSERT_TRUE(LoadAgain(MakeRecord(ModeClick, {2}), AdvancedLoad::FromSettingsFile));
   EXPECT_EQ(Tabs().currentIndex(), 1);
   EXPECT_TRUE(Checked("C_radiobuttonRightClick"));
   EXPECT_EQ(Chosen("KO_listboxKeys"), QStringLiteral("(UsageID:4) a"));
 }
 
 TEST_F(AdvancedDialog, SettingsFileMessageComesOnceWhenShown) {
-  state.SettingByTextFile = true;
-  Open(MakeRecord(ModeKeyOutput, {0, 40}));
+  Open(MakeRecord(ModeKeyOutput, {0, 40}), AdvancedLoad::FromSettingsFile);
   prompts.AnswerMessage();
-  for (int showing = 0; showing < 2; ++showing) {
+  for (int showing = 0; showing < 3; ++showing) {
+    if (showing == 2) {  // kept, as the window shows it next
+      ASSERT_TRUE(LoadAgain(Setting(), AdvancedLoad::AsLeft));
+    }
     dialog->show();
     QCoreApplication::sendPostedEvents();
     dialog->hide();
@@ -141,13 +136,12 @@ TEST_F(AdvancedDialog, SettingsFileMessageComesOnceWhenShown) {
                            "変更しない場合は[キャンセル]ボタンをクリックして下さい。"));
   EXPECT_EQ(shown.Caption, QStringLiteral("ZORVEK Tredlix"));
   EXPECT_EQ(shown.Icon, PromptIcon::Information);
-  EXPECT_FALSE(state.SettingByTextFile);
 }
 
 TEST_F(AdvancedDialog, WriteEncodesOnlyTheTabOnDisplay) {
   PedalSetting multiple = MakeRecord(ModeMultipleOutput, {3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0x5A);
   Open(multiple);
-  const PedalSetting loaded = Record();
+  const PedalSetting loaded = Setting();
   ShowTab(0);
   Choose("KO_listboxKeys", QStringLiteral("(UsageID:40) Enter (Return)"));
   Click("MPC_checkboxLeftShift");  // another tab's edit stays in the dialog
@@ -157,8 +151,7 @@ TEST_F(AdvancedDialog, WriteEncodesOnlyTheTabOnDisplay) {
   expected.OutputMode = ModeKeyOutput;
   expected.CommonData[0] = 0;
   expected.CommonData[1] = 40;
-  EXPECT_EQ(Record(), expected);
-  EXPECT_TRUE(state.SettingEnabled);
+  EXPECT_EQ(Setting(), expected);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_NE(
       LogText().find(" WriteToTredlix button on Advanced setting for Pedal 1 was clicked and the form is hiding.\r\n"),
@@ -170,13 +163,13 @@ TEST_F(AdvancedDialog, CancelHidesAndKeepsTheLoadsCorrections) {
   dialog->show();
   Click("buttonCancel");
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_FALSE(state.SettingEnabled);
-  EXPECT_EQ(Record(), MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x35, 0x00, 0x35}));
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(Setting(), MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x35, 0x00, 0x35}));
   EXPECT_NE(LogText().find(" Cancel button on Advanced setting for Pedal 1 was clicked and the form is hiding.\r\n"),
             std::string::npos);
 
   std::remove("Tredlix.log");
-  ASSERT_TRUE(dialog->Load());
+  ASSERT_TRUE(LoadAgain(Setting(), AdvancedLoad::AsLeft));
   dialog->show();
   dialog->close();
   EXPECT_FALSE(dialog->isVisible());

@@ -8,25 +8,19 @@
 #include "FindControl.h"
 #include "ScratchFiles.h"
 #include "ScriptedPrompts.h"
+#include "dialogs/SettingDialog.h"
 #include "log/DebugLog.h"
-#include "model/ProcessState.h"
 
 namespace tredlix::testing {
 
-// One device with three pedals, pedal 1 ("左ペダル") selected; the debug log on.
+// Pedal 1 ("左ペダル") of a device with three pedals, the only device listed; the debug log on.
 class DialogFixture : public ::testing::Test {
  protected:
   static constexpr int Pedal = 1;
 
-  DialogFixture() {
-    state.NumberOfTredlixes = 1;
-    state.SelectedTredlix = 1;
-    state.NumberOfPedals.at(1) = 3;
-    state.SelectedPedalNo = Pedal;
-    std::remove("Tredlix.log");
-  }
+  DialogFixture() { std::remove("Tredlix.log"); }
 
-  PedalSetting& Record() { return state.Pedals.at(Pedal); }
+  DialogContext Context() { return DialogContext{prompts, log}; }
 
   template <class T>
   static T& FindIn(const QObject& parent, const char* name) {
@@ -35,7 +29,7 @@ class DialogFixture : public ::testing::Test {
 
   static std::string LogText() { return ReadWholeFile("Tredlix.log"); }
 
-  ProcessState state;
+  EditedPedal pedal{Pedal, 3, std::nullopt};
   ScriptedPrompts prompts;
   DebugLog log{true};
 };

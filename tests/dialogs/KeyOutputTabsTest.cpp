@@ -78,7 +78,7 @@ TEST_F(KeyOutputTabs, SelectorValidityComesFromTheFormAndTheBoxesNotTheList) {
   EXPECT_FALSE(Enabled("KO_checkboxLeftShift"));
   EXPECT_TRUE(Checked("KO_checkboxLeftShift"));  // a disabled box keeps its mark
   Write();
-  EXPECT_EQ(Record(), MakeRecord(ModeKeyOutput, {0, 0}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeKeyOutput, {0, 0}));
 
   Open(MakeRecord(ModeKeyOutput, {0, 40}));
   Click("KO_radiobuttonWithModifiers");
@@ -102,7 +102,7 @@ TEST_F(KeyOutputTabs, SelectorValidityComesFromTheFormAndTheBoxesNotTheList) {
   Click("KO_checkboxLeftCtrl");
   Click("KO_checkboxRightShift");
   Write();
-  EXPECT_EQ(Record(), MakeRecord(ModeKeyOutput, {0x21, 40}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeKeyOutput, {0x21, 40}));
 }
 
 TEST_F(KeyOutputTabs, OutputAtChangeShowsBothSides) {
@@ -117,7 +117,7 @@ TEST_F(KeyOutputTabs, OutputAtChangeShowsBothSides) {
   EXPECT_TRUE(Checked("OAC_checkboxLeftCtrlPushing"));
   EXPECT_EQ(Chosen("OAC_listboxKeysPushing"), QStringLiteral("(UsageID:4) a"));
   EXPECT_EQ(Chosen("OAC_listboxKeysReleasing"), QStringLiteral("(UsageID:53) 半角/全角"));
-  EXPECT_EQ(Record(), MakeRecord(ModeOutputAtChange, {0x01, 0x01, 0x04, 0x00, 0x35}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeOutputAtChange, {0x01, 0x01, 0x04, 0x00, 0x35}));
   EXPECT_TRUE(WriteButton().isEnabled());
   EXPECT_EQ(Get("OAC_checkboxReleasing").pos(), QPoint(411, 9));
   EXPECT_EQ(Get("OAC_groupboxReleasing").geometry(), QRect(327, 25, 309, 386));
@@ -146,7 +146,7 @@ TEST_F(KeyOutputTabs, OutputAtChangeKeepsOneSideOnAndIgnoresTheSideThatIsOff) {
   EXPECT_TRUE(WriteButton().isEnabled());
   Choose("OAC_listboxKeysReleasing", QStringLiteral("(マウスクリック) 右ボタンを押す"));
   Write();
-  EXPECT_EQ(Record(), MakeRecord(ModeOutputAtChange, {0x02, 0x00, 0x00, 0x00, 234}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeOutputAtChange, {0x02, 0x00, 0x00, 0x00, 234}));
 }
 
 TEST_F(KeyOutputTabs, OutputAtChangeWritesBothSides) {
@@ -155,7 +155,7 @@ TEST_F(KeyOutputTabs, OutputAtChangeWritesBothSides) {
   Choose("OAC_listboxKeysPushing", QStringLiteral("(マウスクリック) 左ボタンを押す"));
   Choose("OAC_listboxKeysReleasing", QStringLiteral("(マウスクリック) 左ボタンを離す (通常は使わない)"));
   Write();
-  EXPECT_EQ(Record(), MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0xE8, 0x00, 0xE9}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0xE8, 0x00, 0xE9}));
 }
 
 }  // namespace

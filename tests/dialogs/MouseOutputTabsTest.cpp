@@ -52,7 +52,7 @@ TEST_F(MouseOutputTabs, SimultaneousClickNeedsTwoButtons) {
   Click("C_checkboxMiddleClick");
   EXPECT_TRUE(WriteButton().isEnabled());
   Write();
-  EXPECT_EQ(Record(), MakeRecord(ModeClick, {5}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeClick, {5}));
 }
 
 TEST_F(MouseOutputTabs, LengthGroupFollowsTheDoubleClickButtonsAndKeepsItsValues) {
@@ -79,7 +79,7 @@ TEST_F(MouseOutputTabs, LengthGroupFollowsTheDoubleClickButtonsAndKeepsItsValues
   Click("C_checkboxLeftClick");
   Click("C_checkboxRightClick");
   Write();
-  EXPECT_EQ(Record(), MakeRecord(ModeClick, {3, 30, 1, 40}));
+  EXPECT_EQ(Setting(), MakeRecord(ModeClick, {3, 30, 1, 40}));
 }
 
 TEST_F(MouseOutputTabs, DoubleClickWritesItsTiming) {
@@ -90,7 +90,7 @@ TEST_F(MouseOutputTabs, DoubleClickWritesItsTiming) {
   SetValue("C_numericupdownLengthOfInterval", 1);
   Write();
   PedalSetting expected = MakeRecord(ModeDoubleClick, {4, 255, 0, 1}, 0x99);
-  EXPECT_EQ(Record(), expected);
+  EXPECT_EQ(Setting(), expected);
 }
 
 TEST_F(MouseOutputTabs, LengthFieldsStayWithinTheirRange) {
@@ -137,7 +137,7 @@ TEST_F(MouseOutputTabs, ModifierPlusClickRoundTrips) {
     EXPECT_TRUE(Checked(row.Button));
     EXPECT_TRUE(WriteButton().isEnabled());
     Write();
-    EXPECT_EQ(Record(), row.Stored);
+    EXPECT_EQ(Setting(), row.Stored);
   }
   EXPECT_TRUE(Checked("MPC_checkboxRightWindowsKey"));
   EXPECT_EQ(Value("MPC_numericupdownLengthOfClick"), 20);

@@ -103,7 +103,7 @@ TEST_F(MultipleOutputTabTest, DefaultWritesItsBytes) {
   PedalSetting expected = MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x03, 0x00, 0x00, 0x02, 0x04});
   const std::vector<std::uint8_t> additional = {0x00, 0x05, 0, 0, 0, 0, 0, 0x00, 0x06, 0x1F};
   std::copy(additional.begin(), additional.end(), expected.AdditionalData.begin());
-  EXPECT_EQ(Record(), expected);
+  EXPECT_EQ(Setting(), expected);
 }
 
 TEST_F(MultipleOutputTabTest, ButtonsFollowTheNumberOfOutputs) {
@@ -203,9 +203,9 @@ TEST_F(MultipleOutputTabTest, NoneForKeyOneLeavesOneKey) {
   EXPECT_EQ(Field("MSO_numericupdownNumberOfKeys").value(), 1);
 
   Write();
-  EXPECT_EQ(Record().AdditionalData[7], 0x00);
-  EXPECT_EQ(Record().AdditionalData[8], 0x00);
-  Open(Record());
+  EXPECT_EQ(Setting().AdditionalData[7], 0x00);
+  EXPECT_EQ(Setting().AdditionalData[8], 0x00);
+  Open(Setting());
   EXPECT_EQ(Tabs().currentIndex(), MultipleOutputPage);
   SelectOutput(2);
   EXPECT_EQ(Field("MSO_numericupdownNumberOfKeys").value(), 1);
@@ -241,7 +241,7 @@ TEST_F(MultipleOutputTabTest, StoredTenOutputSeriesComesBackAsWritten) {
   EXPECT_TRUE(Checked("MSO_radiobuttonSeries"));
   EXPECT_EQ(Field("MSO_numericupdownNumberOfRepeats").value(), 3);
   Write();
-  EXPECT_EQ(Record(), stored);
+  EXPECT_EQ(Setting(), stored);
 
   // An edit goes through as well: output 5 loses its modifier.
   Open(stored);
@@ -251,7 +251,7 @@ TEST_F(MultipleOutputTabTest, StoredTenOutputSeriesComesBackAsWritten) {
   Write();
   PedalSetting edited = stored;
   edited.AdditionalData[3 * 7] = 0;
-  EXPECT_EQ(Record(), edited);
+  EXPECT_EQ(Setting(), edited);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(RateTabs, WritesStoreTheRateBlock) {
     ShowTab(row.Tab);
     row.Play(*this);
     Write();
-    EXPECT_EQ(Record(), row.Written);
+    EXPECT_EQ(Setting(), row.Written);
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(RateTabs, LoadCorrectsIndexesOutOfRangeInTheRecord) {
   EXPECT_TRUE(Checked("CC_radiobuttonMiddleClick"));
   EXPECT_TRUE(Checked("CC_radiobuttonSetNumber"));
   EXPECT_EQ(Field("CC_numericupdownNumberOfRepeats"), 5);
-  EXPECT_EQ(Record(),
+  EXPECT_EQ(Setting(),
             MakeRecord(ModeContinuousClick, {0x04, 0x00, 0x00, 0x00, 0x0A, 0x01, 0x00, 0x05, 0x00, 0x0A, 0x01, 0xF4}));
 
   // S = 5000 is the top of the scale and stays.

@@ -29,16 +29,17 @@ constexpr std::uint8_t Filler = 0x77;
 
 class StandardDialogTest : public DialogFixture {
  public:  // the rows of the tables below play the user through these
-  // A dialog loaded from this record; the out-of-standard question, if asked, gets `answer`.
+  // A dialog loaded from this setting; the out-of-standard question, if asked, gets `answer`.
   StandardSettingDialog& Load(const PedalSetting& setting, std::optional<PromptAnswer> answer = std::nullopt) {
-    Record() = setting;
     if (answer) {
       prompts.AnswerMessage(*answer);
     }
-    dialog = std::make_unique<StandardSettingDialog>(DialogContext{state, prompts, log});
-    loaded = dialog->Load();
+    dialog = std::make_unique<StandardSettingDialog>(Context());
+    loaded = dialog->Load(setting, pedal);
     return *dialog;
   }
+  // The setting as loaded, or as written.
+  const PedalSetting& Setting() const { return dialog->Setting(); }
 
   template <class T>
   T& Get(const char* name) const {
@@ -139,9 +140,7 @@ TEST_F(StandardDialogTest, ControlsStandAtTheirDesignPlacesWithTheirTexts) {
 }
 
 TEST_F(StandardDialogTest, TitleNamesTheDeviceWhenSeveralAreListed) {
-  state.NumberOfTredlixes = 2;
-  state.SelectedTredlix = 2;
-  state.NumberOfPedals.at(2) = 5;
+  pedal = EditedPedal{Pedal, 5, 2};
   Load(MakeRecord(ModeKeyOutput, {0, 40}));
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("標準設定 No.2  左ペダル"));
 }
@@ -290,16 +289,16 @@ TEST_F(StandardDialogTest, LoadShowsWhatTheRecordHoldsAndAsksOutsideTheStandard)
     EXPECT_EQ(WriteButton().isEnabled(), row.WriteEnabled);
     PedalSetting corrected = setting;
     corrected.CommonData[1] = row.StoredKey;
-    EXPECT_EQ(Record(), corrected);
-    EXPECT_FALSE(state.SettingEnabled);
+    EXPECT_EQ(Setting(), corrected);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
   }
 }
 
 TEST_F(StandardDialogTest, CancelledQuestionKeepsTheDialogOffScreenAndTheLoadsCorrections) {
   Load(MakeRecord(ModeKeyOutput, {0x10, 240}), PromptAnswer::Cancel);
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(Record().CommonData[1], 4);
-  EXPECT_FALSE(state.SettingEnabled);
+  EXPECT_EQ(Setting().CommonData[1], 4);
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_NE(LogText().find(" Setting in Pedal 1 is out of the Standard, and the user selected canceling.\r\n"),
             std::string::npos);
 }
@@ -313,10 +312,9 @@ TEST_F(StandardDialogTest, AcceptedQuestionIsLogged) {
 }
 
 TEST_F(StandardDialogTest, CloseAskedForWhileTheQuestionIsUpKeepsTheDialogOffScreen) {
-  Record() = MakeRecord(ModeKeyOutput, {0, 71});
-  dialog = std::make_unique<StandardSettingDialog>(DialogContext{state, prompts, log});
+  dialog = std::make_unique<StandardSettingDialog>(Context());
   prompts.AnswerMessage(PromptAnswer::Ok, [this] { dialog->RequestClose(); });
-  EXPECT_FALSE(dialog->Load());
+  EXPECT_FALSE(dialog->Load(MakeRecord(ModeKeyOutput, {0, 71}), pedal));
   EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -326,7 +324,6 @@ TEST_F(StandardDialogTest, CloseOfAnOpenDialogWritesNothing) {
   dialog->RequestClose();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
-  EXPECT_FALSE(state.SettingEnabled);
   EXPECT_EQ(LogText().find("Cancel button"), std::string::npos);
 }
 
@@ -401,13 +398,11 @@ TEST_F(StandardDialogTest, WriteStoresTheChoiceAndLeavesTheOtherBytes) {
     PedalSetting expected = row.Loaded;
     expected.OutputMode = row.Mode;
     std::copy(row.Leading.begin(), row.Leading.end(), expected.CommonData.begin());
-    EXPECT_EQ(Record(), expected);
-    EXPECT_TRUE(state.SettingEnabled);
+    EXPECT_EQ(Setting(), expected);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_NE(LogText().find(
                   " WriteToTredlix button on Stadard setting for Pedal 1 was clicked and the form is closing.\r\n"),
               std::string::npos);
-    state.SettingEnabled = false;
   }
 }
 
@@ -415,8 +410,7 @@ TEST_F(StandardDialogTest, CancelKeepsTheRecordAndLogs) {
   Load(MakeRecord(ModeKeyOutput, {0, 0}, Filler));
   SelectKey("Enter (Return)");
   Get<QPushButton>("buttonCancel").click();
-  EXPECT_EQ(Record(), MakeRecord(ModeKeyOutput, {0, 4}, Filler));
-  EXPECT_FALSE(state.SettingEnabled);
+  EXPECT_EQ(Setting(), MakeRecord(ModeKeyOutput, {0, 4}, Filler));
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_NE(LogText().find(" Cancel button on Stadard setting for Pedal 1 was clicked and the form is closing.\r\n"),
             std::string::npos);
@@ -434,7 +428,7 @@ TEST_F(StandardDialogTest, CloseBoxAndEscapeWriteAndLogNothing) {
       dialog->close();
     }
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(state.SettingEnabled);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(LogText(), "");
   }
 }
@@ -446,7 +440,7 @@ TEST_F(StandardDialogTest, EnterInTheKeyListDoesNotWrite) {
   Keys().setFocus();
   QTest::keyClick(&Keys(), Qt::Key_Return);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_FALSE(state.SettingEnabled);
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_FALSE(WriteButton().autoDefault());
   EXPECT_FALSE(Get<QPushButton>("buttonCancel").autoDefault());
   dialog->reject();
