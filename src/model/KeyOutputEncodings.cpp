@@ -1,36 +1,41 @@
 #include "model/KeyOutputEncodings.h"
 
 #include "model/KeyUsageTable.h"
+#include "model/RecordLayout.h"
 
 namespace tredlix {
 
 namespace {
 
-constexpr std::uint8_t KeyOutputFallbackKey = 4;             // "a"
-constexpr std::uint8_t ContinuousKeyOutputFallbackKey = 79;  // right arrow
-constexpr std::uint8_t OutputAtChangeFallbackKey = 53;       // 半角/全角
-
-constexpr std::uint8_t PushingBit = 1;
-constexpr std::uint8_t ReleasingBit = 2;
+constexpr std::uint8_t BothChanges = ChangePushingBit | ChangeReleasingBit;
 
 KeySelection PlainKey(std::uint8_t key) { return KeySelection{KeySelectionForm::WithoutModifiers, 0, key}; }
 
-// Modes 0 and 5 keep their modifier byte at 0 and their key at 1, and take usage IDs only.
+KeyBytes ReadKeyBytes(const PedalSetting& setting, KeyPosition position) {
+  return {setting.CommonData[position.ModifierByte], setting.CommonData[position.KeyByte]};
+}
+
+void WriteKeyBytes(PedalSetting& setting, KeyPosition position, KeyBytes bytes) {
+  setting.CommonData[position.ModifierByte] = bytes.Modifiers;
+  setting.CommonData[position.KeyByte] = bytes.Key;
+}
+
+// Neither a modifier nor a key, or a code above `highest`: the key becomes `fallback`.
+void RepairKey(PedalSetting& setting, KeyPosition position, int highest, std::uint8_t fallback) {
+  std::uint8_t& key = setting.CommonData[position.KeyByte];
+  if ((setting.CommonData[position.ModifierByte] == 0 && key == NoKey) || key > highest) {
+    key = fallback;
+  }
+}
+
+// Modes 0 and 5 take usage IDs only.
 KeySelection DecodeLeadingKeySelection(PedalSetting& setting, std::uint8_t fallbackKey) {
-  auto& data = setting.CommonData;
-  if (data[0] == 0 && data[1] == 0) {
-    data[1] = fallbackKey;
-  }
-  if (data[1] > HighestUsageID) {
-    data[1] = fallbackKey;
-  }
-  return DecodeKeySelection({data[0], data[1]});
+  RepairKey(setting, LeadingKey, HighestUsageID, fallbackKey);
+  return DecodeKeySelection(ReadKeyBytes(setting, LeadingKey));
 }
 
 void EncodeLeadingKeySelection(PedalSetting& setting, const KeySelection& selection) {
-  const KeyBytes bytes = EncodeKeySelection(selection);
-  setting.CommonData[0] = bytes.Modifiers;
-  setting.CommonData[1] = bytes.Key;
+  WriteKeyBytes(setting, LeadingKey, EncodeKeySelection(selection));
 }
 
 }  // namespace
@@ -64,11 +69,9 @@ KeyBytes EncodeKeySelection(const KeySelection& selection) {
   return {0, key};
 }
 
-KeyOutputSetting DecodeKeyOutputSetting(PedalSetting& setting) {
-  return {DecodeLeadingKeySelection(setting, KeyOutputFallbackKey)};
-}
+KeyOutputSetting DecodeKeyOutputSetting(PedalSetting& setting) { return {DecodeLeadingKeySelection(setting, UsageA)}; }
 
-KeyOutputSetting DefaultKeyOutputSetting() { return {PlainKey(KeyOutputFallbackKey)}; }
+KeyOutputSetting DefaultKeyOutputSetting() { return {PlainKey(UsageA)}; }
 
 void EncodeKeyOutputSetting(PedalSetting& setting, const KeyOutputSetting& value) {
   setting.OutputMode = ModeKeyOutput;
@@ -77,13 +80,13 @@ void EncodeKeyOutputSetting(PedalSetting& setting, const KeyOutputSetting& value
 
 ContinuousKeyOutputSetting DecodeContinuousKeyOutputSetting(PedalSetting& setting) {
   ContinuousKeyOutputSetting value;
-  value.Selection = DecodeLeadingKeySelection(setting, ContinuousKeyOutputFallbackKey);
+  value.Selection = DecodeLeadingKeySelection(setting, UsageRightArrow);
   value.Rate = DecodeRateBlock(setting, RateMember::ContinuousKeyOutput);
   return value;
 }
 
 ContinuousKeyOutputSetting DefaultContinuousKeyOutputSetting() {
-  return {PlainKey(ContinuousKeyOutputFallbackKey), DefaultRateSetting(RateMember::ContinuousKeyOutput)};
+  return {PlainKey(UsageRightArrow), DefaultRateSetting(RateMember::ContinuousKeyOutput)};
 }
 
 void EncodeContinuousKeyOutputSetting(PedalSetting& setting, const ContinuousKeyOutputSetting& value) {
@@ -93,45 +96,32 @@ void EncodeContinuousKeyOutputSetting(PedalSetting& setting, const ContinuousKey
 }
 
 OutputAtChangeSetting DecodeOutputAtChangeSetting(PedalSetting& setting) {
-  auto& data = setting.CommonData;
-  if (data[0] == 0 || data[0] > (PushingBit | ReleasingBit)) {
-    data[0] = PushingBit | ReleasingBit;
+  std::uint8_t& changes = setting.CommonData[ChangeBitsByte];
+  if (changes == 0 || changes > BothChanges) {
+    changes = BothChanges;
   }
-  if (data[1] == 0 && data[2] == 0) {
-    data[2] = OutputAtChangeFallbackKey;
-  }
-  if (data[3] == 0 && data[4] == 0) {
-    data[4] = OutputAtChangeFallbackKey;
-  }
-  if (data[2] > LastClickCode) {
-    data[2] = OutputAtChangeFallbackKey;
-  }
-  if (data[4] > LastClickCode) {
-    data[4] = OutputAtChangeFallbackKey;
-  }
+  // Either side takes click codes too.
+  RepairKey(setting, PushingKey, LastClickCode, UsageHankakuZenkaku);
+  RepairKey(setting, ReleasingKey, LastClickCode, UsageHankakuZenkaku);
 
   OutputAtChangeSetting value;
-  value.Pushing = {(data[0] & PushingBit) != 0, DecodeKeySelection({data[1], data[2]})};
-  value.Releasing = {(data[0] & ReleasingBit) != 0, DecodeKeySelection({data[3], data[4]})};
+  value.Pushing = {(changes & ChangePushingBit) != 0, DecodeKeySelection(ReadKeyBytes(setting, PushingKey))};
+  value.Releasing = {(changes & ChangeReleasingBit) != 0, DecodeKeySelection(ReadKeyBytes(setting, ReleasingKey))};
   return value;
 }
 
 OutputAtChangeSetting DefaultOutputAtChangeSetting() {
-  const ChangeOutput side{true, PlainKey(OutputAtChangeFallbackKey)};
+  const ChangeOutput side{true, PlainKey(UsageHankakuZenkaku)};
   return {side, side};
 }
 
 void EncodeOutputAtChangeSetting(PedalSetting& setting, const OutputAtChangeSetting& value) {
-  auto& data = setting.CommonData;
   setting.OutputMode = ModeOutputAtChange;
-  data[0] = static_cast<std::uint8_t>((value.Pushing.Enabled ? PushingBit : 0) |
-                                      (value.Releasing.Enabled ? ReleasingBit : 0));
-  const KeyBytes pushing = value.Pushing.Enabled ? EncodeKeySelection(value.Pushing.Selection) : KeyBytes{};
-  const KeyBytes releasing = value.Releasing.Enabled ? EncodeKeySelection(value.Releasing.Selection) : KeyBytes{};
-  data[1] = pushing.Modifiers;
-  data[2] = pushing.Key;
-  data[3] = releasing.Modifiers;
-  data[4] = releasing.Key;
+  setting.CommonData[ChangeBitsByte] = static_cast<std::uint8_t>((value.Pushing.Enabled ? ChangePushingBit : 0) |
+                                                                 (value.Releasing.Enabled ? ChangeReleasingBit : 0));
+  WriteKeyBytes(setting, PushingKey, value.Pushing.Enabled ? EncodeKeySelection(value.Pushing.Selection) : KeyBytes{});
+  WriteKeyBytes(setting, ReleasingKey,
+                value.Releasing.Enabled ? EncodeKeySelection(value.Releasing.Selection) : KeyBytes{});
 }
 
 }  // namespace tredlix

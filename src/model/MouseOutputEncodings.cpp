@@ -6,17 +6,13 @@ namespace tredlix {
 
 namespace {
 
-constexpr std::uint8_t SecondClickUntilRelease = 1;
-constexpr std::uint8_t LeftCtrl = 1;
 // A stored length of 0 is outside 1..255; the range minimum lets the dialog open.
 constexpr std::uint8_t ShortestLength = 1;
 
-constexpr std::uint8_t Forward = 0x01;
-constexpr std::uint8_t Backward = 0xFF;
-
-bool IsSingleButton(std::uint8_t code) { return code == ButtonLeft || code == ButtonRight || code == ButtonMiddle; }
-
-bool IsButtonCombination(std::uint8_t code) { return code == 3 || code == 5 || code == 6 || code == 7; }
+bool IsButtonCombination(std::uint8_t code) {
+  return code == (ButtonLeft | ButtonRight) || code == (ButtonLeft | ButtonMiddle) ||
+         code == (ButtonRight | ButtonMiddle) || code == (ButtonLeft | ButtonRight | ButtonMiddle);
+}
 
 // Replaces anything but one button by the left button, in the record too.
 std::uint8_t DecodeSingleButton(std::uint8_t& stored) {
@@ -33,21 +29,20 @@ std::uint8_t DecodeLength(std::uint8_t& stored) {
   return stored;
 }
 
-// The timing's three bytes start at `first`: mode 2 at 1, mode 4 at 3.
 DoubleClickTiming DecodeTiming(PedalSetting& setting, std::size_t first) {
   auto& data = setting.CommonData;
   DoubleClickTiming timing;
-  timing.LengthOfClick = DecodeLength(data[first]);
-  timing.UntilRelease = data[first + 1] == SecondClickUntilRelease;
-  timing.LengthOfInterval = DecodeLength(data[first + 2]);
+  timing.LengthOfClick = DecodeLength(data[first + ClickLengthOffset]);
+  timing.UntilRelease = data[first + SecondClickOffset] == SecondClickUntilRelease;
+  timing.LengthOfInterval = DecodeLength(data[first + ClickIntervalOffset]);
   return timing;
 }
 
 void EncodeTiming(PedalSetting& setting, std::size_t first, const DoubleClickTiming& timing) {
   auto& data = setting.CommonData;
-  data[first] = timing.LengthOfClick;
-  data[first + 1] = timing.UntilRelease ? SecondClickUntilRelease : 0;
-  data[first + 2] = timing.LengthOfInterval;
+  data[first + ClickLengthOffset] = timing.LengthOfClick;
+  data[first + SecondClickOffset] = timing.UntilRelease ? SecondClickUntilRelease : 0;
+  data[first + ClickIntervalOffset] = timing.LengthOfInterval;
 }
 
 struct DirectionBytes {
@@ -57,33 +52,33 @@ struct DirectionBytes {
 };
 
 constexpr std::array<DirectionBytes, 8> DirectionTable{{
-    {PointerDirection::Right, 0x01, 0x00},
-    {PointerDirection::Left, 0xFF, 0x00},
-    {PointerDirection::Down, 0x00, 0x01},
-    {PointerDirection::Up, 0x00, 0xFF},
-    {PointerDirection::LowerRight, 0x01, 0x01},
-    {PointerDirection::UpperRight, 0x01, 0xFF},
-    {PointerDirection::UpperLeft, 0xFF, 0xFF},
-    {PointerDirection::LowerLeft, 0xFF, 0x01},
+    {PointerDirection::Right, StepForward, StepNone},
+    {PointerDirection::Left, StepBackward, StepNone},
+    {PointerDirection::Down, StepNone, StepForward},
+    {PointerDirection::Up, StepNone, StepBackward},
+    {PointerDirection::LowerRight, StepForward, StepForward},
+    {PointerDirection::UpperRight, StepForward, StepBackward},
+    {PointerDirection::UpperLeft, StepBackward, StepBackward},
+    {PointerDirection::LowerLeft, StepBackward, StepForward},
 }};
 
 }  // namespace
 
 ClickSetting DecodeClickSetting(PedalSetting& setting) {
-  auto& data = setting.CommonData;
+  std::uint8_t& button = setting.CommonData[ClickButtonByte];
   ClickSetting value;
   if (setting.OutputMode == ModeDoubleClick) {
-    value.Button = DecodeSingleButton(data[0]);
+    value.Button = DecodeSingleButton(button);
     value.DoubleClick = true;
-    value.Timing = DecodeTiming(setting, 1);
+    value.Timing = DecodeTiming(setting, DoubleClickTimingByte);
     return value;
   }
-  if (IsButtonCombination(data[0])) {
+  if (IsButtonCombination(button)) {
     value.SimultaneousMultipleButtonClicks = true;
-    value.SimultaneousButtons = data[0];
+    value.SimultaneousButtons = button;
     value.Button = ButtonLeft;
   } else {
-    value.Button = DecodeSingleButton(data[0]);
+    value.Button = DecodeSingleButton(button);
   }
   return value;
 }
@@ -91,31 +86,31 @@ ClickSetting DecodeClickSetting(PedalSetting& setting) {
 ClickSetting DefaultClickSetting() { return ClickSetting{}; }
 
 void EncodeClickSetting(PedalSetting& setting, const ClickSetting& value) {
-  auto& data = setting.CommonData;
+  std::uint8_t& button = setting.CommonData[ClickButtonByte];
   if (value.SimultaneousMultipleButtonClicks) {
     setting.OutputMode = ModeClick;
-    data[0] = value.SimultaneousButtons;
+    button = value.SimultaneousButtons;
   } else if (!value.DoubleClick) {
     setting.OutputMode = ModeClick;
-    data[0] = value.Button;
+    button = value.Button;
   } else {
     setting.OutputMode = ModeDoubleClick;
-    data[0] = value.Button;
-    EncodeTiming(setting, 1, value.Timing);
+    button = value.Button;
+    EncodeTiming(setting, DoubleClickTimingByte, value.Timing);
   }
 }
 
 ModifierPlusClickSetting DecodeModifierPlusClickSetting(PedalSetting& setting) {
   auto& data = setting.CommonData;
   ModifierPlusClickSetting value;
-  if (data[0] == 0) {
-    data[0] = LeftCtrl;
+  if (data[ModifierClickModifierByte] == 0) {
+    data[ModifierClickModifierByte] = ModifierLeftCtrl;
   }
-  value.Modifiers = data[0];
-  value.Button = DecodeSingleButton(data[1]);
+  value.Modifiers = data[ModifierClickModifierByte];
+  value.Button = DecodeSingleButton(data[ModifierClickButtonByte]);
   if (setting.OutputMode == ModeModifierDoubleClick) {
     value.DoubleClick = true;
-    value.Timing = DecodeTiming(setting, 3);
+    value.Timing = DecodeTiming(setting, ModifierDoubleClickTimingByte);
   }
   return value;
 }
@@ -124,11 +119,11 @@ ModifierPlusClickSetting DefaultModifierPlusClickSetting() { return ModifierPlus
 
 void EncodeModifierPlusClickSetting(PedalSetting& setting, const ModifierPlusClickSetting& value) {
   auto& data = setting.CommonData;
-  data[0] = value.Modifiers;
-  data[1] = value.Button;
+  data[ModifierClickModifierByte] = value.Modifiers;
+  data[ModifierClickButtonByte] = value.Button;
   if (value.DoubleClick) {
     setting.OutputMode = ModeModifierDoubleClick;
-    EncodeTiming(setting, 3, value.Timing);
+    EncodeTiming(setting, ModifierDoubleClickTimingByte, value.Timing);
   } else {
     setting.OutputMode = ModeModifierClick;
   }
@@ -146,13 +141,14 @@ std::optional<PointerDirection> PointerDirectionOf(std::uint8_t horizontal, std:
 PointerMoveSetting DecodePointerMoveSetting(PedalSetting& setting) {
   auto& data = setting.CommonData;
   PointerMoveSetting value;
-  const std::optional<PointerDirection> direction = PointerDirectionOf(data[0], data[1]);
+  const std::optional<PointerDirection> direction =
+      PointerDirectionOf(data[PointerHorizontalByte], data[PointerVerticalByte]);
   if (direction) {
     value.Direction = *direction;
   } else {
     value.Direction = PointerDirection::Right;
-    data[0] = DirectionTable[0].Horizontal;
-    data[1] = DirectionTable[0].Vertical;
+    data[PointerHorizontalByte] = DirectionTable[0].Horizontal;
+    data[PointerVerticalByte] = DirectionTable[0].Vertical;
   }
   value.Rate = DecodeRateBlock(setting, RateMember::PointerMove);
   return value;
@@ -166,8 +162,8 @@ void EncodePointerMoveSetting(PedalSetting& setting, const PointerMoveSetting& v
   setting.OutputMode = ModePointerMove;
   for (const auto& entry : DirectionTable) {
     if (entry.Direction == value.Direction) {
-      setting.CommonData[0] = entry.Horizontal;
-      setting.CommonData[1] = entry.Vertical;
+      setting.CommonData[PointerHorizontalByte] = entry.Horizontal;
+      setting.CommonData[PointerVerticalByte] = entry.Vertical;
     }
   }
   EncodeRateBlock(setting, RateMember::PointerMove, value.Rate);
@@ -176,7 +172,8 @@ void EncodePointerMoveSetting(PedalSetting& setting, const PointerMoveSetting& v
 WheelRotationSetting DecodeWheelRotationSetting(PedalSetting& setting) {
   // An unknown direction byte reads as forward but stays in the record until the next write.
   WheelRotationSetting value;
-  value.Direction = setting.CommonData[0] == Backward ? WheelDirection::Backward : WheelDirection::Forward;
+  value.Direction =
+      setting.CommonData[WheelDirectionByte] == StepBackward ? WheelDirection::Backward : WheelDirection::Forward;
   value.Rate = DecodeRateBlock(setting, RateMember::WheelRotation);
   return value;
 }
@@ -187,13 +184,13 @@ WheelRotationSetting DefaultWheelRotationSetting() {
 
 void EncodeWheelRotationSetting(PedalSetting& setting, const WheelRotationSetting& value) {
   setting.OutputMode = ModeWheelRotation;
-  setting.CommonData[0] = value.Direction == WheelDirection::Backward ? Backward : Forward;
+  setting.CommonData[WheelDirectionByte] = value.Direction == WheelDirection::Backward ? StepBackward : StepForward;
   EncodeRateBlock(setting, RateMember::WheelRotation, value.Rate);
 }
 
 ContinuousClickSetting DecodeContinuousClickSetting(PedalSetting& setting) {
   ContinuousClickSetting value;
-  value.Button = DecodeSingleButton(setting.CommonData[0]);
+  value.Button = DecodeSingleButton(setting.CommonData[ClickButtonByte]);
   value.Rate = DecodeRateBlock(setting, RateMember::ContinuousClick);
   return value;
 }
@@ -204,7 +201,7 @@ ContinuousClickSetting DefaultContinuousClickSetting() {
 
 void EncodeContinuousClickSetting(PedalSetting& setting, const ContinuousClickSetting& value) {
   setting.OutputMode = ModeContinuousClick;
-  setting.CommonData[0] = value.Button;
+  setting.CommonData[ClickButtonByte] = value.Button;
   EncodeRateBlock(setting, RateMember::ContinuousClick, value.Rate);
 }
 

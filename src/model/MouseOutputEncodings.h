@@ -5,13 +5,9 @@
 
 #include "model/PedalSetting.h"
 #include "model/RateBlock.h"
+#include "model/RecordLayout.h"
 
 namespace tredlix {
-
-// Mouse button bits.
-inline constexpr std::uint8_t ButtonLeft = 1;
-inline constexpr std::uint8_t ButtonRight = 2;
-inline constexpr std::uint8_t ButtonMiddle = 4;
 
 struct DoubleClickTiming {
   std::uint8_t LengthOfClick = 15;     // ms

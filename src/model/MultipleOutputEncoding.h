@@ -5,13 +5,12 @@
 #include <cstdint>
 
 #include "model/PedalSetting.h"
+#include "model/RecordLayout.h"
 #include "model/RepeatCount.h"
 
 namespace tredlix {
 
-inline constexpr std::size_t MaxNumberOfOutput = 10;
-inline constexpr std::size_t KeyEntrySize = 7;  // modifier byte, then key codes 1 to 6
-inline constexpr std::size_t MaxKeysPerOutput = KeyEntrySize - 1;
+inline constexpr std::size_t MaxKeysPerOutput = KeyEntrySize - EntryFirstKeyByte;
 
 using KeyEntry = std::array<std::uint8_t, KeyEntrySize>;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/RecordFields.h"
+#include "model/RecordLayout.h"
 
 namespace tredlix {
 
@@ -21,26 +22,18 @@ constexpr std::uint16_t FallbackSpeedIndex = 10;
 constexpr std::uint16_t FallbackAccelerationIndex = 500;
 constexpr std::uint16_t MaximumAccelerationIndex = 10000;
 
-// Offsets of the fields inside the block.
-constexpr std::size_t SpeedValueOffset = 0;
-constexpr std::size_t PeriodOffset = 2;
-constexpr std::size_t StepOffset = 4;
-constexpr std::size_t RepeatOffset = 5;
-constexpr std::size_t SpeedIndexOffset = 7;
-constexpr std::size_t AccelerationIndexOffset = 9;
-
 RateLayout LayoutOf(RateMember member) {
   switch (member) {
     case RateMember::ContinuousKeyOutput:
-      return {2, 5000, true, false, 100};
+      return {ContinuousKeyOutputRateByte, 5000, true, false, 100};
     case RateMember::PointerMove:
-      return {2, 10000, false, false, 500};
+      return {PointerMoveRateByte, 10000, false, false, 500};
     case RateMember::WheelRotation:
-      return {1, 10000, false, true, 500};
+      return {WheelRotationRateByte, 10000, false, true, 500};
     case RateMember::ContinuousClick:
-      return {1, 5000, true, false, 100};
+      return {ContinuousClickRateByte, 5000, true, false, 100};
   }
-  return {2, 10000, false, false, 500};
+  return {PointerMoveRateByte, 10000, false, false, 500};
 }
 
 // floor(x + 0.5) in double, then cut to the field's width. Values the dialogs can produce
@@ -95,9 +88,9 @@ RateSetting DefaultRateSetting(RateMember member) {
 
 StoredRateBlock ReadRateBlock(const PedalSetting& setting, RateMember member) {
   const std::size_t base = LayoutOf(member).Base;
-  return {ReadValue16(setting, base + SpeedValueOffset), ReadValue16(setting, base + PeriodOffset),
-          setting.CommonData.at(base + StepOffset),      ReadValue16(setting, base + RepeatOffset),
-          ReadValue16(setting, base + SpeedIndexOffset), ReadValue16(setting, base + AccelerationIndexOffset)};
+  return {ReadValue16(setting, base + RateSpeedValueOffset), ReadValue16(setting, base + RatePeriodOffset),
+          setting.CommonData.at(base + RateStepOffset),      ReadValue16(setting, base + RateRepeatOffset),
+          ReadValue16(setting, base + RateSpeedIndexOffset), ReadValue16(setting, base + RateAccelerationIndexOffset)};
 }
 
 RateSetting DecodeRateBlock(PedalSetting& setting, RateMember member) {
@@ -108,13 +101,13 @@ RateSetting DecodeRateBlock(PedalSetting& setting, RateMember member) {
   rate.SpeedIndex = stored.SpeedIndex;
   if (rate.SpeedIndex == 0 || rate.SpeedIndex > layout.MaximumSpeedIndex) {
     rate.SpeedIndex = FallbackSpeedIndex;
-    WriteValue16(setting, layout.Base + SpeedIndexOffset, rate.SpeedIndex);
+    WriteValue16(setting, layout.Base + RateSpeedIndexOffset, rate.SpeedIndex);
   }
 
   rate.AccelerationIndex = stored.AccelerationIndex;
   if (rate.AccelerationIndex == 0 || rate.AccelerationIndex > MaximumAccelerationIndex) {
     rate.AccelerationIndex = FallbackAccelerationIndex;
-    WriteValue16(setting, layout.Base + AccelerationIndexOffset, rate.AccelerationIndex);
+    WriteValue16(setting, layout.Base + RateAccelerationIndexOffset, rate.AccelerationIndex);
   }
 
   rate.Accelerated = stored.Step != 0;
@@ -126,13 +119,13 @@ void EncodeRateBlock(PedalSetting& setting, RateMember member, const RateSetting
   const RateLayout layout = LayoutOf(member);
   const AccelerationValues acceleration = AccelerationFor(member, rate.Accelerated, rate.AccelerationIndex);
 
-  WriteValue16(setting, layout.Base + SpeedValueOffset, DeviceSpeedValue(member, rate.SpeedIndex));
-  WriteValue16(setting, layout.Base + PeriodOffset, acceleration.Period);
-  setting.CommonData.at(layout.Base + StepOffset) = acceleration.Step;
-  WriteValue16(setting, layout.Base + RepeatOffset, EncodeRepeatCount(rate.Repeat));
-  WriteValue16(setting, layout.Base + SpeedIndexOffset, rate.SpeedIndex);
+  WriteValue16(setting, layout.Base + RateSpeedValueOffset, DeviceSpeedValue(member, rate.SpeedIndex));
+  WriteValue16(setting, layout.Base + RatePeriodOffset, acceleration.Period);
+  setting.CommonData.at(layout.Base + RateStepOffset) = acceleration.Step;
+  WriteValue16(setting, layout.Base + RateRepeatOffset, EncodeRepeatCount(rate.Repeat));
+  WriteValue16(setting, layout.Base + RateSpeedIndexOffset, rate.SpeedIndex);
   // The device ignores A without acceleration; the field then holds 1.
-  WriteValue16(setting, layout.Base + AccelerationIndexOffset, rate.Accelerated ? rate.AccelerationIndex : 1);
+  WriteValue16(setting, layout.Base + RateAccelerationIndexOffset, rate.Accelerated ? rate.AccelerationIndex : 1);
 }
 
 }  // namespace tredlix

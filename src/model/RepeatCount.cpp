@@ -1,14 +1,18 @@
 #include "model/RepeatCount.h"
 
+#include "model/RecordLayout.h"
+
 namespace tredlix {
 
 RepeatCount DecodeRepeatCount(std::uint16_t stored) {
-  if (stored == 0) {
+  if (stored == RepeatUntilRelease) {
     return RepeatCount{};
   }
   return RepeatCount{false, stored};
 }
 
-std::uint16_t EncodeRepeatCount(const RepeatCount& repeat) { return repeat.UntilRelease ? 0 : repeat.Number; }
+std::uint16_t EncodeRepeatCount(const RepeatCount& repeat) {
+  return repeat.UntilRelease ? RepeatUntilRelease : repeat.Number;
+}
 
 }  // namespace tredlix
