@@ -1,33 +1,39 @@
 #include "model/FactorySettings.h"
 
 #include <algorithm>
+#include <array>
+
+#include "model/KeyOutputEncodings.h"
+#include "model/MouseOutputEncodings.h"
+#include "model/RecordLayout.h"
 
 namespace tredlix {
 namespace {
 
+// A click of `Button`, or else the key `Key` without modifiers.
 struct FactorySetting {
-  std::uint8_t OutputMode = 0;
-  std::uint8_t CommonData0 = 0;
-  bool SetsCommonData1 = false;
-  std::uint8_t CommonData1 = 0;
+  std::uint8_t Button = 0;
+  std::uint8_t Key = NoKey;
 };
 
 constexpr std::array<FactorySetting, MaxPedals> FactorySettings{{
-    {.OutputMode = ModeClick, .CommonData0 = 1},                                // left click
-    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 40},  // Enter
-    {.OutputMode = ModeClick, .CommonData0 = 2},                                // right click
-    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 80},  // left arrow
-    {.OutputMode = ModeKeyOutput, .SetsCommonData1 = true, .CommonData1 = 79},  // right arrow
+    {.Button = ButtonLeft},
+    {.Key = UsageEnter},
+    {.Button = ButtonRight},
+    {.Key = UsageLeftArrow},
+    {.Key = UsageRightArrow},
 }};
 
 }  // namespace
 
 void ApplyFactorySetting(int pedalIndex, PedalSetting& setting) {
   const FactorySetting& factory = FactorySettings.at(static_cast<std::size_t>(pedalIndex));
-  setting.OutputMode = factory.OutputMode;
-  setting.CommonData[0] = factory.CommonData0;
-  if (factory.SetsCommonData1) {
-    setting.CommonData[1] = factory.CommonData1;
+  if (factory.Button != 0) {
+    ClickSetting click;
+    click.Button = factory.Button;
+    EncodeClickSetting(setting, click);
+  } else {
+    EncodeKeyOutputSetting(setting, {KeySelection{KeySelectionForm::WithoutModifiers, 0, factory.Key}});
   }
 }
 

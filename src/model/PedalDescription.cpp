@@ -1,6 +1,7 @@
 #include "model/PedalDescription.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,9 +9,9 @@
 
 #include "model/KeyUsageTable.h"
 #include "model/MouseOutputEncodings.h"
-#include "model/MultipleOutputEncoding.h"
 #include "model/RateBlock.h"
 #include "model/RecordFields.h"
+#include "model/RecordLayout.h"
 
 namespace tredlix {
 
@@ -76,7 +77,7 @@ class Describer {
   }
 
   void AddKeyLines(Lines& lines, std::uint8_t key) const {
-    if (key == 0) {
+    if (key == NoKey) {
       lines.push_back(Say(KeyLabel) + Say(None));
     } else if (key <= HighestUsageID) {
       AddNamedKeyLines(lines, key);
@@ -102,31 +103,32 @@ class Describer {
   }
 
   std::string RepeatLine(std::uint16_t repeat) const {
-    return repeat == 0 ? Say({"[繰り返し] ", "[Repeat] "}) + Say(UntilReleased)
-                       : Say({"[繰り返し数] ", "[Repeat count] "}) + Number(repeat);
+    return repeat == RepeatUntilRelease ? Say({"[繰り返し] ", "[Repeat] "}) + Say(UntilReleased)
+                                        : Say({"[繰り返し数] ", "[Repeat count] "}) + Number(repeat);
   }
 
   std::string SecondClickLine(std::uint8_t stored) const {
     return Say({"[２番目のクリックの長さ] ", "[Second click length] "}) +
-           (stored == 1 ? Say(UntilReleased) : Say({"１番目のクリックと同じ", "Same as the first click"}));
+           (stored == SecondClickUntilRelease ? Say(UntilReleased)
+                                              : Say({"１番目のクリックと同じ", "Same as the first click"}));
   }
 
   void AddTimingLines(Lines& lines, const PedalSetting& setting, std::size_t first) const {
     const auto& data = setting.CommonData;
     lines.push_back(Say({"[１番目のクリックの長さ] ", "[First click length] "}) +
-                    Say(Milliseconds, Number(data[first])));
-    lines.push_back(SecondClickLine(data[first + 1]));
+                    Say(Milliseconds, Number(data[first + ClickLengthOffset])));
+    lines.push_back(SecondClickLine(data[first + SecondClickOffset]));
     lines.push_back(Say({"[クリックの間の長さ] ", "[Time between clicks] "}) +
-                    Say(Milliseconds, Number(data[first + 2])));
+                    Say(Milliseconds, Number(data[first + ClickIntervalOffset])));
   }
 
   std::optional<std::string> SingleButtonLine(std::uint8_t button) const {
     switch (button) {
-      case 1:
+      case ButtonLeft:
         return Say(ButtonLabel) + Say({"左", "Left"});
-      case 2:
+      case ButtonRight:
         return Say(ButtonLabel) + Say({"右", "Right"});
-      case 4:
+      case ButtonMiddle:
         return Say(ButtonLabel) + Say({"中", "Middle"});
       default:
         return std::nullopt;
@@ -135,13 +137,13 @@ class Describer {
 
   std::optional<std::string> ClickButtonLine(std::uint8_t button) const {
     switch (button) {
-      case 3:
+      case ButtonLeft | ButtonRight:
         return Say(ButtonLabel) + Say({"左, 右ボタン 同時クリック", "Left and right together"});
-      case 5:
+      case ButtonLeft | ButtonMiddle:
         return Say(ButtonLabel) + Say({"左, 中ボタン 同時クリック", "Left and middle together"});
-      case 6:
+      case ButtonRight | ButtonMiddle:
         return Say(ButtonLabel) + Say({"右, 中ボタン 同時クリック", "Right and middle together"});
-      case 7:
+      case ButtonLeft | ButtonRight | ButtonMiddle:
         return Say(ButtonLabel) + Say({"左, 右, 中ボタン 同時クリック", "Left, right and middle together"});
       default:
         return SingleButtonLine(button);
@@ -158,17 +160,17 @@ class Describer {
     return name;
   }
 
-  std::string OutputText(std::uint8_t modifiers, const std::uint8_t* keys) const {
+  std::string OutputText(std::span<const std::uint8_t, KeyEntrySize> entry) const {
     std::string text;
-    const std::string modifierName = GetModifierName(modifiers, language_);
+    const std::string modifierName = GetModifierName(entry[EntryModifierByte], language_);
     if (!modifierName.empty()) {
       AppendBracketed(text, modifierName);
       text += " + ";
     }
-    AppendBracketed(text, ShortKeyName(keys[0]));
-    for (std::size_t j = 1; j < MaxKeysPerOutput && keys[j] != 0; ++j) {
+    AppendBracketed(text, ShortKeyName(entry[EntryFirstKeyByte]));
+    for (std::size_t p = EntryFirstKeyByte + 1; p < KeyEntrySize && entry[p] != NoKey; ++p) {
       text += " + ";
-      AppendBracketed(text, ShortKeyName(keys[j]));
+      AppendBracketed(text, ShortKeyName(entry[p]));
     }
     return text;
   }
@@ -190,21 +192,21 @@ class Describer {
   Lines KeyOutputLines(const PedalSetting& setting) const {
     const auto& data = setting.CommonData;
     Lines lines{FunctionLine({"キー出力", "Key output"})};
-    AddKeyLines(lines, data[1]);
-    AddModifierLine(lines, data[0]);
+    AddKeyLines(lines, data[LeadingKey.KeyByte]);
+    AddModifierLine(lines, data[LeadingKey.ModifierByte]);
     return lines;
   }
 
   Lines ClickLines(const PedalSetting& setting) const {
     Lines lines{FunctionLine({"クリック", "Click"})};
-    AddIfPresent(lines, ClickButtonLine(setting.CommonData[0]));
+    AddIfPresent(lines, ClickButtonLine(setting.CommonData[ClickButtonByte]));
     return lines;
   }
 
   Lines DoubleClickLines(const PedalSetting& setting) const {
     Lines lines{FunctionLine({"ダブルクリック", "Double click"})};
-    AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
-    AddTimingLines(lines, setting, 1);
+    AddIfPresent(lines, SingleButtonLine(setting.CommonData[ClickButtonByte]));
+    AddTimingLines(lines, setting, DoubleClickTimingByte);
     return lines;
   }
 
@@ -214,15 +216,16 @@ class Describer {
 
   Lines ModifierClickLines(const PedalSetting& setting) const {
     const auto& data = setting.CommonData;
-    Lines lines{FunctionLine({"モディファイア プラス クリック", "Modifier + click"}), ModifierPlusLine(data[0])};
-    switch (data[1]) {
-      case 1:
+    Lines lines{FunctionLine({"モディファイア プラス クリック", "Modifier + click"}),
+                ModifierPlusLine(data[ModifierClickModifierByte])};
+    switch (data[ModifierClickButtonByte]) {
+      case ButtonLeft:
         lines.push_back(Say(ClickLabel) + Say({"左ボタン クリック", "Left button click"}));
         break;
-      case 2:
+      case ButtonRight:
         lines.push_back(Say(ClickLabel) + Say({"右ボタン クリック", "Right button click"}));
         break;
-      case 4:
+      case ButtonMiddle:
         lines.push_back(Say(ClickLabel) + Say({"中ボタン クリック", "Middle button click"}));
         break;
       default:
@@ -236,21 +239,21 @@ class Describer {
   Lines ModifierDoubleClickLines(const PedalSetting& setting) const {
     const auto& data = setting.CommonData;
     Lines lines{FunctionLine({"モディファイア プラス ダブルクリック", "Modifier + double click"}),
-                ModifierPlusLine(data[0])};
-    switch (data[1]) {
-      case 1:
+                ModifierPlusLine(data[ModifierClickModifierByte])};
+    switch (data[ModifierClickButtonByte]) {
+      case ButtonLeft:
         lines.push_back(Say(ClickLabel) + Say({"(左ボタン) ダブルクリック", "Left button double click"}));
         break;
-      case 2:
+      case ButtonRight:
         lines.push_back(Say(ClickLabel) + Say({"右ボタン ダブルクリック", "Right button double click"}));
         break;
-      case 4:
+      case ButtonMiddle:
         lines.push_back(Say(ClickLabel) + Say({"中ボタン ダブルクリック", "Middle button double click"}));
         break;
       default:
         break;
     }
-    AddTimingLines(lines, setting, 3);
+    AddTimingLines(lines, setting, ModifierDoubleClickTimingByte);
     return lines;
   }
 
@@ -266,8 +269,8 @@ class Describer {
   Lines ContinuousKeyOutputLines(const PedalSetting& setting) const {
     const auto& data = setting.CommonData;
     Lines lines{FunctionLine({"連続キー出力", "Continuous key output"})};
-    AddKeyLines(lines, data[1]);
-    AddModifierLine(lines, data[0]);
+    AddKeyLines(lines, data[LeadingKey.KeyByte]);
+    AddModifierLine(lines, data[LeadingKey.ModifierByte]);
     AddRateLines(lines, setting, RateMember::ContinuousKeyOutput, TimesPerSecond);
     return lines;
   }
@@ -285,17 +288,18 @@ class Describer {
   Lines PointerMoveLines(const PedalSetting& setting) const {
     const auto& data = setting.CommonData;
     Lines lines{FunctionLine({"マウスポインタ移動", "Pointer movement"})};
-    lines.push_back(Say({"[移動方向] ", "[Direction] "}) + DirectionName(data[0], data[1]));
+    lines.push_back(Say({"[移動方向] ", "[Direction] "}) +
+                    DirectionName(data[PointerHorizontalByte], data[PointerVerticalByte]));
     AddRateLines(lines, setting, RateMember::PointerMove, DotsPerSecond);
     return lines;
   }
 
   Lines WheelRotationLines(const PedalSetting& setting) const {
-    const auto& data = setting.CommonData;
+    const std::uint8_t stored = setting.CommonData[WheelDirectionByte];
     Lines lines{FunctionLine({"ホイール回転", "Wheel rotation"})};
-    const std::string direction = data[0] == 1     ? Say({"前方", "Forward"})
-                                  : data[0] == 255 ? Say({"後方", "Backward"})
-                                                   : "-----";
+    const std::string direction = stored == StepForward    ? Say({"前方", "Forward"})
+                                  : stored == StepBackward ? Say({"後方", "Backward"})
+                                                           : "-----";
     lines.push_back(Say({"[回転方向] ", "[Direction] "}) + direction);
     AddRateLines(lines, setting, RateMember::WheelRotation, TimesPerSecond);
     return lines;
@@ -303,49 +307,48 @@ class Describer {
 
   Lines ContinuousClickLines(const PedalSetting& setting) const {
     Lines lines{FunctionLine({"連続クリック", "Continuous click"})};
-    AddIfPresent(lines, SingleButtonLine(setting.CommonData[0]));
+    AddIfPresent(lines, SingleButtonLine(setting.CommonData[ClickButtonByte]));
     AddRateLines(lines, setting, RateMember::ContinuousClick, TimesPerSecond);
     return lines;
   }
 
   Lines MultipleOutputLines(const PedalSetting& setting) const {
-    const auto& data = setting.CommonData;
-    const unsigned count = data[3] & 0x7Fu;
-    const std::uint16_t repeat = ReadValue16(setting, 4);
+    const std::uint8_t countByte = setting.CommonData[OutputCountByte];
+    const unsigned count = countByte & OutputCountMask;
+    const std::uint16_t repeat = ReadValue16(setting, MultipleRepeatByte);
     Lines lines{FunctionLine({"複数(同時)出力", "Multiple (simultaneous) output"})};
-    lines.push_back(Say({"[オンの時間] ", "[On time] "}) + Say(Milliseconds, Number((data[2] >> 4) * 256u + data[0])));
+    lines.push_back(Say({"[オンの時間] ", "[On time] "}) + Say(Milliseconds, Number(MultipleOutputOnTime(setting))));
     lines.push_back(Say({"[間の時間] ", "[Time between] "}) +
-                    Say(Milliseconds, Number((data[2] & 0x0Fu) * 256u + data[1])));
+                    Say(Milliseconds, Number(MultipleOutputIntervalTime(setting))));
     lines.push_back(Say({"[出力の数] ", "[Number of outputs] "}) + Number(count));
     lines.push_back(RepeatLine(repeat));
-    if (repeat != 0) {
+    if (repeat != RepeatUntilRelease) {
       lines.push_back(Say({"[繰り返しの単位] ", "[Repeat unit] "}) +
-                      ((data[3] & 0x80) != 0 ? Say({"組", "Set"}) : Say({"出力", "Output"})));
+                      ((countByte & SeriesRepeatBit) != 0 ? Say({"組", "Set"}) : Say({"出力", "Output"})));
     }
     const Bilingual outputLabel{"[%1番目の出力] ", "[Output %1] "};
-    lines.push_back(Say(outputLabel, "1") + OutputText(data[6], &data[7]));
+    lines.push_back(Say(outputLabel, "1") + OutputText(MultipleOutputEntry(setting, 0)));
     // The record holds ten outputs at most; a larger stored count shows those ten.
     const unsigned shown = count < MaxNumberOfOutput ? count : static_cast<unsigned>(MaxNumberOfOutput);
     for (unsigned k = 2; k <= shown; ++k) {
-      const std::uint8_t* entry = &setting.AdditionalData[KeyEntrySize * (k - 2)];
-      lines.push_back(Say(outputLabel, Number(k)) + OutputText(entry[0], entry + 1));
+      lines.push_back(Say(outputLabel, Number(k)) + OutputText(MultipleOutputEntry(setting, k - 1)));
     }
     return lines;
   }
 
   Lines OutputAtChangeLines(const PedalSetting& setting) const {
     const auto& data = setting.CommonData;
-    const bool pushing = (data[0] & 1) != 0;
-    const bool releasing = (data[0] & 2) != 0;
+    const bool pushing = (data[ChangeBitsByte] & ChangePushingBit) != 0;
+    const bool releasing = (data[ChangeBitsByte] & ChangeReleasingBit) != 0;
     const Bilingual asFollows{"以下の通り", "As follows"};
     Lines lines{FunctionLine({"変化時に出力", "Output on change"})};
     lines.push_back(Say({"[ペダルを踏んだ時の出力] ", "[Output when pressed] "}) + Say(pushing ? asFollows : None));
     if (pushing) {
-      AddChangeLines(lines, data[1], data[2]);
+      AddChangeLines(lines, data[PushingKey.ModifierByte], data[PushingKey.KeyByte]);
     }
     lines.push_back(Say({"[ペダルを離した時の出力] ", "[Output when released] "}) + Say(releasing ? asFollows : None));
     if (releasing) {
-      AddChangeLines(lines, data[3], data[4]);
+      AddChangeLines(lines, data[ReleasingKey.ModifierByte], data[ReleasingKey.KeyByte]);
     }
     return lines;
   }

@@ -1,12 +1,18 @@
 #include "model/RecordComparison.h"
 
+#include "model/RecordLayout.h"
+
 namespace tredlix {
 namespace {
 
-std::bitset<CommonDataSize> FirstBytes(std::size_t count) {
+std::bitset<CommonDataSize> Bytes(std::size_t first, std::size_t count) {
   std::bitset<CommonDataSize> bytes;
-  for (std::size_t i = 0; i < count; ++i) bytes.set(i);
+  for (std::size_t i = first; i < first + count; ++i) bytes.set(i);
   return bytes;
+}
+
+std::bitset<CommonDataSize> Bytes(KeyPosition position) {
+  return Bytes(position.ModifierByte, 1) | Bytes(position.KeyByte, 1);
 }
 
 }  // namespace
@@ -14,23 +20,29 @@ std::bitset<CommonDataSize> FirstBytes(std::size_t count) {
 std::bitset<CommonDataSize> CommonDataDefinedBy(std::uint8_t outputMode) {
   switch (outputMode) {
     case ModeKeyOutput:
-    case ModeModifierClick:
-      return FirstBytes(2);
+      return Bytes(LeadingKey);
     case ModeClick:
-      return FirstBytes(1);
+      return Bytes(ClickButtonByte, 1);
     case ModeDoubleClick:
-      return FirstBytes(4);
+      return Bytes(ClickButtonByte, 1) | Bytes(DoubleClickTimingByte, DoubleClickTimingSize);
+    case ModeModifierClick:
+      return Bytes(ModifierClickModifierByte, 1) | Bytes(ModifierClickButtonByte, 1);
     case ModeModifierDoubleClick:
-      return FirstBytes(6).reset(2);
+      return Bytes(ModifierClickModifierByte, 1) | Bytes(ModifierClickButtonByte, 1) |
+             Bytes(ModifierDoubleClickTimingByte, DoubleClickTimingSize);
     case ModeContinuousKeyOutput:
+      return Bytes(LeadingKey) | Bytes(ContinuousKeyOutputRateByte, RateBlockSize);
     case ModePointerMove:
-    case ModeMultipleOutput:
-      return FirstBytes(13);
+      return Bytes(PointerHorizontalByte, 1) | Bytes(PointerVerticalByte, 1) |
+             Bytes(PointerMoveRateByte, RateBlockSize);
     case ModeWheelRotation:
+      return Bytes(WheelDirectionByte, 1) | Bytes(WheelRotationRateByte, RateBlockSize);
     case ModeContinuousClick:
-      return FirstBytes(12);
+      return Bytes(ClickButtonByte, 1) | Bytes(ContinuousClickRateByte, RateBlockSize);
+    case ModeMultipleOutput:
+      return Bytes(0, CommonDataSize);
     case ModeOutputAtChange:
-      return FirstBytes(5);
+      return Bytes(ChangeBitsByte, 1) | Bytes(PushingKey) | Bytes(ReleasingKey);
     default:
       return {};
   }
