@@ -12,6 +12,8 @@
 #include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/KeyUsageTable.h"
+#include "model/RecordLayout.h"
+#include "model/StandardEncoding.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"
@@ -21,11 +23,6 @@ namespace {
 
 constexpr int KeyboardTab = 0;
 constexpr int MouseTab = 1;
-constexpr std::uint8_t KeyA = 4;
-constexpr std::uint8_t RightHandModifiers = 0xF0;
-
-// The fixed double click of this dialog: left button, first click 15, second as long, 15 between.
-constexpr std::array<std::uint8_t, 4> StandardDoubleClick = {1, 15, 0, 15};
 
 QString OutsideStandardQuestion() {
   return WindowTexts::tr(
@@ -142,18 +139,13 @@ bool StandardSettingDialog::Load(const PedalSetting& setting, const EditedPedal&
 
 bool StandardSettingDialog::LoadContents() {
   setWindowTitle(TitleOf(WindowTexts::tr("標準設定")));
-  withinStandard_ = false;
   FillKeyList();
 
-  const std::uint8_t mode = setting_.OutputMode;
-  if (mode == ModeKeyOutput) {
-    LoadKeyOutput();
-  } else {
-    withoutModifiers_->setChecked(true);
-  }
-  if (mode == ModeClick || mode == ModeDoubleClick) {
-    LoadClick(mode);
-  }
+  const StandardSetting shown = DecodeStandardSetting(setting_);
+  withinStandard_ = shown.WithinStandard;
+  outputModeTabs_->setCurrentIndex(shown.Output == StandardOutput::Keyboard ? KeyboardTab : MouseTab);
+  LoadKeyOutput(shown.Key);
+  LoadClick(shown);
 
   // Qt signals only real changes; the rules must hold whatever the controls held before.
   UpdateKeyboardControls();
@@ -174,50 +166,39 @@ void StandardSettingDialog::FillKeyList() {
   keyList_->clearSelection();
 }
 
-void StandardSettingDialog::LoadKeyOutput() {
-  outputModeTabs_->setCurrentIndex(KeyboardTab);
-  auto& cd = setting_.CommonData;
-  if ((cd[0] == 0 && cd[1] == 0) || cd[1] > HighestUsageID) {
-    cd[1] = KeyA;
-  }
-  if (cd[1] == 0) {
-    withinStandard_ = true;
-  } else {
+void StandardSettingDialog::LoadKeyOutput(const KeySelection& key) {
+  if (key.Key) {
     for (int index = 0; index < keyList_->count(); ++index) {
-      if (usageIdOfRow_.at(static_cast<std::size_t>(index)) == cd[1]) {
+      if (usageIdOfRow_.at(static_cast<std::size_t>(index)) == *key.Key) {
         keyList_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-        withinStandard_ = true;
         break;
       }
     }
   }
   for (std::size_t bit = 0; bit < modifierBoxes_.size(); ++bit) {
-    modifierBoxes_[bit]->setChecked(((cd[0] >> bit) & 1) != 0);
+    modifierBoxes_[bit]->setChecked(((key.Modifiers >> bit) & 1) != 0);
   }
-  if ((cd[0] & RightHandModifiers) != 0) {
-    withinStandard_ = false;
-  }
-  if (cd[0] == 0) {
-    withoutModifiers_->setChecked(true);
-  } else if (cd[1] == 0) {
-    onlyModifiers_->setChecked(true);
-  } else {
-    withModifiers_->setChecked(true);
+  switch (key.Form) {
+    case KeySelectionForm::WithoutModifiers:
+      withoutModifiers_->setChecked(true);
+      break;
+    case KeySelectionForm::WithModifiers:
+      withModifiers_->setChecked(true);
+      break;
+    case KeySelectionForm::OnlyModifiers:
+      onlyModifiers_->setChecked(true);
+      break;
   }
 }
 
-void StandardSettingDialog::LoadClick(std::uint8_t outputMode) {
-  outputModeTabs_->setCurrentIndex(MouseTab);
-  const auto& cd = setting_.CommonData;
-  if (outputMode == ModeDoubleClick) {
-    doubleClick_->setChecked(true);
-    withinStandard_ = std::equal(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
-    return;
-  }
-  QRadioButton* chosen = cd[0] == 1 ? leftClick_ : cd[0] == 2 ? rightClick_ : cd[0] == 4 ? middleClick_ : nullptr;
+void StandardSettingDialog::LoadClick(const StandardSetting& shown) {
+  QRadioButton* chosen = shown.DoubleClick              ? doubleClick_
+                         : shown.Button == ButtonLeft   ? leftClick_
+                         : shown.Button == ButtonRight  ? rightClick_
+                         : shown.Button == ButtonMiddle ? middleClick_
+                                                        : nullptr;
   if (chosen != nullptr) {
     chosen->setChecked(true);
-    withinStandard_ = true;
   }
 }
 
@@ -274,23 +255,21 @@ void StandardSettingDialog::UpdateWriteButton() {
 }
 
 void StandardSettingDialog::WriteAndClose() {
-  PedalSetting& pedal = setting_;
-  auto& cd = pedal.CommonData;
+  StandardSetting chosen;
   if (outputModeTabs_->currentIndex() == KeyboardTab) {
-    pedal.OutputMode = ModeKeyOutput;
-    cd[0] = withoutModifiers_->isChecked() ? 0 : CheckedModifiers();
-    if (onlyModifiers_->isChecked()) {
-      cd[1] = 0;
-    } else if (const std::optional<int> index = SelectedKeyIndex()) {
-      cd[1] = static_cast<std::uint8_t>(usageIdOfRow_.at(static_cast<std::size_t>(*index)));
+    chosen.Key.Form = withoutModifiers_->isChecked() ? KeySelectionForm::WithoutModifiers
+                      : onlyModifiers_->isChecked()  ? KeySelectionForm::OnlyModifiers
+                                                     : KeySelectionForm::WithModifiers;
+    chosen.Key.Modifiers = CheckedModifiers();
+    if (const std::optional<int> index = SelectedKeyIndex()) {
+      chosen.Key.Key = static_cast<std::uint8_t>(usageIdOfRow_.at(static_cast<std::size_t>(*index)));
     }
-  } else if (doubleClick_->isChecked()) {
-    pedal.OutputMode = ModeDoubleClick;
-    std::copy(StandardDoubleClick.begin(), StandardDoubleClick.end(), cd.begin());
   } else {
-    pedal.OutputMode = ModeClick;
-    cd[0] = leftClick_->isChecked() ? 1 : rightClick_->isChecked() ? 2 : 4;
+    chosen.Output = StandardOutput::Mouse;
+    chosen.DoubleClick = doubleClick_->isChecked();
+    chosen.Button = leftClick_->isChecked() ? ButtonLeft : rightClick_->isChecked() ? ButtonRight : ButtonMiddle;
   }
+  EncodeStandardSetting(setting_, chosen);
   // "Stadard" here and in CancelAndClose is kept on purpose: readers of the log search for these lines.
   LogForPedal("WriteToTredlix button on Stadard setting for Pedal ", " was clicked and the form is closing.");
   accept();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogs/SettingDialog.h"
+#include "model/StandardEncoding.h"
 
 class QCheckBox;
 class QLabel;
@@ -42,8 +43,8 @@ class StandardSettingDialog : public SettingDialog {
   void Connect();
 
   void FillKeyList();
-  void LoadKeyOutput();
-  void LoadClick(std::uint8_t outputMode);
+  void LoadKeyOutput(const KeySelection& key);
+  void LoadClick(const StandardSetting& shown);
   bool AskToGoOnOutsideStandard();
 
   void ShowKeyExplanation();
