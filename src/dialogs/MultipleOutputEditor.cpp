@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "model/KeyUsageTable.h"
+#include "model/RecordLayout.h"
 
 namespace tredlix {
 namespace {
-
-constexpr std::uint8_t None = 0;
-constexpr std::uint8_t FirstLetter = 4;  // "a"
-constexpr std::uint8_t LastLetter = 29;  // "z"
-constexpr int FirstDigit = 30;           // "1"
-constexpr int LastDigit = 39;            // "0"
-constexpr int FirstNewDigit = 31;        // "2"
 
 // The press and release of one button share a pair: (232, 233), (234, 235), (236, 237).
 int ButtonPair(int code) { return (code - FirstClickCode) / 2; }
@@ -26,8 +20,8 @@ void MultipleOutputEditor::Reset() {
   keyData_ = {};
   numberOfKeys_.fill(1);
   selectedKey_.fill(1);
-  newKeyNumber_.fill(FirstNewDigit);
-  newOutputCharacter_ = FirstLetter;
+  newKeyNumber_.fill(UsageDigit2);
+  newOutputCharacter_ = UsageA;
   numberOfOutput_ = 1;
   selectedOutput_ = 0;
 }
@@ -44,8 +38,8 @@ void MultipleOutputEditor::Load(const MultipleSimultaneousOutputSetting& value) 
 void MultipleOutputEditor::LoadDefault() {
   Load(DefaultMultipleSimultaneousOutputSetting());
   // The default's outputs took "a", "b" and "c", and its third output's second key took "2".
-  newOutputCharacter_ = FirstLetter + 3;
-  newKeyNumber_[2] = FirstNewDigit + 1;
+  newOutputCharacter_ = UsageA + 3;
+  newKeyNumber_[2] = UsageDigit2 + 1;
 }
 
 void MultipleOutputEditor::Fill(MultipleSimultaneousOutputSetting& value) const {
@@ -56,8 +50,8 @@ void MultipleOutputEditor::Fill(MultipleSimultaneousOutputSetting& value) const 
 
 void MultipleOutputEditor::NewOutput(std::size_t position) {
   keyData_[position] = {};
-  keyData_[position][1] = newOutputCharacter_;
-  newOutputCharacter_ = newOutputCharacter_ == LastLetter ? FirstLetter : newOutputCharacter_ + 1;
+  keyData_[position][EntryFirstKeyByte] = newOutputCharacter_;
+  newOutputCharacter_ = newOutputCharacter_ == UsageZ ? UsageA : newOutputCharacter_ + 1;
   numberOfKeys_[position] = 1;
   selectedKey_[position] = 1;
 }
@@ -110,7 +104,7 @@ void MultipleOutputEditor::SelectOutput(int position) {
   selectedOutput_ = std::clamp(position, 0, numberOfOutput_ - 1);
 }
 
-void MultipleOutputEditor::SetModifiers(std::uint8_t modifiers) { keyData_[Selected()][0] = modifiers; }
+void MultipleOutputEditor::SetModifiers(std::uint8_t modifiers) { keyData_[Selected()][EntryModifierByte] = modifiers; }
 
 void MultipleOutputEditor::SelectKeyNumber(int key) {
   selectedKey_[Selected()] = std::clamp(key, 1, numberOfKeys_[Selected()]);
@@ -122,18 +116,18 @@ std::optional<MultipleOutputEditor::Message> MultipleOutputEditor::SetKeyCount(i
   const int before = numberOfKeys_[o];
   int after = std::clamp(count, 1, static_cast<int>(MaxKeysPerOutput));
   std::optional<Message> message;
-  if (keys[1] == None) {
+  if (keys[EntryFirstKeyByte] == NoKey) {
     message = Message::CountStaysOneAfterNone;
     after = 1;
   }
   numberOfKeys_[o] = after;
   selectedKey_[o] = std::min(selectedKey_[o], after);
   for (int k = after + 1; k <= before; ++k) {
-    keys[static_cast<std::size_t>(k)] = None;
+    keys[static_cast<std::size_t>(k)] = NoKey;
   }
   for (int k = before + 1; k <= after; ++k) {
     keys[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(newKeyNumber_[o]);
-    newKeyNumber_[o] = newKeyNumber_[o] == LastDigit ? FirstDigit : newKeyNumber_[o] + 1;
+    newKeyNumber_[o] = newKeyNumber_[o] == UsageDigit0 ? UsageDigit1 : newKeyNumber_[o] + 1;
   }
   return message;
 }
@@ -142,12 +136,12 @@ std::optional<MultipleOutputEditor::Message> MultipleOutputEditor::ChooseKey(int
   const std::size_t o = Selected();
   KeyEntry& keys = keyData_[o];
   const int selected = selectedKey_[o];
-  if (usage == None) {
+  if (usage == NoKey) {
     if (selected != 1) {
       return Message::NoneOnlyAsKeyOne;
     }
     const bool longer = numberOfKeys_[o] > 1;
-    std::fill(keys.begin() + 1, keys.end(), None);
+    std::fill(keys.begin() + 1, keys.end(), NoKey);
     numberOfKeys_[o] = 1;
     return longer ? std::optional(Message::NoneShortensOutput) : std::nullopt;
   }
@@ -173,7 +167,7 @@ std::string MultipleOutputEditor::BrokenInvariant() const {
   if (selectedOutput_ < 0 || selectedOutput_ >= numberOfOutput_) {
     return "selected output " + std::to_string(selectedOutput_);
   }
-  if (newOutputCharacter_ < FirstLetter || newOutputCharacter_ > LastLetter) {
+  if (newOutputCharacter_ < UsageA || newOutputCharacter_ > UsageZ) {
     return "next output character " + std::to_string(newOutputCharacter_);
   }
   for (std::size_t o = 0; o < MaxNumberOfOutput; ++o) {
@@ -185,7 +179,7 @@ std::string MultipleOutputEditor::BrokenInvariant() const {
     if (selectedKey_[o] < 1 || selectedKey_[o] > count) {
       return output + "selected key " + std::to_string(selectedKey_[o]);
     }
-    if (newKeyNumber_[o] < FirstDigit || newKeyNumber_[o] > LastDigit) {
+    if (newKeyNumber_[o] < UsageDigit1 || newKeyNumber_[o] > UsageDigit0) {
       return output + "next key number " + std::to_string(newKeyNumber_[o]);
     }
     const KeyEntry& keys = keyData_[o];
@@ -197,10 +191,10 @@ std::string MultipleOutputEditor::BrokenInvariant() const {
     }
     for (std::size_t k = 1; k <= MaxKeysPerOutput; ++k) {
       const bool listed = static_cast<int>(k) <= count;
-      if (k >= 2 && listed && keys[k] == None) {
+      if (k >= 2 && listed && keys[k] == NoKey) {
         return output + "key " + std::to_string(k) + " is none";
       }
-      if (!listed && keys[k] != None) {
+      if (!listed && keys[k] != NoKey) {
         return output + "key " + std::to_string(k) + " beyond the count";
       }
       if (keys[k] > LastClickCode) {

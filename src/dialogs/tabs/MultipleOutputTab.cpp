@@ -54,7 +54,7 @@ QString ZeroIntervalWarning() {
 
 // "[(左)Shift] + [a]", "[c] + [2]", "[なし]".
 QString OutputText(const KeyEntry& keys, int numberOfKeys) {
-  const QString modifiers = ToQString(GetModifierName(keys[0], DisplayLanguage()));
+  const QString modifiers = ToQString(GetModifierName(keys[EntryModifierByte], DisplayLanguage()));
   QString text = modifiers.isEmpty() ? QString() : QStringLiteral("[") + modifiers + QStringLiteral("] + ");
   for (int k = 1; k <= numberOfKeys; ++k) {
     text += (k > 1 ? QStringLiteral(" + [") : QStringLiteral("[")) +
@@ -288,7 +288,7 @@ void MultipleOutputTab::ShowEditor() {
       WindowTexts::tr("%1番目の出力の内容 / 6個までのキー・クリック (とモディファイア)").arg(selected + 1));
   const int count = editor_.NumberOfKeys(selected);
   numberOfKeys_->setValue(count);
-  modifiers_->SetValue(editor_.Output(selected)[0]);
+  modifiers_->SetValue(editor_.Output(selected)[EntryModifierByte]);
   whichKeyLabel_->setEnabled(count >= 2);
   for (std::size_t k = 1; k < keyNumbers_.size(); ++k) {
     keyNumbers_[k]->setEnabled(count >= static_cast<int>(k) + 1);
