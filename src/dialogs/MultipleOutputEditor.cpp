@@ -160,49 +160,4 @@ std::uint8_t MultipleOutputEditor::SelectedKeyCode() const {
   return keyData_[Selected()][static_cast<std::size_t>(selectedKey_[Selected()])];
 }
 
-std::string MultipleOutputEditor::BrokenInvariant() const {
-  if (numberOfOutput_ < 1 || numberOfOutput_ > static_cast<int>(MaxNumberOfOutput)) {
-    return "number of outputs " + std::to_string(numberOfOutput_);
-  }
-  if (selectedOutput_ < 0 || selectedOutput_ >= numberOfOutput_) {
-    return "selected output " + std::to_string(selectedOutput_);
-  }
-  if (newOutputCharacter_ < UsageA || newOutputCharacter_ > UsageZ) {
-    return "next output character " + std::to_string(newOutputCharacter_);
-  }
-  for (std::size_t o = 0; o < MaxNumberOfOutput; ++o) {
-    const std::string output = "output " + std::to_string(o + 1) + ": ";
-    const int count = numberOfKeys_[o];
-    if (count < 1 || count > static_cast<int>(MaxKeysPerOutput)) {
-      return output + "key count " + std::to_string(count);
-    }
-    if (selectedKey_[o] < 1 || selectedKey_[o] > count) {
-      return output + "selected key " + std::to_string(selectedKey_[o]);
-    }
-    if (newKeyNumber_[o] < UsageDigit1 || newKeyNumber_[o] > UsageDigit0) {
-      return output + "next key number " + std::to_string(newKeyNumber_[o]);
-    }
-    const KeyEntry& keys = keyData_[o];
-    if (o >= static_cast<std::size_t>(numberOfOutput_)) {
-      if (keys != KeyEntry{} || count != 1) {
-        return output + "not cleared beyond the last output";
-      }
-      continue;
-    }
-    for (std::size_t k = 1; k <= MaxKeysPerOutput; ++k) {
-      const bool listed = static_cast<int>(k) <= count;
-      if (k >= 2 && listed && keys[k] == NoKey) {
-        return output + "key " + std::to_string(k) + " is none";
-      }
-      if (!listed && keys[k] != NoKey) {
-        return output + "key " + std::to_string(k) + " beyond the count";
-      }
-      if (keys[k] > LastClickCode) {
-        return output + "key " + std::to_string(k) + " is no code";
-      }
-    }
-  }
-  return {};
-}
-
 }  // namespace tredlix

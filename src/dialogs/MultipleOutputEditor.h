@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "model/MultipleOutputEncoding.h"
 
@@ -41,9 +40,6 @@ class MultipleOutputEditor {
   std::optional<Message> SetKeyCount(int count);
   std::optional<Message> ChooseKey(int usage);
 
-  // What every operation keeps true; empty when it holds, otherwise what is broken.
-  std::string BrokenInvariant() const;
-
   int NumberOfOutput() const { return numberOfOutput_; }
   int SelectedOutput() const { return selectedOutput_; }
   const KeyEntry& Output(int position) const { return keyData_.at(static_cast<std::size_t>(position)); }
@@ -52,6 +48,8 @@ class MultipleOutputEditor {
   // The code of the selected output's selected key.
   std::uint8_t SelectedKeyCode() const;
   int NewKeyNumber(int position) const { return newKeyNumber_.at(static_cast<std::size_t>(position)); }
+  // The key the next new output starts with.
+  std::uint8_t NewOutputKey() const { return newOutputCharacter_; }
 
  private:
   void Reset();

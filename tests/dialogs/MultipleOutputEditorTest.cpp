@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "dialogs/MultipleOutputEditor.h"
+#include "model/KeyUsageTable.h"
+#include "model/RecordLayout.h"
 
 namespace tredlix {
 namespace {
@@ -24,11 +27,58 @@ MultipleSimultaneousOutputSetting StoredSeries() {
   return value;
 }
 
+// What every operation keeps true; empty when it holds, otherwise what is broken.
+std::string BrokenInvariant(const MultipleOutputEditor& editor) {
+  if (editor.NumberOfOutput() < 1 || editor.NumberOfOutput() > static_cast<int>(MaxNumberOfOutput)) {
+    return "number of outputs " + std::to_string(editor.NumberOfOutput());
+  }
+  if (editor.SelectedOutput() < 0 || editor.SelectedOutput() >= editor.NumberOfOutput()) {
+    return "selected output " + std::to_string(editor.SelectedOutput());
+  }
+  if (editor.NewOutputKey() < UsageA || editor.NewOutputKey() > UsageZ) {
+    return "next output character " + std::to_string(editor.NewOutputKey());
+  }
+  for (std::size_t o = 0; o < MaxNumberOfOutput; ++o) {
+    const auto position = static_cast<int>(o);
+    const std::string output = "output " + std::to_string(o + 1) + ": ";
+    const int count = editor.NumberOfKeys(position);
+    if (count < 1 || count > static_cast<int>(MaxKeysPerOutput)) {
+      return output + "key count " + std::to_string(count);
+    }
+    if (editor.SelectedKey(position) < 1 || editor.SelectedKey(position) > count) {
+      return output + "selected key " + std::to_string(editor.SelectedKey(position));
+    }
+    if (editor.NewKeyNumber(position) < UsageDigit1 || editor.NewKeyNumber(position) > UsageDigit0) {
+      return output + "next key number " + std::to_string(editor.NewKeyNumber(position));
+    }
+    const KeyEntry& keys = editor.Output(position);
+    if (o >= static_cast<std::size_t>(editor.NumberOfOutput())) {
+      if (keys != KeyEntry{} || count != 1) {
+        return output + "not cleared beyond the last output";
+      }
+      continue;
+    }
+    for (std::size_t k = 1; k <= MaxKeysPerOutput; ++k) {
+      const bool listed = static_cast<int>(k) <= count;
+      if (k >= 2 && listed && keys[k] == NoKey) {
+        return output + "key " + std::to_string(k) + " is none";
+      }
+      if (!listed && keys[k] != NoKey) {
+        return output + "key " + std::to_string(k) + " beyond the count";
+      }
+      if (keys[k] > LastClickCode) {
+        return output + "key " + std::to_string(k) + " is no code";
+      }
+    }
+  }
+  return {};
+}
+
 class MultipleOutputEditorTest : public ::testing::Test {
  protected:
-  void TearDown() override { EXPECT_EQ(editor.BrokenInvariant(), ""); }
+  void TearDown() override { EXPECT_EQ(BrokenInvariant(editor), ""); }
   // Every operation keeps the invariants.
-  void Check() { ASSERT_EQ(editor.BrokenInvariant(), ""); }
+  void Check() { ASSERT_EQ(BrokenInvariant(editor), ""); }
   KeyEntry Keys(int output) const { return editor.Output(output); }
 
   MultipleOutputEditor editor;
@@ -219,7 +269,7 @@ TEST_F(MultipleOutputEditorTest, RandomEditsKeepTheInvariantsAndTheBytes) {
         editor.ChooseKey(pick(0, 8) == 0 ? 0 : pick(1, 237));
         break;
     }
-    ASSERT_EQ(editor.BrokenInvariant(), "") << "step " << step;
+    ASSERT_EQ(BrokenInvariant(editor), "") << "step " << step;
 
     MultipleSimultaneousOutputSetting written;
     editor.Fill(written);
