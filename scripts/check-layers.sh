@@ -11,20 +11,12 @@ set -uo pipefail
 src="${1:-$(dirname "$0")/../src}"
 status=0
 
-# layer: the layers it may include (the generated build constants, tredlix/, are open to all)
-allowed=(
-  "base:"
-  "fileio:base"
-  "log:base fileio"
-  "model:base"
-  "settingsfile:base model fileio"
-  "device:base model log fileio"
-  "process:base"
-  "cli:base device settingsfile model log fileio process"
-  "ui:base"
-  "dialogs:base ui model log"
-  "app:base dialogs ui device settingsfile model log fileio process"
-)
+# layer: the layers it may include, from the list the build follows too (the generated build
+# constants, tredlix/, are open to all)
+allowed=()
+while IFS= read -r row; do
+  allowed+=("${row//: /:}")
+done < <(grep -E '^[a-z]+:' "$src/layers.txt")
 without_qt="base model fileio log settingsfile device process cli"
 
 breach() {

@@ -1,0 +1,42 @@
+# The layers of src/ and the layers each may use, read from src/layers.txt, the one list that the
+# build and scripts/check-layers.sh both follow. A layer compiles against an include folder of
+# its own that links to the layer, to the layers it may use and to the layers their headers use:
+# an include of a layer above it, or beside it, does not compile.
+set(TREDLIX_LAYERS_FILE ${PROJECT_SOURCE_DIR}/src/layers.txt)
+set(TREDLIX_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TREDLIX_LAYERS_FILE})
+file(STRINGS ${TREDLIX_LAYERS_FILE} tredlix_layer_rows REGEX "^[a-z]+:")
+file(REMOVE_RECURSE ${TREDLIX_LAYERS_DIR})
+foreach(row IN LISTS tredlix_layer_rows)
+  string(REGEX MATCH "^([a-z]+):(.*)$" matched "${row}")
+  set(layer ${CMAKE_MATCH_1})
+  separate_arguments(uses UNIX_COMMAND "${CMAKE_MATCH_2}")
+  set(reach ${layer})
+  foreach(use IN LISTS uses)
+    if(NOT DEFINED TREDLIX_LAYER_REACH_${use})
+      message(FATAL_ERROR "${TREDLIX_LAYERS_FILE}: ${layer} uses ${use}, which is not listed before it")
+    endif()
+    list(APPEND reach ${TREDLIX_LAYER_REACH_${use}})
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set(TREDLIX_LAYER_REACH_${layer} ${reach})
+  set(TREDLIX_LAYER_USES_${layer} ${uses})
+  file(MAKE_DIRECTORY ${TREDLIX_LAYERS_DIR}/${layer})
+  foreach(reached IN LISTS reach)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${reached} ${TREDLIX_LAYERS_DIR}/${layer}/${reached} SYMBOLIC)
+  endforeach()
+endforeach()
+
+# Compiles the target as part of the layer and links the layers it uses.
+function(tredlix_layer target layer)
+  if(NOT DEFINED TREDLIX_LAYER_REACH_${layer})
+    message(FATAL_ERROR "${layer} is no layer of ${TREDLIX_LAYERS_FILE}")
+  endif()
+  target_include_directories(${target} PRIVATE ${TREDLIX_LAYERS_DIR}/${layer})
+  foreach(use IN LISTS TREDLIX_LAYER_USES_${layer})
+    if(TARGET tredlix_${use})  # a layer of headers alone has no library
+      target_link_libraries(${target} PUBLIC tredlix_${use})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PUBLIC tredlix_config)
+endfunction()
