@@ -60,7 +60,7 @@ std::vector<NewFileContents> BackupFiles(const std::filesystem::path& folder, co
 }  // namespace
 
 int RunBackup(CliEnvironment& env, const CommandLine& line) {
-  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  FoundDevices found = FindAndChooseDevice(env, line);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
   const FoundDevice& device = session.Chosen();

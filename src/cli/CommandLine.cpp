@@ -113,8 +113,7 @@ class CommandArguments {
   std::string TakeOperand(std::string_view operand) {
     operands_.emplace_back(operand);
     if (operands_.size() > static_cast<std::size_t>(entry_.OperandCount)) return {};  // Finish reports it
-    const bool pedalFirst = entry_.OperandCount == 2;
-    if (pedalFirst && operands_.size() == 1) {
+    if (entry_.TakesPedal() && operands_.size() == 1) {
       const auto pedal = PositiveNumber(operand);
       if (!pedal) {
         return Say({"ペダル番号には 1 以上の数を指定してください。「%1」は使えません。",
@@ -149,11 +148,11 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments, Lan
     return Refuse(Worded({"コマンドが指定されていません。", "no command given"}, language));
   }
 
-  const auto entry = FindCommand(arguments[next]);
+  const CommandEntry* entry = FindCommand(arguments[next]);
   if (!entry) {
     return Refuse(Worded({"コマンド「%1」はありません。", "unknown command '%1'"}, language, {arguments[next]}));
   }
-  line.Command = entry->Kind;
+  line.Command = entry;
 
   CommandArguments command(*entry, line, language);
   for (std::size_t i = next + 1; i < arguments.size(); ++i) {

@@ -12,11 +12,11 @@
 namespace tredlix::cli {
 
 struct CommandLine {
-  std::optional<CommandKind> Command;  // none with --help or --version alone
+  const CommandEntry* Command = nullptr;  // none with --help or --version alone
   bool Help = false;
   bool Version = false;
   std::optional<std::string> Device;  // a number in discovery order, a path or a serial number; none: the first
-  int Pedal = 0;                      // 1-based; save and load only
+  int Pedal = 0;                      // 1-based; the commands that take a PEDAL only
   std::string Path;                   // the FILE or DIR operand
   bool Yes = false;
   bool Force = false;

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/Commands.h"
+
 namespace tredlix::cli {
 namespace {
 
 constexpr std::array<CommandEntry, 10> Table{{
-    {CommandKind::List,
-     "list",
+    {"list",
      "",
      0,
      OptionJson,
@@ -17,34 +18,34 @@ constexpr std::array<CommandEntry, 10> Table{{
       "バージョン、ペダル数、デバイスのパス、USB シリアル番号（報告しないデバイス\n"
       "では「-」）を表示します。",
       "Prints a header, then one line per device found: its number, firmware version, pedal count,\n"
-      "device path and USB serial number (\"-\" when the device reports none)."}},
-    {CommandKind::Show,
-     "show",
+      "device path and USB serial number (\"-\" when the device reports none)."},
+     RunList},
+    {"show",
      "",
      0,
      OptionDevice | OptionJson,
      {"デバイスのすべてのペダルの設定を表示します", "show the setting of every pedal of a device"},
      {"ペダルごとに番号と名前を表示し、続けてその設定の説明を表示します。",
-      "Prints each pedal's number and name, followed by the description of its setting."}},
-    {CommandKind::Describe,
-     "describe",
+      "Prints each pedal's number and name, followed by the description of its setting."},
+     RunShow},
+    {"describe",
      "FILE",
      1,
      OptionJson,
      {"設定ファイルの設定を説明します", "describe the setting in a settings file"},
      {"FILE に保存されている設定の説明を表示します。デバイスは必要ありません。",
-      "Prints the description of the setting held in FILE. No device is needed."}},
-    {CommandKind::Save,
-     "save",
+      "Prints the description of the setting held in FILE. No device is needed."},
+     RunDescribe},
+    {"save",
      "PEDAL FILE",
      2,
      OptionDevice,
      {"ペダルの設定を設定ファイルに保存します", "save a pedal's setting to a settings file"},
      {"デバイスからペダル PEDAL（1 から数えます）を読み出し、その設定を\n"
       "FILE に保存します。",
-      "Reads pedal PEDAL (counted from 1) from the device and saves its setting as FILE."}},
-    {CommandKind::Load,
-     "load",
+      "Reads pedal PEDAL (counted from 1) from the device and saves its setting as FILE."},
+     RunSave},
+    {"load",
      "PEDAL FILE",
      2,
      OptionDevice | OptionNoVerify,
@@ -52,9 +53,9 @@ constexpr std::array<CommandEntry, 10> Table{{
      {"FILE を読み込んで、その設定をペダル PEDAL（1 から数えます）に書き込み、\n"
       "ペダルを読み出して確認してから、新しい説明を表示します。",
       "Reads FILE, writes its setting to pedal PEDAL (counted from 1), reads the pedal back to check\n"
-      "it and prints the new description."}},
-    {CommandKind::Reset,
-     "reset",
+      "it and prints the new description."},
+     RunLoad},
+    {"reset",
      "",
      0,
      OptionDevice | OptionYes | OptionNoVerify,
@@ -62,9 +63,9 @@ constexpr std::array<CommandEntry, 10> Table{{
      {"端末では確認を求めます。端末以外では --yes が必要です。戻した後、\n"
       "すべてのペダルを読み出して確認します。",
       "Asks for confirmation on a terminal; elsewhere --yes is required. Every pedal is read back\n"
-      "afterwards to check it."}},
-    {CommandKind::Backup,
-     "backup",
+      "afterwards to check it."},
+     RunReset},
+    {"backup",
      "DIR",
      1,
      OptionDevice | OptionForce,
@@ -80,9 +81,9 @@ constexpr std::array<CommandEntry, 10> Table{{
       "The files are named after the pedal, as in 1-中央ペダル.zvk. The files of an earlier\n"
       "backup stop the command before anything is written; --force replaces them all at once:\n"
       "the new backup appears whole or not at all, the earlier one's files it leaves over are\n"
-      "removed and named, and nothing else in DIR is touched."}},
-    {CommandKind::Restore,
-     "restore",
+      "removed and named, and nothing else in DIR is touched."},
+     RunBackup},
+    {"restore",
      "DIR",
      1,
      OptionDevice | OptionPartial | OptionNoVerify,
@@ -97,9 +98,9 @@ constexpr std::array<CommandEntry, 10> Table{{
       "and reads the pedal back to check it. Nothing is written when a file is rejected, when a\n"
       "pedal of the device has no file, when a file is for a pedal the device lacks or when the\n"
       "files differ in their save time (they are not of one backup); with --partial the pedals\n"
-      "that have a file are written all the same."}},
-    {CommandKind::Watch,
-     "watch",
+      "that have a file are written all the same."},
+     RunRestore},
+    {"watch",
      "",
      0,
      OptionDevice,
@@ -107,30 +108,26 @@ constexpr std::array<CommandEntry, 10> Table{{
      {"10 ミリ秒ごとにデバイスに問い合わせ、踏まれているペダルが変わるたびに\n"
       "その名前を表示します。中断されるまで続けます。",
       "Polls the device every 10 ms and prints the names of the pressed pedals whenever they change, "
-      "until interrupted."}},
-    {CommandKind::UdevRule,
-     "udev-rule",
+      "until interrupted."},
+     RunWatch},
+    {"udev-rule",
      "",
      0,
      0,
      {"デバイスにアクセスするための udev ルールを表示します", "print the udev rule for access to the device"},
      {"Linux の udev ルールを表示します。このルールで、ログインしているユーザーが\n"
       "フットペダルを開けるようになります。",
-      "Prints the Linux udev rule that lets the logged-in user open the foot pedal."}},
+      "Prints the Linux udev rule that lets the logged-in user open the foot pedal."},
+     RunUdevRule},
 }};
 
 }  // namespace
 
 std::span<const CommandEntry> Commands() { return Table; }
 
-std::optional<CommandEntry> FindCommand(std::string_view name) {
+const CommandEntry* FindCommand(std::string_view name) {
   const auto found = std::find_if(Table.begin(), Table.end(), [name](const CommandEntry& c) { return c.Name == name; });
-  if (found == Table.end()) return std::nullopt;
-  return *found;
-}
-
-const CommandEntry& EntryOf(CommandKind kind) {
-  return *std::find_if(Table.begin(), Table.end(), [kind](const CommandEntry& c) { return c.Kind == kind; });
+  return found == Table.end() ? nullptr : &*found;
 }
 
 }  // namespace tredlix::cli

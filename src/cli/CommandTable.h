@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -8,7 +7,8 @@
 
 namespace tredlix::cli {
 
-enum class CommandKind { List, Show, Describe, Save, Load, Reset, Backup, Restore, Watch, UdevRule };
+struct CliEnvironment;
+struct CommandLine;
 
 // The options a command takes besides --help, as bits.
 enum CommandOption : unsigned {
@@ -20,21 +20,24 @@ enum CommandOption : unsigned {
   OptionJson = 1u << 5,
 };
 
-// What a command accepts on the command line, and how its help describes it.
+// One command: what it accepts on the command line, how its help describes it and what it runs.
 struct CommandEntry {
-  CommandKind Kind;
   std::string_view Name;
   std::string_view Operands;  // "PEDAL FILE", or empty
   int OperandCount;
   unsigned Options;  // CommandOption bits
   Bilingual Summary;
   Bilingual Details;
+  // Gives the exit status.
+  int (*Run)(CliEnvironment& env, const CommandLine& line);
 
   bool Takes(CommandOption option) const { return (Options & option) != 0; }
+  // A pedal number comes first; the chosen device must have that pedal.
+  bool TakesPedal() const { return Operands.starts_with("PEDAL"); }
 };
 
 std::span<const CommandEntry> Commands();
-std::optional<CommandEntry> FindCommand(std::string_view name);
-const CommandEntry& EntryOf(CommandKind kind);
+// Null when there is no command of that name.
+const CommandEntry* FindCommand(std::string_view name);
 
 }  // namespace tredlix::cli

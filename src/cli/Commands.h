@@ -5,7 +5,7 @@
 
 namespace tredlix::cli {
 
-// One function per command; each returns the exit status.
+// What each command runs, as the command table names it; each returns the exit status.
 int RunList(CliEnvironment& env, const CommandLine& line);
 int RunShow(CliEnvironment& env, const CommandLine& line);
 int RunDescribe(CliEnvironment& env, const CommandLine& line);
@@ -15,6 +15,6 @@ int RunReset(CliEnvironment& env, const CommandLine& line);
 int RunBackup(CliEnvironment& env, const CommandLine& line);
 int RunRestore(CliEnvironment& env, const CommandLine& line);
 int RunWatch(CliEnvironment& env, const CommandLine& line);
-int RunUdevRule(CliEnvironment& env);
+int RunUdevRule(CliEnvironment& env, const CommandLine& line);
 
 }  // namespace tredlix::cli

@@ -1,6 +1,8 @@
 #include "cli/DeviceAccess.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "cli/CliMessages.h"
@@ -54,6 +56,14 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optiona
   return ExitDeviceFailure;
 }
 
+// The usage status, after saying so, when the chosen device lacks the pedal (counted from 1).
+int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber) {
+  const int pedalCount = session.Chosen().PedalCount;
+  if (pedalNumber <= pedalCount) return ExitSuccess;
+  env.Err << NoSuchPedalMessage(pedalNumber, pedalCount, env.UiLanguage) << '\n';
+  return ExitUsage;
+}
+
 }  // namespace
 
 FoundDevices FindDevices(CliEnvironment& env) {
@@ -77,19 +87,13 @@ FoundDevices FindDevices(CliEnvironment& env) {
   return {std::move(session), ExitSuccess};
 }
 
-FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::optional<std::string>& device) {
+FoundDevices FindAndChooseDevice(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindDevices(env);
   if (!found.Session) return found;
-  const int status = SelectDevice(env, *found.Session, device);
+  int status = SelectDevice(env, *found.Session, line.Device);
+  if (status == ExitSuccess && line.Command->TakesPedal()) status = CheckPedalNumber(env, *found.Session, line.Pedal);
   if (status != ExitSuccess) return {nullptr, status};
   return found;
-}
-
-int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber) {
-  const int pedalCount = session.Chosen().PedalCount;
-  if (pedalNumber <= pedalCount) return ExitSuccess;
-  env.Err << NoSuchPedalMessage(pedalNumber, pedalCount, env.UiLanguage) << '\n';
-  return ExitUsage;
 }
 
 void ReportCommunicationError(CliEnvironment& env) { env.Err << CommunicationFailedMessage(env.UiLanguage) << '\n'; }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "cli/CliEnvironment.h"
+#include "cli/CommandLine.h"
 #include "cli/DeviceSession.h"
 
 namespace tredlix::cli {
@@ -17,13 +16,10 @@ struct FoundDevices {
 // Opens the backend and runs discovery; says on Err why when no device is there.
 FoundDevices FindDevices(CliEnvironment& env);
 
-// Finds the devices and makes the one that `device` names (see DevicesNamedBy) the selected
-// one if it can be worked with; otherwise says why on Err and gives no session.
-FoundDevices FindAndSelectDevice(CliEnvironment& env, const std::optional<std::string>& device);
-
-// ExitSuccess when the selected device has this pedal (counted from 1); otherwise
-// says so on Err and gives the usage status.
-int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int pedalNumber);
+// The opening of every command that works with one device: finds the devices, chooses the one
+// the line's -d names (see DevicesNamedBy) if it can be worked with and, for a command that takes
+// a PEDAL, checks that it has that pedal. Otherwise says why on Err and gives no session.
+FoundDevices FindAndChooseDevice(CliEnvironment& env, const CommandLine& line);
 
 // A failed exchange; the window's message points to a button the tool does not have.
 void ReportCommunicationError(CliEnvironment& env);

@@ -13,10 +13,9 @@ int RunLoad(CliEnvironment& env, const CommandLine& line) {
   const auto pedal = ReadSettingToWrite(env, line.Path);
   if (!pedal) return ExitFileFailure;
 
-  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  FoundDevices found = FindAndChooseDevice(env, line);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  if (const int status = CheckPedalNumber(env, session, line.Pedal); status != ExitSuccess) return status;
 
   if (WritePedal(env, session, line.Pedal - 1, *pedal, !line.NoVerify) != VerifyOutcome::Same) {
     return ExitDeviceFailure;

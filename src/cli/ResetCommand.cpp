@@ -40,7 +40,7 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
     env.Err << ConfirmationNeedsTerminalMessage(env.UiLanguage) << '\n';
     return ExitUsage;
   }
-  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  FoundDevices found = FindAndChooseDevice(env, line);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
 

@@ -108,7 +108,7 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
     return ExitFileFailure;
   }
 
-  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  FoundDevices found = FindAndChooseDevice(env, line);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
   const int pedalCount = session.Chosen().PedalCount;

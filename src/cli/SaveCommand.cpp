@@ -11,10 +11,9 @@
 namespace tredlix::cli {
 
 int RunSave(CliEnvironment& env, const CommandLine& line) {
-  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  FoundDevices found = FindAndChooseDevice(env, line);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
-  if (const int status = CheckPedalNumber(env, session, line.Pedal); status != ExitSuccess) return status;
 
   const FoundDevice& device = session.Chosen();
   const auto read = session.Commands().ReadPedals(device.Slot, device.PedalCount);

@@ -11,7 +11,7 @@
 namespace tredlix::cli {
 
 int RunShow(CliEnvironment& env, const CommandLine& line) {
-  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  FoundDevices found = FindAndChooseDevice(env, line);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
 

@@ -7,7 +7,7 @@
 
 namespace tredlix::cli {
 
-int RunUdevRule(CliEnvironment& env) {
+int RunUdevRule(CliEnvironment& env, const CommandLine&) {
   // The first lines are comments, so the whole output can be saved as the rule file.
   if (!build::RunsOnLinux) {
     env.Out << Bilingual{"# udev ルールは Linux 用です。Linux では、このルールによって、コンピューターの前で"

@@ -10,7 +10,7 @@
 namespace tredlix::cli {
 
 int RunWatch(CliEnvironment& env, const CommandLine& line) {
-  FoundDevices found = FindAndSelectDevice(env, line.Device);
+  FoundDevices found = FindAndChooseDevice(env, line);
   if (!found.Session) return found.Status;
   DeviceSession& session = *found.Session;
 

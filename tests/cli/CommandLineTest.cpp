@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tredlix::cli {
@@ -11,7 +12,7 @@ namespace {
 
 struct AcceptedCase {
   std::vector<std::string> arguments;
-  std::optional<CommandKind> command = std::nullopt;
+  std::string_view command = "";  // the name; empty when there is none
   bool help = false;
   bool version = false;
   std::optional<std::string> device = std::nullopt;
@@ -26,67 +27,56 @@ struct AcceptedCase {
 
 TEST(ParseCommandLineTest, AcceptedCommandLines) {
   const AcceptedCase cases[] = {
-      {.arguments = {"list"}, .command = CommandKind::List},
-      {.arguments = {"show"}, .command = CommandKind::Show},
-      {.arguments = {"show", "-d", "2"}, .command = CommandKind::Show, .device = "2"},
-      {.arguments = {"show", "--device", "3"}, .command = CommandKind::Show, .device = "3"},
-      {.arguments = {"show", "--device=4"}, .command = CommandKind::Show, .device = "4"},
-      {.arguments = {"describe", "a.zvk"}, .command = CommandKind::Describe, .path = "a.zvk"},
-      {.arguments = {"describe", "--", "-odd.zvk"}, .command = CommandKind::Describe, .path = "-odd.zvk"},
-      {.arguments = {"describe", "-"}, .command = CommandKind::Describe, .path = "-"},
-      {.arguments = {"save", "2", "b.zvk"}, .command = CommandKind::Save, .pedal = 2, .path = "b.zvk"},
-      {.arguments = {"save", "-d", "2", "5", "b.zvk"},
-       .command = CommandKind::Save,
-       .device = "2",
-       .pedal = 5,
-       .path = "b.zvk"},
-      {.arguments = {"load", "1", "c.zvk", "-d", "7"},
-       .command = CommandKind::Load,
-       .device = "7",
-       .pedal = 1,
-       .path = "c.zvk"},
-      {.arguments = {"reset"}, .command = CommandKind::Reset},
-      {.arguments = {"reset", "--yes", "-d", "2"}, .command = CommandKind::Reset, .device = "2", .yes = true},
-      {.arguments = {"reset", "-y"}, .command = CommandKind::Reset, .yes = true},
-      {.arguments = {"watch", "-d", "1"}, .command = CommandKind::Watch, .device = "1"},
-      {.arguments = {"show", "-d", "/dev/hidraw3"}, .command = CommandKind::Show, .device = "/dev/hidraw3"},
-      {.arguments = {"show", "--device=SN 0042", "--json"},
-       .command = CommandKind::Show,
-       .device = "SN 0042",
-       .json = true},
-      {.arguments = {"list", "--json"}, .command = CommandKind::List, .json = true},
-      {.arguments = {"describe", "--json", "a.zvk"}, .command = CommandKind::Describe, .path = "a.zvk", .json = true},
+      {.arguments = {"list"}, .command = "list"},
+      {.arguments = {"show"}, .command = "show"},
+      {.arguments = {"show", "-d", "2"}, .command = "show", .device = "2"},
+      {.arguments = {"show", "--device", "3"}, .command = "show", .device = "3"},
+      {.arguments = {"show", "--device=4"}, .command = "show", .device = "4"},
+      {.arguments = {"describe", "a.zvk"}, .command = "describe", .path = "a.zvk"},
+      {.arguments = {"describe", "--", "-odd.zvk"}, .command = "describe", .path = "-odd.zvk"},
+      {.arguments = {"describe", "-"}, .command = "describe", .path = "-"},
+      {.arguments = {"save", "2", "b.zvk"}, .command = "save", .pedal = 2, .path = "b.zvk"},
+      {.arguments = {"save", "-d", "2", "5", "b.zvk"}, .command = "save", .device = "2", .pedal = 5, .path = "b.zvk"},
+      {.arguments = {"load", "1", "c.zvk", "-d", "7"}, .command = "load", .device = "7", .pedal = 1, .path = "c.zvk"},
+      {.arguments = {"reset"}, .command = "reset"},
+      {.arguments = {"reset", "--yes", "-d", "2"}, .command = "reset", .device = "2", .yes = true},
+      {.arguments = {"reset", "-y"}, .command = "reset", .yes = true},
+      {.arguments = {"watch", "-d", "1"}, .command = "watch", .device = "1"},
+      {.arguments = {"show", "-d", "/dev/hidraw3"}, .command = "show", .device = "/dev/hidraw3"},
+      {.arguments = {"show", "--device=SN 0042", "--json"}, .command = "show", .device = "SN 0042", .json = true},
+      {.arguments = {"list", "--json"}, .command = "list", .json = true},
+      {.arguments = {"describe", "--json", "a.zvk"}, .command = "describe", .path = "a.zvk", .json = true},
       {.arguments = {"load", "1", "c.zvk", "--no-verify"},
-       .command = CommandKind::Load,
+       .command = "load",
        .pedal = 1,
        .path = "c.zvk",
        .noVerify = true},
-      {.arguments = {"reset", "-y", "--no-verify"}, .command = CommandKind::Reset, .yes = true, .noVerify = true},
+      {.arguments = {"reset", "-y", "--no-verify"}, .command = "reset", .yes = true, .noVerify = true},
       {.arguments = {"backup", "saved", "--force", "-d", "2"},
-       .command = CommandKind::Backup,
+       .command = "backup",
        .device = "2",
        .path = "saved",
        .force = true},
       {.arguments = {"restore", "saved", "--partial", "--no-verify"},
-       .command = CommandKind::Restore,
+       .command = "restore",
        .path = "saved",
        .partial = true,
        .noVerify = true},
-      {.arguments = {"udev-rule"}, .command = CommandKind::UdevRule},
+      {.arguments = {"udev-rule"}, .command = "udev-rule"},
       {.arguments = {"--help"}, .help = true},
       {.arguments = {"-h"}, .help = true},
       {.arguments = {"--version"}, .version = true},
-      {.arguments = {"--help", "save"}, .command = CommandKind::Save, .help = true},
+      {.arguments = {"--help", "save"}, .command = "save", .help = true},
       // help needs no operands
-      {.arguments = {"save", "--help"}, .command = CommandKind::Save, .help = true},
-      {.arguments = {"load", "1", "--help"}, .command = CommandKind::Load, .help = true, .pedal = 1},
+      {.arguments = {"save", "--help"}, .command = "save", .help = true},
+      {.arguments = {"load", "1", "--help"}, .command = "load", .help = true, .pedal = 1},
   };
 
   for (const auto& c : cases) {
     const CommandLineParse parse = ParseCommandLine(c.arguments, Language::English);
     ASSERT_TRUE(parse.Line) << testing::PrintToString(c.arguments) << ": " << parse.Error;
     const CommandLine& line = *parse.Line;
-    EXPECT_EQ(line.Command, c.command) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(line.Command ? line.Command->Name : "", c.command) << testing::PrintToString(c.arguments);
     EXPECT_EQ(line.Help, c.help) << testing::PrintToString(c.arguments);
     EXPECT_EQ(line.Version, c.version) << testing::PrintToString(c.arguments);
     EXPECT_EQ(line.Device, c.device) << testing::PrintToString(c.arguments);
