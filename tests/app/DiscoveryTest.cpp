@@ -96,8 +96,7 @@ TEST_F(DiscoveryFlow, OneDeviceIsReadWithoutAnotherClick) {
   ClickFind();
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{0x90, 0x91, 0x95, 0x95, 0x95}));
   for (int pedal = 0; pedal < 3; ++pedal) {
-    EXPECT_EQ(Contents(pedal).toPlainText(),
-              DescriptionOf(bus->Device(0).State().Settings.at(static_cast<std::size_t>(pedal))));
+    EXPECT_EQ(Contents(pedal).toPlainText(), expected::FactoryDescriptions().at(static_cast<std::size_t>(pedal)));
     EXPECT_TRUE(StandardButton(pedal).isEnabled());
   }
 }

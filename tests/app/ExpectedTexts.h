@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 // The texts the user reads, written out here independently of the program's own constants.
 namespace tredlix::testing::expected {
@@ -72,12 +73,32 @@ inline QString FactoryResetQuestion() {
       "工場出荷状態に戻す場合は [OK]、何も行わない場合は [キャンセル] をクリックして下さい。");
 }
 
-// The description boxes of the factory settings of the first three pedals.
+// The description boxes of the factory settings of the pedals.
 inline QString LeftClickDescription() { return QStringLiteral("[設定されている機能] クリック\n[ボタン] 左"); }
 inline QString EnterKeyDescription() {
   return QStringLiteral("[設定されている機能] キー出力\n[キー] Enter (Return)\n[モディファイア] なし");
 }
 inline QString RightClickDescription() { return QStringLiteral("[設定されている機能] クリック\n[ボタン] 右"); }
+inline QString LeftArrowDescription() {
+  return QStringLiteral(
+      "[設定されている機能] キー出力\n"
+      "[キー] ←\n"
+      "[キー説明] 左矢印\n"
+      "[モディファイア] なし");
+}
+inline QString RightArrowDescription() {
+  return QStringLiteral(
+      "[設定されている機能] キー出力\n"
+      "[キー] →\n"
+      "[キー説明] 右矢印\n"
+      "[モディファイア] なし");
+}
+
+// The description boxes of a device's factory settings, by pedal index.
+inline std::vector<QString> FactoryDescriptions() {
+  return {LeftClickDescription(), EnterKeyDescription(), RightClickDescription(), LeftArrowDescription(),
+          RightArrowDescription()};
+}
 
 inline QString FactoryResetDone() { return QStringLiteral("このフットスイッチの設定を工場出荷状態に戻しました。"); }
 

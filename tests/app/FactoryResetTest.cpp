@@ -58,8 +58,6 @@ TEST_F(FactoryReset, WritesEachPedalThenRestoresTheDevice) {
   EXPECT_EQ(State().Pedals[1].CommonData[0], 0);
   EXPECT_EQ(State().Pedals[1].CommonData[1], 40);
   EXPECT_EQ(State().Pedals[1].CommonData[5], 0x77);
-  EXPECT_EQ(Contents(0).toPlainText(), DescriptionOf(State().Pedals[0]));
-  EXPECT_EQ(Contents(1).toPlainText(), DescriptionOf(State().Pedals[1]));
   EXPECT_EQ(Contents(0).toPlainText(), expected::LeftClickDescription());
   EXPECT_EQ(Contents(1).toPlainText(), expected::EnterKeyDescription());
   EXPECT_TRUE(Contents(0).toPlainText().contains(QStringLiteral("[ボタン] 左")));

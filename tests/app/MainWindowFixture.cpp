@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "DeviceCommandCodes.h"
-#include "model/PedalDescription.h"
 #include "ui/TextConversion.h"
 
 namespace tredlix::testing {
@@ -89,10 +88,6 @@ std::vector<int> MainWindowFixture::TakeSentCommandsBesidesPolls() {
   std::vector<int> commands = TakeSentCommands();
   std::erase(commands, ReadPedalState);
   return commands;
-}
-
-QString MainWindowFixture::DescriptionOf(const PedalSetting& setting) {
-  return ToDisplayText(ToQString(PedalContents(setting, Language::Japanese)));
 }
 
 QString MainWindowFixture::Shown(const QString& text) { return ToDisplayText(text); }

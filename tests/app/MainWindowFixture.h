@@ -70,8 +70,6 @@ class MainWindowFixture : public ::testing::Test {
   // lets a tick of its timer through (on a slow machine, any dialog's).
   std::vector<int> TakeSentCommandsBesidesPolls();
 
-  // The text a description box shows for this record.
-  static QString DescriptionOf(const PedalSetting& setting);
   // The guidance texts with their line breaks as the message area shows them.
   static QString Shown(const QString& text);
 

@@ -43,7 +43,7 @@ TEST_F(PluggedDevices, ADevicePluggedInWhileTheWindowWaitsIsFoundAndRead) {
 
   QTRY_VERIFY_WITH_TIMEOUT(DeviceChosenAndRead(), 1000);
   EXPECT_EQ(DeviceList().item(0)->text(), QStringLiteral("フットスイッチ No.1 （ペダル数 3）"));
-  EXPECT_EQ(Contents(1).toPlainText(), DescriptionOf(ReadStateFile(file).at(0).Settings.at(1)));
+  EXPECT_EQ(Contents(1).toPlainText(), expected::EnterKeyDescription());
   EXPECT_TRUE(Timer().isActive());
   EXPECT_TRUE(prompts.MessageTexts().empty());
 }

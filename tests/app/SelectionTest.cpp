@@ -71,7 +71,7 @@ TEST_P(SelectionLayout, LaysOutNamesAndReadsEveryPedal) {
       EXPECT_TRUE(StandardButton(pedal).isEnabled());
       EXPECT_TRUE(AdvancedButton(pedal).isEnabled());
       const auto index = static_cast<std::size_t>(pedal);
-      EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(device[0].Settings.at(index)));
+      EXPECT_EQ(Contents(pedal).toPlainText(), expected::FactoryDescriptions().at(index));
       EXPECT_EQ(State().Pedals.at(index), device[0].Settings.at(index));
       EXPECT_EQ(write.text(),
                 QStringLiteral("その設定を") + name + QStringLiteral("に書き込む(&") + k + QStringLiteral(")..."));
@@ -252,7 +252,13 @@ TEST_F(PedalReading, MultipleOutputPedalIsDescribedWithItsAdditionalData) {
 
   EXPECT_EQ(TakeSentCommands(), (std::vector<int>{0x90, 0x91, 0x95, 0x98, 0x98, 0x98, 0x98, 0x98, 0x95, 0x95}));
   EXPECT_EQ(State().Pedals[0], multiple);
-  EXPECT_EQ(Contents(0).toPlainText(), DescriptionOf(multiple));
+  EXPECT_EQ(Contents(0).toPlainText(), QStringLiteral("[設定されている機能] 複数(同時)出力\n"
+                                                      "[オンの時間] 308 ミリ秒\n"
+                                                      "[間の時間] 598 ミリ秒\n"
+                                                      "[出力の数] 2\n"
+                                                      "[繰り返し] ペダルを離すまで\n"
+                                                      "[1番目の出力] [a]\n"
+                                                      "[2番目の出力] [(左)Shift] + [b]"));
   EXPECT_TRUE(Contents(0).toPlainText().contains(QStringLiteral("\n[2番目の出力] [(左)Shift] + [")));
 }
 

@@ -40,7 +40,6 @@ TEST_F(TryOutMode, ShowsAThreePedalDeviceWithItsInitialSettings) {
     EXPECT_EQ(StandardButton(pedal).text(), names[index] + QStringLiteral("の設定（標準）"));
     EXPECT_TRUE(StandardButton(pedal).isEnabled());
     EXPECT_TRUE(AdvancedButton(pedal).isEnabled());
-    EXPECT_EQ(Contents(pedal).toPlainText(), DescriptionOf(State().Pedals.at(index)));
     EXPECT_EQ(Contents(pedal).toPlainText(), descriptions[index]);
     EXPECT_TRUE(Contents(pedal).toPlainText().contains(firstLines[index]));
   }

@@ -18,7 +18,6 @@
 #include "device/SimulatorBus.h"
 #include "device/SimulatorStateFile.h"
 #include "model/NormalizeSetting.h"
-#include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
 namespace {
@@ -131,7 +130,23 @@ TEST_F(CliCommandsTest, SaveTakesThePedalAndVersionFromTheDevice) {
 
   const fs::path target = folder_ / "left.zvk";
   ASSERT_EQ(Run({"save", "2", target.string()}), ExitSuccess) << err_.str();
-  EXPECT_EQ(testing::ReadWholeFile(target), FormatSettingsFile(device.Settings[1], "2.1.0", "2024/3/5 9:05:07"));
+  EXPECT_EQ(testing::ReadWholeFile(target),
+            "\xEF\xBB\xBF"
+            "Don't edit this file.\r\n"
+            "\r\n"
+            "Year/Month/Date Time\r\n"
+            "2024/3/5 9:05:07\r\n"
+            "WD\r\n"
+            "TX2\r\n"
+            "FV\r\n"
+            "2.1.0\r\n"
+            "OM\r\n"
+            "09\r\n"
+            "CD\r\n"
+            "64320082000300040000000000\r\n"
+            "AD\r\n"
+            "3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C"
+            "3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C\r\n");
   EXPECT_EQ(out_.str(), "");
 }
 

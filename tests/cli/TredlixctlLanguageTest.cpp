@@ -9,7 +9,6 @@
 
 #include "RecordBuilder.h"
 #include "TredlixctlFixture.h"
-#include "model/PedalDescription.h"
 
 namespace tredlix::cli {
 namespace {
@@ -19,46 +18,114 @@ using testing::English;
 using testing::ProgramResult;
 using testing::TredlixctlTest;
 
+struct ModeCase {
+  PedalSetting record;
+  std::string description;  // as `describe` prints it
+};
+
 // One record of each output mode.
-std::vector<PedalSetting> OneOfEachMode() {
+std::vector<ModeCase> OneOfEachMode() {
   PedalSetting multiple = MakeRecord(ModeMultipleOutput, {0x0A, 0x14, 0x00, 0x82, 0x00, 0x03, 0x02, 0x04, 0x05});
   multiple.AdditionalData[1] = 234;
-  return {MakeRecord(ModeKeyOutput, {0x01, 0x04}),
-          MakeRecord(ModeClick, {3}),
-          MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}),
-          MakeRecord(ModeModifierClick, {0x02, 0x04}),
-          MakeRecord(ModeModifierDoubleClick, {0x10, 0x01, 0x99, 0x0F, 0x00, 0x14}),
-          MakeRecord(ModeContinuousKeyOutput, {0x00, 0x28}),
-          MakeRecord(ModePointerMove, {0x01, 0xFF}),
-          MakeRecord(ModeWheelRotation, {0xFF}),
-          MakeRecord(ModeContinuousClick, {0x04}),
-          multiple,
-          MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x04, 0x00, 233})};
+  return {
+      {MakeRecord(ModeKeyOutput, {0x01, 0x04}),
+       "[Output mode] Key output\n"
+       "[Key] a\n"
+       "[Key explanation] Shift + this key: capital A\n"
+       "[Modifier] Left Ctrl\n"},
+      {MakeRecord(ModeClick, {3}),
+       "[Output mode] Click\n"
+       "[Button] Left and right together\n"},
+      {MakeRecord(ModeDoubleClick, {0x02, 0x1E, 0x01, 0x32}),
+       "[Output mode] Double click\n"
+       "[Button] Right\n"
+       "[First click length] 30 ms\n"
+       "[Second click length] Until the pedal is released\n"
+       "[Time between clicks] 50 ms\n"},
+      {MakeRecord(ModeModifierClick, {0x02, 0x04}),
+       "[Output mode] Modifier + click\n"
+       "[Modifier] Left Shift\n"
+       "[Click] Middle button click\n"},
+      {MakeRecord(ModeModifierDoubleClick, {0x10, 0x01, 0x99, 0x0F, 0x00, 0x14}),
+       "[Output mode] Modifier + double click\n"
+       "[Modifier] Right Ctrl\n"
+       "[Click] Left button double click\n"
+       "[First click length] 15 ms\n"
+       "[Second click length] Same as the first click\n"
+       "[Time between clicks] 20 ms\n"},
+      {MakeRecord(ModeContinuousKeyOutput, {0x00, 0x28}),
+       "[Output mode] Continuous key output\n"
+       "[Key] Enter (Return)\n"
+       "[Modifier] None\n"
+       "[Speed] 0 per second\n"
+       "[Acceleration] Off\n"
+       "[Acceleration index] 0\n"
+       "[Repeat] Until the pedal is released\n"},
+      {MakeRecord(ModePointerMove, {0x01, 0xFF}),
+       "[Output mode] Pointer movement\n"
+       "[Direction] Up right\n"
+       "[Speed] 0 dots per second\n"
+       "[Acceleration] Off\n"
+       "[Acceleration index] 0\n"
+       "[Repeat] Until the pedal is released\n"},
+      {MakeRecord(ModeWheelRotation, {0xFF}),
+       "[Output mode] Wheel rotation\n"
+       "[Direction] Backward\n"
+       "[Speed] 0 per second\n"
+       "[Acceleration] Off\n"
+       "[Acceleration index] 0\n"
+       "[Repeat] Until the pedal is released\n"},
+      {MakeRecord(ModeContinuousClick, {0x04}),
+       "[Output mode] Continuous click\n"
+       "[Button] Middle\n"
+       "[Speed] 0 per second\n"
+       "[Acceleration] Off\n"
+       "[Acceleration index] 0\n"
+       "[Repeat] Until the pedal is released\n"},
+      {multiple,
+       "[Output mode] Multiple (simultaneous) output\n"
+       "[On time] 10 ms\n"
+       "[Time between] 20 ms\n"
+       "[Number of outputs] 2\n"
+       "[Repeat count] 3\n"
+       "[Repeat unit] Set\n"
+       "[Output 1] [Left Shift] + [a] + [b]\n"
+       "[Output 2] [Press right button]\n"},
+      {MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x04, 0x00, 233}),
+       "[Output mode] Output on change\n"
+       "[Output when pressed] As follows\n"
+       "[Key] a\n"
+       "[Key explanation] Shift + this key: capital A\n"
+       "[Output when released] As follows\n"
+       "[Click] Release left button\n"
+       "[Click explanation] Ends a left click\n"},
+  };
 }
 
-// The description as the terminal shows it: one line each, the given indent before each.
-std::string Lines(const PedalSetting& setting, const std::string& indent) {
-  std::string text = indent;
-  for (const char c : PedalContents(setting, Language::English)) {
-    if (c == '\r') continue;
+// The lines as `show` prints them under their pedal.
+std::string Indented(const std::string& lines) {
+  std::string text;
+  bool lineStart = true;
+  for (const char c : lines) {
+    if (lineStart) text += "  ";
     text += c;
-    if (c == '\n') text += indent;
+    lineStart = c == '\n';
   }
-  return text + "\n";
+  return text;
 }
 
 TEST_F(TredlixctlTest, ShowAndDescribeEachOutputModeInEnglish) {
-  for (const PedalSetting& setting : OneOfEachMode()) {
+  for (const ModeCase& c : OneOfEachMode()) {
     SimulatedDeviceState device;
-    device.Settings[1] = setting;
+    device.Settings[1] = c.record;
     SetDevices(std::vector<SimulatedDeviceState>{device});
     const ProgramResult show = Run({"show"}, English);
     ASSERT_EQ(show.ExitCode, 0) << show.Err;
-    EXPECT_NE(show.Out.find("2 Left pedal\n" + Lines(setting, "  ")), std::string::npos) << show.Out;
+    EXPECT_NE(show.Out.find("2 Left pedal\n" + Indented(c.description)), std::string::npos) << show.Out;
 
     const std::string file = (folder_ / "pedal.zvk").string();
     ASSERT_EQ(Run({"save", "2", file}, English).ExitCode, 0);
-    EXPECT_EQ(Run({"describe", file}, English).Out, Lines(setting, ""));
+    EXPECT_EQ(Run({"describe", file}, English).Out, c.description);
   }
 }
 
