@@ -10,7 +10,6 @@
 #include "app/PedalStatePoll.h"
 #include "app/WindowDevice.h"
 #include "app/WindowState.h"
-#include "dialogs/DisplayLanguage.h"
 #include "model/FirmwareGate.h"
 #include "tredlix/BuildConfig.h"
 #include "ui/UiPrompts.h"
@@ -19,8 +18,7 @@ namespace tredlix {
 namespace {
 
 bool Usable(const FoundDevice& device) {
-  return CheckDevice(device.Version.Major, static_cast<std::uint8_t>(device.PedalCount), DisplayLanguage())
-             .Acceptance == DeviceAcceptance::Accepted;
+  return CheckDevice(device.Version.Major, device.PedalCount) == DeviceAcceptance::Accepted;
 }
 
 // A device the system would not let us open: on Linux, a missing udev rule.

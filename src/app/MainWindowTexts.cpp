@@ -1,9 +1,9 @@
 #include "app/MainWindowTexts.h"
 
-#include "dialogs/DisplayLanguage.h"
 #include "model/PedalDescription.h"
 #include "tredlix/BuildConfig.h"
 #include "tredlix/UdevRule.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/WindowTexts.h"
 
@@ -67,6 +67,24 @@ QString DevicesFound(int deviceCount) {
   return count + WindowTexts::tr(
                      "\r\n右のリストから中から一つ選択して下さい。\r\n"
                      "フットスイッチの設定を行わない場合、このプログラムを終了して下さい。");
+}
+
+QString DeviceRefusal(DeviceAcceptance acceptance, int pedalCount) {
+  switch (acceptance) {
+    case DeviceAcceptance::RefusedGeneration1:
+      return WindowTexts::tr(
+          "このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。");
+    case DeviceAcceptance::RefusedOtherGeneration:
+      return WindowTexts::tr(
+          "このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
+          "このフットスイッチ用のアプリケーションを使って下さい。");
+    case DeviceAcceptance::RefusedPedalCount:
+      return WindowTexts::tr("このフットスイッチのペダル数 (%1) には対応しておりません。").arg(pedalCount);
+    case DeviceAcceptance::Accepted:
+    case DeviceAcceptance::RefusedGeneration0:
+      break;
+  }
+  return {};
 }
 
 QString CommunicationError() {

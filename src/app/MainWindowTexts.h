@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "model/FirmwareGate.h"
 #include "model/RecordComparison.h"
 
 namespace tredlix {
@@ -18,6 +19,9 @@ QString MissingPedal();          // a column of a pedal the device lacks
 QString NoDevice();
 QString DeviceListEntry(int slot, int pedalCount);
 QString DevicesFound(int deviceCount);
+
+// Why the window cannot work with a chosen device; empty where it says nothing (no usable version).
+QString DeviceRefusal(DeviceAcceptance acceptance, int pedalCount);
 
 // Whenever an exchange with the device fails.
 QString CommunicationError();

@@ -9,9 +9,9 @@
 #include "app/Design.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
-#include "dialogs/DisplayLanguage.h"
 #include "model/PedalDescription.h"
 #include "ui/DesignFont.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 

@@ -10,9 +10,7 @@
 #include "app/WindowDevice.h"
 #include "app/WindowReset.h"
 #include "app/WindowState.h"
-#include "dialogs/DisplayLanguage.h"
 #include "model/FirmwareGate.h"
-#include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 
 namespace tredlix {
@@ -24,10 +22,10 @@ int SelectedRow(const QListWidget& list) {
 }
 
 // A refused device: no columns, no read; the user may pick another one.
-void Refuse(MainWindowParts& parts, const DeviceGateResult& gate) {
+void Refuse(MainWindowParts& parts, DeviceAcceptance acceptance, int pedalCount) {
   parts.View.SetMessage(QString());
-  if (!gate.Message.empty()) {
-    ShowWarning(parts.Prompts, ToQString(gate.Message));
+  if (const QString refusal = texts::DeviceRefusal(acceptance, pedalCount); !refusal.isEmpty()) {
+    ShowWarning(parts.Prompts, refusal);
   }
   parts.View.SetMessage(parts.State.Devices.size() == 1 ? texts::TryOutOffGuidance() : texts::OtherDeviceGuidance());
   parts.View.DeviceList().setEnabled(true);
@@ -56,10 +54,9 @@ void SelectDevice(MainWindowParts& parts) {
   parts.Device.Choose(device.Slot);
   const int pedalCount = device.PedalCount;
   state.PedalCount = pedalCount;
-  const DeviceGateResult gate =
-      CheckDevice(device.Version.Major, static_cast<std::uint8_t>(pedalCount), DisplayLanguage());
-  if (gate.Acceptance != DeviceAcceptance::Accepted) {
-    Refuse(parts, gate);
+  const DeviceAcceptance acceptance = CheckDevice(device.Version.Major, pedalCount);
+  if (acceptance != DeviceAcceptance::Accepted) {
+    Refuse(parts, acceptance, pedalCount);
     giveFocusBack();
     return;
   }

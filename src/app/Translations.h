@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

@@ -7,7 +7,7 @@
 
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix::cli {
 

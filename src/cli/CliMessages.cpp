@@ -108,6 +108,29 @@ std::string AccessDeniedMessage(int deviceNumber, Language language) {
                 language, {std::to_string(deviceNumber)});
 }
 
+std::string DeviceRefusalMessage(DeviceAcceptance acceptance, int pedalCount, Language language) {
+  switch (acceptance) {
+    case DeviceAcceptance::RefusedGeneration1:
+      return Worded({"このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。",
+                     "This foot switch, a TX1, is not supported.\r\nPlease use the application for the TX1."},
+                    language);
+    case DeviceAcceptance::RefusedOtherGeneration:
+      return Worded({"このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
+                     "このフットスイッチ用のアプリケーションを使って下さい。",
+                     "This foot switch is not supported.\r\nIts version seems to be different.\r\n"
+                     "Please use the application for this foot switch."},
+                    language);
+    case DeviceAcceptance::RefusedPedalCount:
+      return Worded({"このフットスイッチのペダル数 (%1) には対応しておりません。",
+                     "This foot switch's number of pedals (%1) is not supported."},
+                    language, {std::to_string(pedalCount)});
+    case DeviceAcceptance::Accepted:
+    case DeviceAcceptance::RefusedGeneration0:
+      break;
+  }
+  return {};
+}
+
 std::string NoUsableVersionMessage(int deviceNumber, Language language) {
   return Worded({"デバイス %1 が報告するファームウェアのバージョンには、このツールは対応していません。",
                  "Device %1 reports no firmware version this tool can work with."},

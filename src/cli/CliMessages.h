@@ -5,7 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "model/Language.h"
+#include "model/FirmwareGate.h"
+#include "text/Language.h"
 
 #include "model/RecordComparison.h"
 
@@ -19,6 +20,8 @@ std::string NoDeviceNamedMessage(const std::string& device, int deviceCount, Lan
 std::string SeveralDevicesNamedMessage(const std::string& device, const std::vector<int>& deviceNumbers,
                                        Language language);
 std::string AccessDeniedMessage(int deviceNumber, Language language);
+// Why the tool cannot work with a device of a known generation or pedal count.
+std::string DeviceRefusalMessage(DeviceAcceptance acceptance, int pedalCount, Language language);
 std::string NoUsableVersionMessage(int deviceNumber, Language language);
 std::string CommunicationFailedMessage(Language language);
 std::string NoSuchPedalMessage(int pedalNumber, int pedalCount, Language language);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/CommandTable.h"
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix::cli {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix::cli {
 

@@ -45,13 +45,12 @@ int SelectDevice(CliEnvironment& env, DeviceSession& session, const std::optiona
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  const DeviceGateResult gate =
-      CheckDevice(chosen.Version.Major, static_cast<std::uint8_t>(chosen.PedalCount), env.UiLanguage);
-  if (gate.Acceptance == DeviceAcceptance::Accepted) return ExitSuccess;
-  if (gate.Message.empty()) {
+  const DeviceAcceptance acceptance = CheckDevice(chosen.Version.Major, chosen.PedalCount);
+  if (acceptance == DeviceAcceptance::Accepted) return ExitSuccess;
+  if (acceptance == DeviceAcceptance::RefusedGeneration0) {
     env.Err << NoUsableVersionMessage(deviceNumber, env.UiLanguage) << '\n';
   } else {
-    WriteLines(env.Err, gate.Message);
+    WriteLines(env.Err, DeviceRefusalMessage(acceptance, chosen.PedalCount, env.UiLanguage));
   }
   return ExitDeviceFailure;
 }

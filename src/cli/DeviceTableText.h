@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "device/Discovery.h"
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix::cli {
 

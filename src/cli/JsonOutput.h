@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "device/Discovery.h"
-#include "model/Language.h"
 #include "model/PedalSetting.h"
+#include "text/Language.h"
 
 namespace tredlix::cli {
 

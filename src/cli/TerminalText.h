@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix::cli {
 

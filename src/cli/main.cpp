@@ -12,7 +12,7 @@
 #include "cli/ProgramStart.h"
 #include "cli/Tredlixctl.h"
 #include "device/DeviceBackend.h"
-#include "model/LanguageChoice.h"
+#include "text/LanguageChoice.h"
 
 namespace {
 

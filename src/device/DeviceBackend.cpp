@@ -6,7 +6,7 @@
 #include "device/SharedSimulator.h"
 #include "device/SimulatorBus.h"
 #include "fileio/EnvironmentPath.h"
-#include "model/PlatformTexts.h"
+#include "text/PlatformTexts.h"
 
 namespace tredlix {
 namespace {

@@ -8,7 +8,7 @@
 #include "device/HidEnumerator.h"
 #include "device/HidTransport.h"
 #include "log/DebugLog.h"
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

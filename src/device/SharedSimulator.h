@@ -10,7 +10,7 @@
 #include "device/SimulatorBus.h"
 #include "fileio/FileLock.h"
 #include "log/DebugLog.h"
-#include "model/SimulatorStateProblem.h"
+#include "text/SimulatorStateProblem.h"
 
 namespace tredlix {
 

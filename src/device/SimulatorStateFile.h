@@ -9,7 +9,7 @@
 
 #include "device/SimulatedDevice.h"
 #include "fileio/BoundedRead.h"
-#include "model/SimulatorStateProblem.h"
+#include "text/SimulatorStateProblem.h"
 
 namespace tredlix {
 

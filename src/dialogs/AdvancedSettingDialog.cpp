@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "dialogs/DialogControls.h"
-#include "dialogs/DisplayLanguage.h"
 #include "dialogs/SettingTab.h"
 #include "dialogs/tabs/ClickTab.h"
 #include "dialogs/tabs/ContinuousKeyOutputTab.h"
@@ -20,6 +19,7 @@
 #include "dialogs/tabs/RateTabs.h"
 #include "log/DebugLog.h"
 #include "model/PedalDescription.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"

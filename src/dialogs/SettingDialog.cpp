@@ -3,9 +3,9 @@
 #include <string>
 
 #include "dialogs/DialogControls.h"
-#include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/PedalDescription.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 
 namespace tredlix {

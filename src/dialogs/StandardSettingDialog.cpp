@@ -9,11 +9,11 @@
 #include <QTabWidget>
 
 #include "dialogs/DialogControls.h"
-#include "dialogs/DisplayLanguage.h"
 #include "log/DebugLog.h"
 #include "model/KeyUsageTable.h"
 #include "model/RecordLayout.h"
 #include "model/StandardEncoding.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"

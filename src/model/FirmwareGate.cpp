@@ -4,31 +4,21 @@
 
 namespace tredlix {
 
-DeviceGateResult CheckDevice(std::uint8_t versionMajor, std::uint8_t numberOfPedals, Language language) {
+DeviceAcceptance CheckDevice(std::uint8_t versionMajor, int pedalCount) {
   switch (versionMajor) {
     case 0:
-      return {DeviceAcceptance::RefusedGeneration0, ""};
+      return DeviceAcceptance::RefusedGeneration0;
     case 1:
-      return {DeviceAcceptance::RefusedGeneration1,
-              Worded({"このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。",
-                      "This foot switch, a TX1, is not supported.\r\nPlease use the application for the TX1."},
-                     language)};
+      return DeviceAcceptance::RefusedGeneration1;
     case 2:
       break;
     default:
-      return {DeviceAcceptance::RefusedOtherGeneration,
-              Worded({"このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
-                      "このフットスイッチ用のアプリケーションを使って下さい。",
-                      "This foot switch is not supported.\r\nIts version seems to be different.\r\n"
-                      "Please use the application for this foot switch."},
-                     language)};
+      return DeviceAcceptance::RefusedOtherGeneration;
   }
-  if (numberOfPedals < 1 || numberOfPedals > MaxPedals) {
-    return {DeviceAcceptance::RefusedPedalCount, Worded({"このフットスイッチのペダル数 (%1) には対応しておりません。",
-                                                         "This foot switch's number of pedals (%1) is not supported."},
-                                                        language, {std::to_string(numberOfPedals)})};
+  if (pedalCount < 1 || pedalCount > MaxPedals) {
+    return DeviceAcceptance::RefusedPedalCount;
   }
-  return {DeviceAcceptance::Accepted, ""};
+  return DeviceAcceptance::Accepted;
 }
 
 }  // namespace tredlix

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

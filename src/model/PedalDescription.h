@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Language.h"
 #include "model/PedalSetting.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

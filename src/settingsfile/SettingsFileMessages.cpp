@@ -2,7 +2,7 @@
 
 #include "fileio/BoundedRead.h"
 #include "fileio/FileError.h"
-#include "model/PlatformTexts.h"
+#include "text/PlatformTexts.h"
 
 namespace tredlix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "model/Language.h"
 #include "settingsfile/SettingsFileReader.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

@@ -225,9 +225,7 @@ TEST(Discovery, ADeadDeviceDoesNotInheritTheFiguresOfTheOneBeforeIt) {
   EXPECT_EQ(second.Version.Revision, 0);
   EXPECT_EQ(second.PedalCount, 0);
   EXPECT_EQ(second.FailedExchanges, 2);
-  EXPECT_EQ(
-      CheckDevice(second.Version.Major, static_cast<std::uint8_t>(second.PedalCount), Language::Japanese).Acceptance,
-      DeviceAcceptance::RefusedGeneration0);
+  EXPECT_EQ(CheckDevice(second.Version.Major, second.PedalCount), DeviceAcceptance::RefusedGeneration0);
 }
 
 TEST(Discovery, StopsTakingDevicesAtTheLastSlot) {

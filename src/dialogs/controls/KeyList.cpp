@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include "dialogs/DisplayLanguage.h"
 #include "model/KeyUsageTable.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/WindowTexts.h"
 

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "dialogs/DialogControls.h"
-#include "dialogs/DisplayLanguage.h"
 #include "model/KeyUsageTable.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/WindowTexts.h"
 

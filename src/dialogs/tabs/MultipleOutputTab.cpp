@@ -11,12 +11,12 @@
 #include <QTimer>
 
 #include "dialogs/DialogControls.h"
-#include "dialogs/DisplayLanguage.h"
 #include "dialogs/controls/KeyList.h"
 #include "dialogs/controls/ModifierBoxes.h"
 #include "dialogs/controls/RepeatGroup.h"
 #include "model/KeyUsageTable.h"
 #include "model/PedalDescription.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"

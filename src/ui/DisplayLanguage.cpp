@@ -1,4 +1,4 @@
-#include "dialogs/DisplayLanguage.h"
+#include "ui/DisplayLanguage.h"
 
 #include "ui/WindowTexts.h"
 

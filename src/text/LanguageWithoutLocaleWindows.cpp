@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "model/LanguageChoice.h"
+#include "text/LanguageChoice.h"
 
 namespace tredlix {
 

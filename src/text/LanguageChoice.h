@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

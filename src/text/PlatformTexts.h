@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

@@ -1,4 +1,4 @@
-#include "model/LanguageChoice.h"
+#include "text/LanguageChoice.h"
 
 #include <cstdlib>
 #include <string_view>

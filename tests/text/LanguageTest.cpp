@@ -6,9 +6,9 @@
 
 #include "RecordBuilder.h"
 #include "model/KeyUsageTable.h"
-#include "model/LanguageChoice.h"
 #include "model/PedalDescription.h"
-#include "model/SimulatorStateProblem.h"
+#include "text/LanguageChoice.h"
+#include "text/SimulatorStateProblem.h"
 
 namespace tredlix {
 namespace {

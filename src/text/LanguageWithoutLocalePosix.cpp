@@ -1,4 +1,4 @@
-#include "model/LanguageChoice.h"
+#include "text/LanguageChoice.h"
 
 namespace tredlix {
 

@@ -1,4 +1,4 @@
-#include "model/Language.h"
+#include "text/Language.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Language.h"
+#include "text/Language.h"
 
 namespace tredlix {
 

@@ -1,6 +1,6 @@
-#include "model/SimulatorStateProblem.h"
+#include "text/SimulatorStateProblem.h"
 
-#include "model/PlatformTexts.h"
+#include "text/PlatformTexts.h"
 
 namespace tredlix {
 namespace {
