@@ -29,8 +29,7 @@ class RestoreRun {
     SimulatedDeviceState device;
     device.Pedals = 5;
     EncodeMultipleSimultaneousOutputSetting(device.Settings[3], DefaultMultipleSimultaneousOutputSetting());
-    SaveSimulatorState(stateFile_, {device});
-    ok_ = Run({"backup", backup_.string()}) == cli::ExitSuccess;
+    ok_ = SaveSimulatorState(stateFile_, {device}) && Run({"backup", backup_.string()}) == cli::ExitSuccess;
   }
   ~RestoreRun() { fs::remove_all(folder_); }
 

@@ -71,29 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const Folder folder;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const SimulatorStateLoad parsed = ParseSimulatorState(text);
-  Require(parsed.Devices.has_value() != parsed.Problem.has_value());
-  if (parsed.Devices) {
-    const SimulatorStateLoad again = ParseSimulatorState(SerializeSimulatorState(*parsed.Devices));
-    Require(again.Devices && *again.Devices == *parsed.Devices);
+  if (parsed) {
+    const SimulatorStateLoad again = ParseSimulatorState(SerializeSimulatorState(*parsed));
+    Require(again && *again == *parsed);
   }
 
   const std::filesystem::path file = folder.Path() / "devices.json";
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(size));
   DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
-  Require(static_cast<bool>(opened.Backend) == parsed.Devices.has_value());
-  if (!opened.Backend) return 0;
+  Require(opened.Ok() == parsed.Ok());
+  if (!opened) return 0;
 
-  SimulatorBus inMemory(*parsed.Devices);
-  const HidEnumeration listing = opened.Backend->Enumerator().Enumerate();
+  SimulatorBus inMemory(*parsed);
+  const HidEnumeration listing = opened.Value()->Enumerator().Enumerate();
   Require(static_cast<int>(listing.Interfaces.size()) == inMemory.DeviceCount());
   const HidReport request = WriteRequest(text);
   for (int device = 0; device < std::min(inMemory.DeviceCount(), DevicesWritten); ++device) {
     const std::string& path = listing.Interfaces[static_cast<std::size_t>(device)].Path;
-    Require(path == SimulatorBus::PathOf(parsed.Devices->at(static_cast<std::size_t>(device)), device));
-    Exchange(opened.Backend->Transport(), path, request);
+    Require(path == SimulatorBus::PathOf(parsed->at(static_cast<std::size_t>(device)), device));
+    Exchange(opened.Value()->Transport(), path, request);
     Exchange(inMemory, path, request);
   }
   const SimulatorStateLoad saved = LoadSimulatorState(file);
-  Require(saved.Devices && *saved.Devices == inMemory.States());
+  Require(saved && *saved == inMemory.States());
   return 0;
 }

@@ -15,11 +15,11 @@ std::optional<std::vector<std::string>> DevicePathsIn(const std::filesystem::pat
     return std::vector<std::string>{};
   }
   const SimulatorStateLoad load = LoadSimulatorState(stateFile);
-  if (!load.Devices) {
+  if (!load) {
     return std::nullopt;
   }
   std::vector<std::string> paths;
-  for (const SimulatedDeviceState& device : *load.Devices) {
+  for (const SimulatedDeviceState& device : *load) {
     paths.push_back(device.Path);
   }
   return paths;

@@ -5,6 +5,7 @@
 #include "app/QuitAfterFirstPaint.h"
 #include "app/SingleInstance.h"
 #include "app/Translations.h"
+#include "device/BackendError.h"
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
 #include "process/ProcessLister.h"
@@ -26,18 +27,19 @@ int main(int argc, char* argv[]) {
 
   const tredlix::DebugLog log = tredlix::DebugLog::FromEnvironment();
   tredlix::DeviceBackendResult backend = tredlix::OpenDeviceBackend(log);
-  if (!backend.Backend && tredlix::SimulatorStateFile()) {
-    tredlix::ShowWarning(prompts, tredlix::ToQString(backend.Error.In(tredlix::DisplayLanguage())));
+  if (!backend && tredlix::SimulatorStateFile()) {
+    tredlix::ShowWarning(prompts,
+                         tredlix::ToQString(tredlix::BackendErrorText(backend.Error(), tredlix::DisplayLanguage())));
     return 0;
   }
-  if (!backend.Backend) {
+  if (!backend) {
     // Without the system's HID library (Wine lacks calls it needs) the window is what it is on a
     // machine without a pedal; the reason goes to the debug log.
-    log.WriteLog(backend.Error.English);
-    backend.Backend = tredlix::NoDeviceBackend();
+    log.WriteLog(tredlix::BackendErrorText(backend.Error(), tredlix::Language::English));
+    backend = tredlix::NoDeviceBackend();
   }
 
-  tredlix::MainWindow window(prompts, log, std::move(backend.Backend));
+  tredlix::MainWindow window(prompts, log, std::move(backend).Value());
   prompts.SetParent(&window);
   const std::unique_ptr<tredlix::DeviceChangeWatch> deviceChanges = tredlix::WatchDeviceChanges(log);
   if (deviceChanges) {

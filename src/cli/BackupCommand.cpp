@@ -61,8 +61,8 @@ std::vector<NewFileContents> BackupFiles(const std::filesystem::path& folder, co
 
 int RunBackup(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindAndChooseDevice(env, line);
-  if (!found.Session) return found.Status;
-  DeviceSession& session = *found.Session;
+  if (!found) return found.Error();
+  DeviceSession& session = *found.Value();
   const FoundDevice& device = session.Chosen();
   const auto pedals = session.Commands().ReadPedals(device.Slot, device.PedalCount);
   if (!pedals) {

@@ -8,6 +8,7 @@
 #include "cli/CliMessages.h"
 #include "cli/ExitStatus.h"
 #include "cli/TerminalText.h"
+#include "device/BackendError.h"
 #include "model/FirmwareGate.h"
 
 namespace tredlix::cli {
@@ -67,31 +68,31 @@ int CheckPedalNumber(CliEnvironment& env, const DeviceSession& session, int peda
 
 FoundDevices FindDevices(CliEnvironment& env) {
   DeviceBackendResult backend = env.OpenBackend(env.Log);
-  if (!backend.Backend) {
-    env.Err << EscapeControlCharacters(backend.Error.In(env.UiLanguage)) << '\n';
-    return {nullptr, ExitDeviceFailure};
+  if (!backend) {
+    env.Err << EscapeControlCharacters(BackendErrorText(backend.Error(), env.UiLanguage)) << '\n';
+    return Fail(ExitDeviceFailure);
   }
-  auto session = std::make_unique<DeviceSession>(std::move(backend.Backend), env.Log);
+  auto session = std::make_unique<DeviceSession>(std::move(backend).Value(), env.Log);
   switch (session->Discover()) {
     case DiscoveryOutcome::EnumerationError:
       env.Err << EnumerationFailedMessage(env.UiLanguage) << '\n';
-      return {nullptr, ExitDeviceFailure};
+      return Fail(ExitDeviceFailure);
     case DiscoveryOutcome::NoDevice:
       env.Err << NoDeviceFoundMessage(env.UiLanguage) << '\n';
-      return {nullptr, ExitDeviceFailure};
+      return Fail(ExitDeviceFailure);
     case DiscoveryOutcome::OneDevice:
     case DiscoveryOutcome::SeveralDevices:
       break;
   }
-  return {std::move(session), ExitSuccess};
+  return session;
 }
 
 FoundDevices FindAndChooseDevice(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindDevices(env);
-  if (!found.Session) return found;
-  int status = SelectDevice(env, *found.Session, line.Device);
-  if (status == ExitSuccess && line.Command->TakesPedal()) status = CheckPedalNumber(env, *found.Session, line.Pedal);
-  if (status != ExitSuccess) return {nullptr, status};
+  if (!found) return found;
+  int status = SelectDevice(env, *found.Value(), line.Device);
+  if (status == ExitSuccess && line.Command->TakesPedal()) status = CheckPedalNumber(env, *found.Value(), line.Pedal);
+  if (status != ExitSuccess) return Fail(status);
   return found;
 }
 

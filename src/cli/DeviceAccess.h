@@ -2,16 +2,15 @@
 
 #include <memory>
 
+#include "base/Result.h"
 #include "cli/CliEnvironment.h"
 #include "cli/CommandLine.h"
 #include "cli/DeviceSession.h"
 
 namespace tredlix::cli {
 
-struct FoundDevices {
-  std::unique_ptr<DeviceSession> Session;  // null when nothing can be worked with
-  int Status = 0;                          // the exit status then
-};
+// The session to work with, or the exit status when there is nothing to work with.
+using FoundDevices = Result<std::unique_ptr<DeviceSession>, int>;
 
 // Opens the backend and runs discovery; says on Err why when no device is there.
 FoundDevices FindDevices(CliEnvironment& env);

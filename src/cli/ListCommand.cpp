@@ -11,8 +11,8 @@ namespace tredlix::cli {
 
 int RunList(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindDevices(env);
-  if (!found.Session) return found.Status;
-  const DeviceSession& session = *found.Session;
+  if (!found) return found.Error();
+  const DeviceSession& session = *found.Value();
 
   int status = ExitSuccess;
   bool communicationErrorShown = false;

@@ -14,8 +14,8 @@ int RunLoad(CliEnvironment& env, const CommandLine& line) {
   if (!pedal) return ExitFileFailure;
 
   FoundDevices found = FindAndChooseDevice(env, line);
-  if (!found.Session) return found.Status;
-  DeviceSession& session = *found.Session;
+  if (!found) return found.Error();
+  DeviceSession& session = *found.Value();
 
   if (WritePedal(env, session, line.Pedal - 1, *pedal, !line.NoVerify) != VerifyOutcome::Same) {
     return ExitDeviceFailure;

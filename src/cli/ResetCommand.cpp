@@ -41,8 +41,8 @@ int RunReset(CliEnvironment& env, const CommandLine& line) {
     return ExitUsage;
   }
   FoundDevices found = FindAndChooseDevice(env, line);
-  if (!found.Session) return found.Status;
-  DeviceSession& session = *found.Session;
+  if (!found) return found.Error();
+  DeviceSession& session = *found.Value();
 
   const FoundDevice& device = session.Chosen();
   if (!line.Yes && !Confirmed(env, device.Slot.Number)) {

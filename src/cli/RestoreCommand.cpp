@@ -109,8 +109,8 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
   }
 
   FoundDevices found = FindAndChooseDevice(env, line);
-  if (!found.Session) return found.Status;
-  DeviceSession& session = *found.Session;
+  if (!found) return found.Error();
+  DeviceSession& session = *found.Value();
   const int pedalCount = session.Chosen().PedalCount;
   if (!FolderFitsDevice(env, *settings, folder, pedalCount) && !line.Partial) {
     env.Err << RestoreIncompleteMessage(env.UiLanguage) << '\n';

@@ -12,8 +12,8 @@ namespace tredlix::cli {
 
 int RunShow(CliEnvironment& env, const CommandLine& line) {
   FoundDevices found = FindAndChooseDevice(env, line);
-  if (!found.Session) return found.Status;
-  DeviceSession& session = *found.Session;
+  if (!found) return found.Error();
+  DeviceSession& session = *found.Value();
 
   const FoundDevice& device = session.Chosen();
   const int pedalCount = device.PedalCount;

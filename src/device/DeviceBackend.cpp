@@ -6,7 +6,6 @@
 #include "device/SharedSimulator.h"
 #include "device/SimulatorBus.h"
 #include "fileio/EnvironmentPath.h"
-#include "text/PlatformTexts.h"
 
 namespace tredlix {
 namespace {
@@ -59,20 +58,18 @@ DeviceBackendResult OpenDeviceBackend(const DebugLog& log) {
 
 DeviceBackendResult OpenSimulatorBackend(const std::filesystem::path& stateFile, const DebugLog& log) {
   auto simulator = std::make_unique<SharedSimulator>(stateFile, log);
-  if (const auto problem = simulator->Refresh()) {
-    return {nullptr, InEachLanguage([&](Language language) { return SimulatorStateProblemText(*problem, language); })};
+  if (const auto refreshed = simulator->Refresh(); !refreshed) {
+    return Fail(BackendError{refreshed.Error()});
   }
-  return {std::make_unique<SimulatorBackend>(std::move(simulator)), {}};
+  return DeviceBackendResult{std::make_unique<SimulatorBackend>(std::move(simulator))};
 }
 
 DeviceBackendResult OpenHidapiBackend(const DebugLog& log) {
-  std::string error;
-  std::unique_ptr<HidApi> api = MakeHidapiLibrary(error);
+  auto api = MakeHidapiLibrary();
   if (!api) {
-    return {nullptr,
-            InEachLanguage([&](Language language) { return Worded(HidLibraryNotStartedText, language, {error}); })};
+    return Fail(BackendError{api.Error()});
   }
-  return {std::make_unique<HidapiBackend>(std::move(api), log), {}};
+  return DeviceBackendResult{std::make_unique<HidapiBackend>(std::move(api).Value(), log)};
 }
 
 std::unique_ptr<DeviceBackend> NoDeviceBackend() { return std::make_unique<EmptyBusBackend>(); }

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "base/Result.h"
+#include "device/BackendError.h"
 #include "device/HidEnumerator.h"
 #include "device/HidTransport.h"
 #include "log/DebugLog.h"
-#include "text/Language.h"
 
 namespace tredlix {
 
@@ -20,10 +20,7 @@ class DeviceBackend {
   virtual HidTransport& Transport() = 0;
 };
 
-struct DeviceBackendResult {
-  std::unique_ptr<DeviceBackend> Backend;  // null on error
-  BilingualText Error;
-};
+using DeviceBackendResult = Result<std::unique_ptr<DeviceBackend>, BackendError>;
 
 inline constexpr const char* SimulatorVariable = "TREDLIX_SIMULATOR";
 // The state file TREDLIX_SIMULATOR names; nothing when it names none.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
+#include "device/HidLibraryFailure.h"
+
 namespace tredlix {
 
 // The few hidapi calls the Linux transport makes, so that its threading and
@@ -41,8 +44,7 @@ class HidApi {
   virtual HidApiOpen Open(const std::string& path) = 0;
 };
 
-// The real library; hid_init in the constructor, hid_exit in the destructor. Null, and the
-// library's reason in `error`, when it does not start.
-std::unique_ptr<HidApi> MakeHidapiLibrary(std::string& error);
+// The real library; hid_init in the constructor, hid_exit in the destructor.
+Result<std::unique_ptr<HidApi>, HidLibraryFailure> MakeHidapiLibrary();
 
 }  // namespace tredlix

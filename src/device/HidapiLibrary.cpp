@@ -91,12 +91,11 @@ class HidapiLibrary final : public HidApi {
 
 }  // namespace
 
-std::unique_ptr<HidApi> MakeHidapiLibrary(std::string& error) {
+Result<std::unique_ptr<HidApi>, HidLibraryFailure> MakeHidapiLibrary() {
   if (hid_init() != 0) {
-    error = ToUtf8(hid_error(nullptr));
-    return nullptr;
+    return Fail(HidLibraryFailure{ToUtf8(hid_error(nullptr))});
   }
-  return std::make_unique<HidapiLibrary>();
+  return std::unique_ptr<HidApi>(std::make_unique<HidapiLibrary>());
 }
 
 }  // namespace tredlix

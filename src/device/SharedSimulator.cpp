@@ -16,24 +16,24 @@ constexpr std::uint32_t ErrorDeviceNotFunctioning = 31;
 SharedSimulator::SharedSimulator(std::filesystem::path stateFile, const DebugLog& log)
     : stateFile_(std::move(stateFile)), log_(log) {}
 
-std::optional<SimulatorStateProblem> SharedSimulator::Refresh() {
+Result<void, SimulatorStateProblem> SharedSimulator::Refresh() {
   LockedFile file;
   return LockAndRefresh(file);
 }
 
-std::optional<SimulatorStateProblem> SharedSimulator::LockAndRefresh(LockedFile& file) {
+Result<void, SimulatorStateProblem> SharedSimulator::LockAndRefresh(LockedFile& file) {
   std::error_code error;
   file = LockedFile::Lock(stateFile_, error);
-  if (file && loaded_ == file.Stamp()) return std::nullopt;
+  if (file && loaded_ == file.Stamp()) return {};
   SimulatorStateLoad load = ParseSimulatorStateFile(
       stateFile_, file ? file.Read(SimulatorStateLimit) : FileRead{{}, error, SimulatorStateLimit});
-  if (!load.Devices) {
+  if (!load) {
     loaded_.reset();
-    return load.Problem;
+    return Fail(load.Error());
   }
-  bus_.SetStates(std::move(*load.Devices));
+  bus_.SetStates(std::move(load).Value());
   loaded_ = file.Stamp();
-  return std::nullopt;
+  return {};
 }
 
 void SharedSimulator::Log(const SimulatorStateProblem& problem) const {
@@ -42,8 +42,8 @@ void SharedSimulator::Log(const SimulatorStateProblem& problem) const {
 
 HidEnumeration SharedSimulator::Enumerate() {
   LockedFile file;
-  if (const auto problem = LockAndRefresh(file)) {
-    Log(*problem);
+  if (const auto refreshed = LockAndRefresh(file); !refreshed) {
+    Log(refreshed.Error());
     return {{}, EnumerationEnd::Failed, ErrorDeviceNotFunctioning};
   }
   return bus_.Enumerate();
@@ -51,8 +51,8 @@ HidEnumeration SharedSimulator::Enumerate() {
 
 IoStart SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& report) {
   LockedFile file;
-  if (const auto problem = LockAndRefresh(file)) {
-    Log(*problem);
+  if (const auto refreshed = LockAndRefresh(file); !refreshed) {
+    Log(refreshed.Error());
     return {IoStatus::Failed, ErrorDeviceNotFunctioning};
   }
   const std::vector<SimulatedDeviceState> before = bus_.States();
@@ -62,9 +62,9 @@ IoStart SharedSimulator::StartWrite(DeviceHandle handle, const HidReport& report
   // Read back at the next exchange: another program may change the new file as soon as it is
   // there, and a change that could not be written is undone by reading the file as it stayed.
   loaded_.reset();
-  if (const auto problem = SaveSimulatorState(stateFile_, after)) {
+  if (const auto saved = SaveSimulatorState(stateFile_, after); !saved) {
     // A change the device cannot keep is an exchange that failed, as on the USB.
-    Log(*problem);
+    Log(saved.Error());
     bus_.CancelIo(handle);
     return {IoStatus::Failed, ErrorDeviceNotFunctioning};
   }

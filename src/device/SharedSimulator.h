@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
 #include "device/HidEnumerator.h"
 #include "device/HidTransport.h"
 #include "device/SimulatorBus.h"
@@ -24,7 +25,7 @@ class SharedSimulator final : public HidEnumerator, public HidTransport {
   SharedSimulator(std::filesystem::path stateFile, const DebugLog& log);
 
   // Brings the devices up to the file; what is wrong, naming the file, when it cannot be used.
-  std::optional<SimulatorStateProblem> Refresh();
+  Result<void, SimulatorStateProblem> Refresh();
 
   HidEnumeration Enumerate() override;
   OpenResult Open(const std::string& path, OpenAccess access) override { return bus_.Open(path, access); }
@@ -37,7 +38,7 @@ class SharedSimulator final : public HidEnumerator, public HidTransport {
 
  private:
   // Locks the file and refreshes the devices from it; what is wrong when either fails.
-  std::optional<SimulatorStateProblem> LockAndRefresh(LockedFile& file);
+  Result<void, SimulatorStateProblem> LockAndRefresh(LockedFile& file);
   // Writes the problem to the debug log.
   void Log(const SimulatorStateProblem& problem) const;
 

@@ -266,10 +266,10 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
       [&duplicates](int depth, json::parse_event_t event, json& parsed) { return duplicates(depth, event, parsed); },
       false);
   if (root.is_discarded()) {
-    return {std::nullopt, SimulatorStateProblem{SimulatorStateFault::NotJson, {}, {}, {}}};
+    return Fail(SimulatorStateProblem{SimulatorStateFault::NotJson, {}, {}, {}});
   }
   if (duplicates.Duplicate()) {
-    return {std::nullopt, duplicates.Duplicate()};
+    return Fail(*duplicates.Duplicate());
   }
   try {
     std::vector<SimulatedDeviceState> devices;
@@ -286,19 +286,19 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
       }
       CheckPathsDiffer(devices);
     }
-    return {std::move(devices), {}};
+    return devices;
   } catch (const StateError& error) {
-    return {std::nullopt, error.What};
+    return Fail(error.What);
   }
 }
 
 SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read) {
   if (read.Error) {
-    return {std::nullopt, ReadProblem(file, read)};
+    return Fail(ReadProblem(file, read));
   }
   SimulatorStateLoad load = ParseSimulatorState(read.Bytes);
-  if (load.Problem) {
-    load.Problem = InFile(file, *load.Problem);
+  if (!load) {
+    return Fail(InFile(file, load.Error()));
   }
   return load;
 }
@@ -333,12 +333,12 @@ std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& dev
   return json{{"devices", list}}.dump(2) + "\n";
 }
 
-std::optional<SimulatorStateProblem> SaveSimulatorState(const std::filesystem::path& file,
-                                                        const std::vector<SimulatedDeviceState>& devices) {
+Result<void, SimulatorStateProblem> SaveSimulatorState(const std::filesystem::path& file,
+                                                       const std::vector<SimulatedDeviceState>& devices) {
   if (const std::error_code error = ReplaceFileContents(file, SerializeSimulatorState(devices))) {
-    return InFile(file, {SimulatorStateFault::CannotWrite, {}, {error.message()}, {}});
+    return Fail(InFile(file, {SimulatorStateFault::CannotWrite, {}, {error.message()}, {}}));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace tredlix

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "device/SimulatedDevice.h"
 #include "fileio/BoundedRead.h"
 #include "text/SimulatorStateProblem.h"
@@ -19,10 +19,8 @@ namespace tredlix {
 // Every field may be left out; what is missing takes the defaults of SimulatedDeviceState.
 // No two devices may have the same path.
 // At most HighestDeviceSlot devices, as many as discovery can find.
-struct SimulatorStateLoad {
-  std::optional<std::vector<SimulatedDeviceState>> Devices;  // empty on error
-  std::optional<SimulatorStateProblem> Problem;              // what is wrong, and where
-};
+// A failed load says what is wrong, and where.
+using SimulatorStateLoad = Result<std::vector<SimulatedDeviceState>, SimulatorStateProblem>;
 
 // Tens of kilobytes hold hundreds of devices; a longer file is not read.
 inline constexpr std::size_t SimulatorStateLimit = 1024 * 1024;
@@ -34,8 +32,8 @@ SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, co
 SimulatorStateLoad LoadSimulatorState(const std::filesystem::path& file);
 
 std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& devices);
-// Replaces the file atomically (temporary file beside it, then rename). Nothing on success.
-std::optional<SimulatorStateProblem> SaveSimulatorState(const std::filesystem::path& file,
-                                                        const std::vector<SimulatedDeviceState>& devices);
+// Replaces the file atomically (temporary file beside it, then rename).
+Result<void, SimulatorStateProblem> SaveSimulatorState(const std::filesystem::path& file,
+                                                       const std::vector<SimulatedDeviceState>& devices);
 
 }  // namespace tredlix

@@ -18,20 +18,6 @@ struct Bilingual {
   std::string_view In(Language language) const { return language == Language::English ? English : Japanese; }
 };
 
-// A text made at run time in each language, by a layer that does not know which one its user reads.
-struct BilingualText {
-  std::string Japanese;
-  std::string English;
-
-  const std::string& In(Language language) const { return language == Language::English ? English : Japanese; }
-};
-
-// What `make` gives in each language.
-template <class Make>
-BilingualText InEachLanguage(const Make& make) {
-  return {make(Language::Japanese), make(Language::English)};
-}
-
 // The pattern with %1..%9 replaced by the values in order; other text is kept as it is.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 

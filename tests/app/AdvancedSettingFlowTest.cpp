@@ -166,8 +166,8 @@ TEST_F(AdvancedSettingFlow, StateFileHoldsTheMultipleOutput) {
   AdvancedButton(1).click();
 
   const SimulatorStateLoad saved = LoadSimulatorState(file);
-  ASSERT_TRUE(saved.Devices) << testing::ProblemText(saved.Problem);
-  EXPECT_EQ(saved.Devices->at(0).Settings.at(1), ThreeOutputs());
+  ASSERT_TRUE(saved) << testing::ProblemText(saved);
+  EXPECT_EQ(saved->at(0).Settings.at(1), ThreeOutputs());
 }
 
 TEST_F(AdvancedSettingFlow, FailedWriteResetsTheWindow) {

@@ -32,8 +32,8 @@ void MainWindowFixture::OpenLeftPedal(const PedalSetting& leftPedal) {
 
 void MainWindowFixture::OpenStateFile(const std::filesystem::path& file) {
   DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
-  ASSERT_TRUE(backend.Backend) << backend.Error.English;
-  window = std::make_unique<MainWindow>(prompts, DebugLog(), std::move(backend.Backend));
+  ASSERT_TRUE(backend) << BackendErrorText(backend.Error(), Language::English);
+  window = std::make_unique<MainWindow>(prompts, DebugLog(), std::move(backend).Value());
   window->show();
   ClickFind();
 }

@@ -20,8 +20,8 @@ class PluggedDevices : public MainWindowFixture {
     file = FreshTestFolder("plugged") / "devices.json";
     WriteStateFile(file, {});
     DeviceBackendResult backend = OpenSimulatorBackend(file, DebugLog());
-    ASSERT_TRUE(backend.Backend) << backend.Error.English;
-    window = std::make_unique<MainWindow>(prompts, DebugLog(), std::move(backend.Backend));
+    ASSERT_TRUE(backend) << BackendErrorText(backend.Error(), Language::English);
+    window = std::make_unique<MainWindow>(prompts, DebugLog(), std::move(backend).Value());
     window->show();
     watch = std::make_unique<SimulatorStateWatch>(file);
     QObject::connect(watch.get(), &DeviceChangeWatch::DevicesChanged, window.get(), &MainWindow::NoticeDeviceChange);

@@ -140,8 +140,8 @@ TEST_F(StandardSettingFlow, StateFileHoldsTheWrittenBytes) {
   StandardButton(0).click();
 
   const SimulatorStateLoad saved = LoadSimulatorState(file);
-  ASSERT_TRUE(saved.Devices) << testing::ProblemText(saved.Problem);
-  EXPECT_EQ(saved.Devices->at(0).Settings.at(0), MakeRecord(ModeDoubleClick, {1, 15, 0, 15}, 0x21));
+  ASSERT_TRUE(saved) << testing::ProblemText(saved);
+  EXPECT_EQ(saved->at(0).Settings.at(0), MakeRecord(ModeDoubleClick, {1, 15, 0, 15}, 0x21));
 }
 
 }  // namespace

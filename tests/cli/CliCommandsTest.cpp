@@ -216,8 +216,8 @@ TEST_F(CliCommandsTest, DevicesTheToolCannotWorkWithAreRefused) {
   for (const auto& c : cases) {
     auto load = ParseSimulatorState(std::string(R"({"devices": [{"version": ")") + c.version + R"(", "pedals": )" +
                                     std::to_string(c.pedals) + "}]}");
-    ASSERT_TRUE(load.Devices) << tredlix::testing::ProblemText(load.Problem);
-    SetDevices(*load.Devices);
+    ASSERT_TRUE(load) << tredlix::testing::ProblemText(load);
+    SetDevices(*load);
     EXPECT_EQ(Run({"show"}), ExitDeviceFailure) << c.version;
     EXPECT_EQ(err_.str(), c.message);
     EXPECT_EQ(out_.str(), "");
@@ -273,7 +273,7 @@ class AccessDeniedBackend final : public DeviceBackend, private HidTransport {
 };
 
 TEST_F(CliCommandsTest, DeviceWithoutPermissionPointsToTheUdevRule) {
-  backend_ = [](const DebugLog&) { return DeviceBackendResult{std::make_unique<AccessDeniedBackend>(), {}}; };
+  backend_ = [](const DebugLog&) { return DeviceBackendResult{std::make_unique<AccessDeniedBackend>()}; };
   const std::string denied =
       "Device 2 is connected, but you have no permission to open it.\n"
       "Run 'tredlixctl udev-rule' for the udev rule that gives the logged-in user access.\n";

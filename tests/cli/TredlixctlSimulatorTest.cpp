@@ -49,8 +49,8 @@ TEST_F(TredlixctlTest, ConcurrentLoadsOfTwoPedalsBothStay) {
     EXPECT_EQ(twoResult.ExitCode, 0) << twoResult.Err;
 
     const SimulatorStateLoad state = LoadSimulatorState(stateFile_);
-    ASSERT_TRUE(state.Devices) << tredlix::testing::ProblemText(state.Problem);
-    const auto& settings = state.Devices->at(0).Settings;
+    ASSERT_TRUE(state) << tredlix::testing::ProblemText(state);
+    const auto& settings = state->at(0).Settings;
     lost += (settings[0] != first) + (settings[1] != second);
   }
   EXPECT_EQ(lost, 0) << "of " << 2 * Pairs << " loads";

@@ -21,37 +21,32 @@ constexpr const char* MissingDevicePaths[] = {"/dev/hidraw-that-is-not-there", "
 #endif
 
 TEST(HidapiLibraryTest, StartsOrSaysWhyNot) {
-  std::string error;
-  const std::unique_ptr<HidApi> api = MakeHidapiLibrary(error);
-  if (api) {
-    EXPECT_EQ(error, "");
-  } else {
-    EXPECT_NE(error, "");
+  const auto api = MakeHidapiLibrary();
+  if (!api) {
+    EXPECT_NE(api.Error().Reason, "");
   }
 }
 
 TEST(HidapiLibraryTest, FindsNoPedalOnAMachineWithoutOne) {
-  std::string error;
-  const std::unique_ptr<HidApi> api = MakeHidapiLibrary(error);
+  const auto api = MakeHidapiLibrary();
   // Under Wine it does not: its cfgmgr32 lacks calls that hidapi's Windows backend looks up.
-  if (!api) GTEST_SKIP() << "the HID library does not start here: " << error;
-  for (const HidApiInterface& found : api->Enumerate()) {
+  if (!api) GTEST_SKIP() << "the HID library does not start here: " << api.Error().Reason;
+  for (const HidApiInterface& found : api.Value()->Enumerate()) {
     EXPECT_FALSE(found.VendorId == build::VendorId && found.ProductId == build::ProductId) << found.Path;
   }
 }
 
 TEST(HidapiLibraryTest, APathThatDoesNotExistIsReportedAsMissingNotAsRefused) {
-  std::string error;
-  const std::unique_ptr<HidApi> api = MakeHidapiLibrary(error);
+  const auto api = MakeHidapiLibrary();
   // Under Wine it does not: its cfgmgr32 lacks calls that hidapi's Windows backend looks up.
-  if (!api) GTEST_SKIP() << "the HID library does not start here: " << error;
+  if (!api) GTEST_SKIP() << "the HID library does not start here: " << api.Error().Reason;
   for (const char* path : MissingDevicePaths) {
-    HidApiOpen opened = api->Open(path);
+    HidApiOpen opened = api.Value()->Open(path);
     EXPECT_FALSE(opened.Device) << path;
     EXPECT_EQ(opened.ErrorCode, ENOENT) << path;
 
     // What the transport makes of it: not a refused permission, which would point to the udev rule.
-    HidapiTransport transport(*api, DebugLog());
+    HidapiTransport transport(*api.Value(), DebugLog());
     const OpenResult result = transport.Open(path, OpenAccess::Write);
     EXPECT_EQ(result.ErrorCode, static_cast<std::uint32_t>(ENOENT)) << path;
     EXPECT_FALSE(result.AccessDenied) << path;

@@ -24,8 +24,8 @@ constexpr DeviceSlot First{1};
 struct Program {
   explicit Program(const fs::path& file) {
     DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
-    EXPECT_TRUE(opened.Backend) << opened.Error.English;
-    link = std::make_unique<DeviceLink>(std::move(opened.Backend), DebugLog());
+    EXPECT_TRUE(opened) << BackendErrorText(opened.Error(), Language::English);
+    link = std::make_unique<DeviceLink>(std::move(opened).Value(), DebugLog());
     found = link->RunDiscovery();
   }
   DeviceResult<void> Write(int pedal, const PedalSetting& setting) {
@@ -58,7 +58,7 @@ struct SharingRow {
 void PrintTo(const SharingRow& row, std::ostream* out) { *out << row.Name; }
 
 void EditFile(const fs::path& file, const std::function<void(std::vector<SimulatedDeviceState>&)>& edit) {
-  std::vector<SimulatedDeviceState> devices = *LoadSimulatorState(file).Devices;
+  std::vector<SimulatedDeviceState> devices = LoadSimulatorState(file).Value();
   edit(devices);
   ASSERT_EQ(testing::ProblemText(SaveSimulatorState(file, devices)), "");
 }
@@ -77,9 +77,9 @@ const SharingRow SharingRows[] = {
        rightClick.CommonData[0] = 2;
        ASSERT_TRUE(window.Write(0, rightClick));
        const SimulatorStateLoad saved = LoadSimulatorState(file);
-       ASSERT_TRUE(saved.Devices) << testing::ProblemText(saved.Problem);
-       EXPECT_EQ(saved.Devices->at(0).Settings[0], rightClick);
-       EXPECT_EQ(saved.Devices->at(0).Settings[1], Wheel());
+       ASSERT_TRUE(saved) << testing::ProblemText(saved);
+       EXPECT_EQ(saved->at(0).Settings[0], rightClick);
+       EXPECT_EQ(saved->at(0).Settings[1], Wheel());
      }},
     {"PressedPedalsEditedByHandAreSeen",
      [](const fs::path& file) { EditFile(file, [](auto& devices) { devices[0].Pressed = 5; }); },

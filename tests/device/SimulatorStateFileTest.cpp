@@ -27,17 +27,17 @@ std::string Digits(std::size_t count, char digit) { return std::string(count, di
 TEST(SimulatorStateFile, MissingFieldsTakeTheDefaults) {
   for (const char* text : {"{}", R"({"devices": []})"}) {
     const SimulatorStateLoad load = ParseSimulatorState(text);
-    ASSERT_TRUE(load.Devices) << text;
-    EXPECT_THAT(*load.Devices, IsEmpty());
+    ASSERT_TRUE(load) << text;
+    EXPECT_THAT(*load, IsEmpty());
   }
   const SimulatorStateLoad load = ParseSimulatorState(R"({"devices": [{}, {"settings": [{}, {"mode": 7}]}]})");
-  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
-  ASSERT_EQ(load.Devices->size(), 2u);
-  EXPECT_EQ(load.Devices->at(0), SimulatedDeviceState{});
+  ASSERT_TRUE(load) << testing::ProblemText(load);
+  ASSERT_EQ(load->size(), 2u);
+  EXPECT_EQ(load->at(0), SimulatedDeviceState{});
   PedalSetting wheel = FactoryPedalSetting(1);
   wheel.OutputMode = 7;
-  EXPECT_EQ(load.Devices->at(1).Settings[0], FactoryPedalSetting(0));
-  EXPECT_EQ(load.Devices->at(1).Settings[1], wheel);
+  EXPECT_EQ(load->at(1).Settings[0], FactoryPedalSetting(0));
+  EXPECT_EQ(load->at(1).Settings[1], wheel);
 }
 
 TEST(SimulatorStateFile, ReadsEveryField) {
@@ -46,8 +46,8 @@ TEST(SimulatorStateFile, ReadsEveryField) {
       "settings": [{"mode": 9, "common": "0102030405060708090a0B0c0D", "additional": ")" +
                            Digits(124, 'f') + R"(A5"}]}]})";
   const SimulatorStateLoad load = ParseSimulatorState(text);
-  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
-  const SimulatedDeviceState& device = load.Devices->at(0);
+  ASSERT_TRUE(load) << testing::ProblemText(load);
+  const SimulatedDeviceState& device = load->at(0);
   EXPECT_EQ(device.VersionMajor, 1);
   EXPECT_EQ(device.VersionMinor, 20);
   EXPECT_EQ(device.VersionRevision, 255);
@@ -138,8 +138,8 @@ class MalformedState : public ::testing::TestWithParam<MalformedRow> {};
 
 TEST_P(MalformedState, IsRefusedWithWhereAndWhat) {
   const SimulatorStateLoad load = ParseSimulatorState(GetParam().Text);
-  EXPECT_FALSE(load.Devices);
-  EXPECT_THAT(testing::ProblemText(load.Problem), HasSubstr(GetParam().Problem));
+  EXPECT_FALSE(load);
+  EXPECT_THAT(testing::ProblemText(load), HasSubstr(GetParam().Problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRows),
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedState, ::testing::ValuesIn(MalformedRow
 // Every change is written back: the longest state a file may hold must stay readable.
 TEST(SimulatorStateFile, TheLargestStateWrittenStaysWithinTheReadLimit) {
   const SimulatorStateLoad load = ParseSimulatorState(Device(DefaultDevices(127)));
-  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
-  std::vector<SimulatedDeviceState> devices = *load.Devices;
+  ASSERT_TRUE(load) << testing::ProblemText(load);
+  std::vector<SimulatedDeviceState> devices = *load;
   for (std::size_t i = 0; i < devices.size(); ++i) {
     SimulatedDeviceState& device = devices[i];
     device = {255,
@@ -180,8 +180,8 @@ TEST(SimulatorStateFile, WhatIsWrittenReadsBackTheSame) {
   }
   devices[1].Settings[3].CommonData[12] = 0xAB;
   const SimulatorStateLoad load = ParseSimulatorState(SerializeSimulatorState(devices));
-  ASSERT_TRUE(load.Devices) << testing::ProblemText(load.Problem);
-  EXPECT_EQ(*load.Devices, devices);
+  ASSERT_TRUE(load) << testing::ProblemText(load);
+  EXPECT_EQ(*load, devices);
 }
 
 // A state file in the test's working folder, and a device link over it.
@@ -189,8 +189,8 @@ class StateFileRun : public ::testing::Test {
  protected:
   // One run of the tool: open the backend and find the devices.
   std::unique_ptr<DeviceLink> Run(DeviceBackendResult opened) {
-    EXPECT_TRUE(opened.Backend) << opened.Error.English;
-    auto link = std::make_unique<DeviceLink>(std::move(opened.Backend), DebugLog());
+    EXPECT_TRUE(opened) << BackendErrorText(opened.Error(), Language::English);
+    auto link = std::make_unique<DeviceLink>(std::move(opened).Value(), DebugLog());
     found = link->RunDiscovery();
     return link;
   }
@@ -256,18 +256,18 @@ TEST_F(StateFileRun, TheEnvironmentVariablePicksTheSimulator) {
     ASSERT_TRUE(link->Commands().RestoreFactorySettings(First, std::vector<PedalSetting>(2)));
   }
   const SimulatorStateLoad after = LoadSimulatorState(japanese);
-  ASSERT_TRUE(after.Devices) << testing::ProblemText(after.Problem);
-  EXPECT_EQ(after.Devices->at(0).Settings[0], FactoryPedalSetting(0));
+  ASSERT_TRUE(after) << testing::ProblemText(after);
+  EXPECT_EQ(after->at(0).Settings[0], FactoryPedalSetting(0));
 }
 
 TEST_F(StateFileRun, AMalformedFileIsAClearErrorAndStaysAsItWas) {
   const std::string text = R"({"devices": [{"pedals": "five"}]})";
   testing::WriteWholeFile(file, text);
   const DeviceBackendResult opened = OpenSimulatorBackend(file, DebugLog());
-  EXPECT_FALSE(opened.Backend);
-  EXPECT_EQ(opened.Error.English,
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(BackendErrorText(opened.Error(), Language::English),
             "Simulator state file '" + file.string() + "': devices[0].pedals: expected a whole number from 0 to 255");
-  EXPECT_EQ(opened.Error.Japanese,
+  EXPECT_EQ(BackendErrorText(opened.Error(), Language::Japanese),
             "シミュレーターの状態ファイル '" + file.string() + "': devices[0].pedals: 0 から 255 までの整数が必要です");
   EXPECT_EQ(testing::ReadWholeFile(file), text);
 }
@@ -305,14 +305,16 @@ TEST_F(StateFileRun, AFileThatCannotBeUsedIsAClearError) {
     const std::filesystem::path path = folder / row.Name;
     row.Make(path);
     const DeviceBackendResult opened = OpenSimulatorBackend(path, DebugLog());
-    EXPECT_FALSE(opened.Backend) << row.Name;
-    EXPECT_EQ(opened.Error.English, "Simulator state file '" + path.string() + "': " + row.Problem) << row.Name;
+    ASSERT_FALSE(opened) << row.Name;
+    EXPECT_EQ(BackendErrorText(opened.Error(), Language::English),
+              "Simulator state file '" + path.string() + "': " + row.Problem)
+        << row.Name;
   }
 }
 
 TEST_F(StateFileRun, SavingIntoAMissingFolderFailsWithoutLeavingAnything) {
-  const auto problem = SaveSimulatorState(folder / "gone" / "devices.json", {SimulatedDeviceState{}});
-  EXPECT_THAT(testing::ProblemText(problem), HasSubstr("devices.json"));
+  const auto saved = SaveSimulatorState(folder / "gone" / "devices.json", {SimulatedDeviceState{}});
+  EXPECT_THAT(testing::ProblemText(saved), HasSubstr("devices.json"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 0);
 }
 

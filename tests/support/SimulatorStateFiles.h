@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "device/SimulatorStateFile.h"
 
 namespace tredlix::testing {
 
 // What is wrong with the state, for a failure message; empty when nothing is.
-inline std::string ProblemText(const std::optional<SimulatorStateProblem>& problem) {
-  return problem ? SimulatorStateProblemText(*problem, Language::English) : std::string();
+template <class T>
+std::string ProblemText(const Result<T, SimulatorStateProblem>& result) {
+  return result ? std::string() : SimulatorStateProblemText(result.Error(), Language::English);
 }
 
 inline void WriteStateFile(const std::filesystem::path& file, const std::vector<SimulatedDeviceState>& devices) {
@@ -22,8 +23,8 @@ inline void WriteStateFile(const std::filesystem::path& file, const std::vector<
 
 inline std::vector<SimulatedDeviceState> ReadStateFile(const std::filesystem::path& file) {
   const SimulatorStateLoad load = LoadSimulatorState(file);
-  EXPECT_TRUE(load.Devices) << ProblemText(load.Problem);
-  return load.Devices.value_or(std::vector<SimulatedDeviceState>{});
+  EXPECT_TRUE(load) << ProblemText(load);
+  return load ? *load : std::vector<SimulatedDeviceState>{};
 }
 
 }  // namespace tredlix::testing
