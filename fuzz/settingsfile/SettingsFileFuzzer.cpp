@@ -20,19 +20,19 @@ struct GuardedPedal {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const tredlix::SettingsFileReadResult result =
+  const tredlix::SettingsFileRead result =
       tredlix::ParseSettingsFile(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (result.Status == tredlix::SettingsFileStatus::CannotRead) std::abort();
-  if (result.Status != tredlix::SettingsFileStatus::Accepted) return 0;
+  if (!result && result.Error().Status == tredlix::SettingsFileStatus::CannotRead) std::abort();
+  if (!result) return 0;
 
-  const bool multiple = result.Contents.OutputMode == tredlix::ModeMultipleOutput;
-  if (result.Contents.AdditionalData.has_value() != multiple) std::abort();
+  const bool multiple = result->OutputMode == tredlix::ModeMultipleOutput;
+  if (result->AdditionalData.has_value() != multiple) std::abort();
 
   GuardedPedal guarded;
   for (auto& byte : guarded.Before) byte = Guard;
   for (auto& byte : guarded.After) byte = Guard;
   guarded.Pedal.AdditionalData.fill(Guard);
-  tredlix::ApplySettingsFile(result.Contents, guarded.Pedal);
+  tredlix::ApplySettingsFile(*result, guarded.Pedal);
 
   for (const auto byte : guarded.Before) {
     if (byte != Guard) std::abort();

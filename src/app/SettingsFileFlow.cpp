@@ -52,11 +52,11 @@ void SavePedalToFile(MainWindowParts& parts, int pedalNo) {
   if (!file) {
     return;
   }
-  const std::error_code error =
+  const auto saved =
       SavePedalSettings(ToPath(WithExtension(*file)), parts.State.Pedals.at(static_cast<std::size_t>(pedalNo)),
                         ChosenDeviceVersion(parts), LocalCalendarTime(std::time(nullptr)));
-  if (error) {
-    ShowSystemError(parts.Prompts, ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage())));
+  if (!saved) {
+    ShowSystemError(parts.Prompts, ToQString(FileErrorText(saved.Error(), SettingsFileLimit, DisplayLanguage())));
   }
 }
 
@@ -66,23 +66,23 @@ void WriteFileToPedal(MainWindowParts& parts, int pedalNo) {
     return;
   }
   const QString file = QFileInfo(*chosen).absoluteFilePath();
-  const SettingsFileReadResult read = ReadSettingsFile(ToPath(file));
-  if (read.Status == SettingsFileStatus::CannotRead) {
-    ShowSystemError(parts.Prompts, ToQString(FileErrorText(read.Error, SettingsFileLimit, DisplayLanguage())));
+  const SettingsFileRead read = ReadSettingsFile(ToPath(file));
+  if (!read && read.Error().Status == SettingsFileStatus::CannotRead) {
+    ShowSystemError(parts.Prompts, ToQString(FileErrorText(read.Error().Error, SettingsFileLimit, DisplayLanguage())));
     return;
   }
-  if (read.Status != SettingsFileStatus::Accepted) {
-    parts.Prompts.ShowMessage(
-        {MessageCaption(),
-         ToQString(SettingsFileReadMessage(read, QDir::toNativeSeparators(file).toStdString(), DisplayLanguage())),
-         PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok});
+  if (!read) {
+    parts.Prompts.ShowMessage({MessageCaption(),
+                               ToQString(SettingsFileReadMessage(
+                                   read.Error(), QDir::toNativeSeparators(file).toStdString(), DisplayLanguage())),
+                               PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok});
     return;
   }
 
   // The device keeps its setting until the user confirms the file's; so does the record.
   const auto index = static_cast<std::size_t>(pedalNo);
   PedalSetting fromFile = parts.State.Pedals.at(index);
-  ApplySettingsFile(read.Contents, fromFile);
+  ApplySettingsFile(*read, fromFile);
   const DialogAnswer answer = AskInAdvancedDialog(parts, pedalNo, fromFile, true);
   if (!answer.Write) {
     parts.State.AdvancedDialogKept.at(index) = false;

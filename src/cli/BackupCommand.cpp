@@ -19,8 +19,9 @@ namespace {
 
 // The earlier backup's files, and whatever else stands at a name this backup writes: a restore
 // would take the earlier files beside the new ones, and the others are not the tool's to replace.
-std::vector<std::filesystem::path> InTheWay(const EarlierBackup& earlier, const std::vector<NewFileContents>& files) {
-  std::vector<std::filesystem::path> inTheWay = earlier.Files;
+std::vector<std::filesystem::path> InTheWay(const std::vector<std::filesystem::path>& earlier,
+                                            const std::vector<NewFileContents>& files) {
+  std::vector<std::filesystem::path> inTheWay = earlier;
   for (const NewFileContents& file : files) {
     std::error_code ignored;
     if (std::filesystem::symlink_status(file.Path, ignored).type() == std::filesystem::file_type::not_found) continue;
@@ -72,12 +73,12 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
 
   const std::filesystem::path folder = PathFromUtf8(line.Path);
   const EarlierBackup earlier = FindEarlierBackup(folder);
-  if (earlier.Error) {
-    env.Err << FileErrorMessage(ShownPath(folder), earlier.Error, env.UiLanguage) << '\n';
+  if (!earlier) {
+    env.Err << FileErrorMessage(ShownPath(folder), earlier.Error(), env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
   const std::vector<NewFileContents> files = BackupFiles(folder, device, *pedals, env.LocalTime());
-  const std::vector<std::filesystem::path> inTheWay = InTheWay(earlier, files);
+  const std::vector<std::filesystem::path> inTheWay = InTheWay(*earlier, files);
   if (!line.Force && !inTheWay.empty()) {
     for (const std::filesystem::path& file : inTheWay) {
       env.Err << FileExistsMessage(ShownPath(file), env.UiLanguage) << '\n';
@@ -88,13 +89,13 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
   if (!MakeFolder(env, folder)) return ExitFileFailure;
 
   std::vector<std::filesystem::path> leftOver;
-  for (const std::filesystem::path& file : earlier.Files) {
+  for (const std::filesystem::path& file : *earlier) {
     const auto replaced = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.Path == file; });
     if (replaced == files.end()) leftOver.push_back(file);
   }
-  const FileSetChange change = ReplaceFileSet(folder, files, leftOver);
-  if (change.Error) {
-    env.Err << FileErrorMessage(ShownPath(change.Path), change.Error, env.UiLanguage) << '\n'
+  const auto change = ReplaceFileSet(folder, files, leftOver);
+  if (!change) {
+    env.Err << FileErrorMessage(ShownPath(change.Error().Path), change.Error().Error, env.UiLanguage) << '\n'
             << NothingWrittenMessage(env.UiLanguage) << '\n';
     return ExitFileFailure;
   }

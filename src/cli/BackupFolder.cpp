@@ -48,29 +48,32 @@ std::optional<int> PedalNumberOfFileName(const std::filesystem::path& fileName) 
 }
 
 BackupFolderListing ListBackupFolder(const std::filesystem::path& folder) {
-  BackupFolderListing listing;
-  std::filesystem::directory_iterator entries(folder, listing.Error);
-  for (; !listing.Error && entries != std::filesystem::directory_iterator(); entries.increment(listing.Error)) {
+  std::map<int, std::vector<std::filesystem::path>> filesByPedal;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
     const std::filesystem::path& path = entries->path();
-    if (const auto pedal = PedalNumberOfFileName(path.filename())) listing.FilesByPedal[*pedal].push_back(path);
+    if (const auto pedal = PedalNumberOfFileName(path.filename())) filesByPedal[*pedal].push_back(path);
   }
-  for (auto& [pedal, files] : listing.FilesByPedal) std::sort(files.begin(), files.end());
-  return listing;
+  if (error) return Fail(error);
+  for (auto& [pedal, files] : filesByPedal) std::sort(files.begin(), files.end());
+  return filesByPedal;
 }
 
 EarlierBackup FindEarlierBackup(const std::filesystem::path& folder) {
-  EarlierBackup earlier;
-  std::filesystem::directory_iterator entries(folder, earlier.Error);
-  for (; !earlier.Error && entries != std::filesystem::directory_iterator(); entries.increment(earlier.Error)) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
     std::error_code typeError;
     if (IsBackupFileName(entries->path().filename()) &&
         entries->symlink_status(typeError).type() == std::filesystem::file_type::regular) {
-      earlier.Files.push_back(entries->path());
+      files.push_back(entries->path());
     }
   }
-  if (earlier.Error == std::errc::no_such_file_or_directory) earlier.Error.clear();
-  std::sort(earlier.Files.begin(), earlier.Files.end());
-  return earlier;
+  if (error && error != std::errc::no_such_file_or_directory) return Fail(error);
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace tredlix::cli

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/Result.h"
+
 namespace tredlix::cli {
 
 // "1-中央ペダル.zvk": the pedal's number counted from 1, its name at this pedal count and the
@@ -22,17 +24,13 @@ bool IsBackupFileName(const std::filesystem::path& fileName);
 // saved from a device with another pedal count is still found.
 std::optional<int> PedalNumberOfFileName(const std::filesystem::path& fileName);
 
-struct BackupFolderListing {
-  std::map<int, std::vector<std::filesystem::path>> FilesByPedal;  // by pedal number; each list sorted
-  std::error_code Error;                                           // the folder could not be read
-};
+// The files by pedal number, each list sorted; or why the folder could not be read.
+using BackupFolderListing = Result<std::map<int, std::vector<std::filesystem::path>>, std::error_code>;
 
 BackupFolderListing ListBackupFolder(const std::filesystem::path& folder);
 
-struct EarlierBackup {
-  std::vector<std::filesystem::path> Files;  // sorted
-  std::error_code Error;                     // the folder could not be read; none when it does not exist
-};
+// The files, sorted (none when the folder does not exist); or why the folder could not be read.
+using EarlierBackup = Result<std::vector<std::filesystem::path>, std::error_code>;
 
 // What an earlier backup can have written into the folder: the regular files (not links, not
 // folders) of the names IsBackupFileName takes. Anything else there is not the tool's to remove.

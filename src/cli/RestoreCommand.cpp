@@ -28,7 +28,9 @@ struct FolderSetting {
 };
 
 std::string SaveTimeLine(const std::filesystem::path& file) {
-  const std::vector<std::string> lines = SplitLines(ReadRegularFile(file, SettingsFileLimit).Bytes);
+  const FileRead read = ReadRegularFile(file, SettingsFileLimit);
+  if (!read) return {};
+  const std::vector<std::string> lines = SplitLines(*read);
   return lines.size() > 3 ? lines[3] : std::string();
 }
 
@@ -51,13 +53,13 @@ bool SavedTogether(CliEnvironment& env, const std::map<int, FolderSetting>& sett
 // nothing, after saying why, when any file is rejected.
 std::optional<std::map<int, FolderSetting>> ReadFolder(CliEnvironment& env, const std::filesystem::path& folder) {
   const BackupFolderListing listing = ListBackupFolder(folder);
-  if (listing.Error) {
-    env.Err << FileErrorMessage(ShownPath(folder), listing.Error, env.UiLanguage) << '\n';
+  if (!listing) {
+    env.Err << FileErrorMessage(ShownPath(folder), listing.Error(), env.UiLanguage) << '\n';
     return std::nullopt;
   }
   std::map<int, FolderSetting> settings;
   bool rejected = false;
-  for (const auto& [pedal, files] : listing.FilesByPedal) {
+  for (const auto& [pedal, files] : *listing) {
     if (files.size() > 1) {
       std::vector<std::string> shown;
       for (const std::filesystem::path& file : files) shown.push_back(ShownPath(file));

@@ -21,10 +21,10 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
     ReportCommunicationError(env);
     return ExitDeviceFailure;
   }
-  const std::error_code error = SavePedalSettings(
-      PathFromUtf8(line.Path), read->at(static_cast<std::size_t>(line.Pedal - 1)), device.Version, env.LocalTime());
-  if (error) {
-    env.Err << FileErrorMessage(EscapeControlCharacters(line.Path), error, env.UiLanguage) << '\n';
+  const auto saved = SavePedalSettings(PathFromUtf8(line.Path), read->at(static_cast<std::size_t>(line.Pedal - 1)),
+                                       device.Version, env.LocalTime());
+  if (!saved) {
+    env.Err << FileErrorMessage(EscapeControlCharacters(line.Path), saved.Error(), env.UiLanguage) << '\n';
     return ExitFileFailure;
   }
   return ExitSuccess;

@@ -11,26 +11,23 @@
 namespace tredlix::cli {
 
 std::optional<PedalSetting> ReadSettingsFileInto(CliEnvironment& env, const std::string& path) {
-  const SettingsFileReadResult read = ReadSettingsFile(PathFromUtf8(path));
+  const SettingsFileRead read = ReadSettingsFile(PathFromUtf8(path));
   const std::string shownPath = EscapeControlCharacters(path);
-  switch (read.Status) {
-    case SettingsFileStatus::Accepted:
-      break;
-    case SettingsFileStatus::CannotRead:
-      env.Err << FileErrorMessage(shownPath, read.Error, env.UiLanguage) << '\n';
-      return std::nullopt;
-    case SettingsFileStatus::MissingItem:
-    case SettingsFileStatus::NotUsable:
-    case SettingsFileStatus::IncorrectData:
-      env.Err << SettingsFileReadMessage(read, shownPath, env.UiLanguage) << '\n';
-      return std::nullopt;
+  if (!read) {
+    const SettingsFileProblem& problem = read.Error();
+    if (problem.Status == SettingsFileStatus::CannotRead) {
+      env.Err << FileErrorMessage(shownPath, problem.Error, env.UiLanguage) << '\n';
+    } else {
+      env.Err << SettingsFileReadMessage(problem, shownPath, env.UiLanguage) << '\n';
+    }
+    return std::nullopt;
   }
-  if (read.Contents.OutputMode > HighestOutputMode) {
-    env.Err << ModeNotWritableMessage(shownPath, read.Contents.OutputMode, env.UiLanguage) << '\n';
+  if (read->OutputMode > HighestOutputMode) {
+    env.Err << ModeNotWritableMessage(shownPath, read->OutputMode, env.UiLanguage) << '\n';
     return std::nullopt;
   }
   PedalSetting pedal;
-  ApplySettingsFile(read.Contents, pedal);
+  ApplySettingsFile(*read, pedal);
   return pedal;
 }
 

@@ -22,11 +22,13 @@ Result<void, SimulatorStateProblem> SharedSimulator::Refresh() {
 }
 
 Result<void, SimulatorStateProblem> SharedSimulator::LockAndRefresh(LockedFile& file) {
-  std::error_code error;
-  file = LockedFile::Lock(stateFile_, error);
-  if (file && loaded_ == file.Stamp()) return {};
+  Result<LockedFile, std::error_code> locked = LockedFile::Lock(stateFile_);
+  if (locked) {
+    file = std::move(*locked);
+    if (loaded_ == file.Stamp()) return {};
+  }
   SimulatorStateLoad load = ParseSimulatorStateFile(
-      stateFile_, file ? file.Read(SimulatorStateLimit) : FileRead{{}, error, SimulatorStateLimit});
+      stateFile_, locked ? file.Read(SimulatorStateLimit) : Fail(FileReadError{locked.Error(), SimulatorStateLimit}));
   if (!load) {
     loaded_.reset();
     return Fail(load.Error());

@@ -249,12 +249,14 @@ SimulatorStateProblem InFile(const std::filesystem::path& file, SimulatorStatePr
 }
 
 // A refusal of the file layer keeps its kind, so that it can be worded in the user's language.
-SimulatorStateProblem ReadProblem(const std::filesystem::path& file, const FileRead& read) {
-  if (read.Error == FileError::NotRegularFile) return InFile(file, {SimulatorStateFault::NotRegularFile, {}, {}, {}});
-  if (read.Error == FileError::TooLarge) {
-    return InFile(file, {SimulatorStateFault::FileTooLarge, {}, {SizeText(read.Limit)}, {}});
+SimulatorStateProblem ReadProblem(const std::filesystem::path& file, const FileReadError& failure) {
+  if (failure.Error == FileError::NotRegularFile) {
+    return InFile(file, {SimulatorStateFault::NotRegularFile, {}, {}, {}});
   }
-  return InFile(file, {SimulatorStateFault::CannotRead, {}, {read.Error.message()}, {}});
+  if (failure.Error == FileError::TooLarge) {
+    return InFile(file, {SimulatorStateFault::FileTooLarge, {}, {SizeText(failure.Limit)}, {}});
+  }
+  return InFile(file, {SimulatorStateFault::CannotRead, {}, {failure.Error.message()}, {}});
 }
 
 }  // namespace
@@ -293,10 +295,10 @@ SimulatorStateLoad ParseSimulatorState(std::string_view text) {
 }
 
 SimulatorStateLoad ParseSimulatorStateFile(const std::filesystem::path& file, const FileRead& read) {
-  if (read.Error) {
-    return Fail(ReadProblem(file, read));
+  if (!read) {
+    return Fail(ReadProblem(file, read.Error()));
   }
-  SimulatorStateLoad load = ParseSimulatorState(read.Bytes);
+  SimulatorStateLoad load = ParseSimulatorState(*read);
   if (!load) {
     return Fail(InFile(file, load.Error()));
   }
@@ -335,8 +337,8 @@ std::string SerializeSimulatorState(const std::vector<SimulatedDeviceState>& dev
 
 Result<void, SimulatorStateProblem> SaveSimulatorState(const std::filesystem::path& file,
                                                        const std::vector<SimulatedDeviceState>& devices) {
-  if (const std::error_code error = ReplaceFileContents(file, SerializeSimulatorState(devices))) {
-    return Fail(InFile(file, {SimulatorStateFault::CannotWrite, {}, {error.message()}, {}}));
+  if (const auto replaced = ReplaceFileContents(file, SerializeSimulatorState(devices)); !replaced) {
+    return Fail(InFile(file, {SimulatorStateFault::CannotWrite, {}, {replaced.Error().message()}, {}}));
   }
   return {};
 }

@@ -14,41 +14,29 @@ std::string SizeText(std::size_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-std::string FileRead::Reason() const {
+std::string FileReadError::Reason() const {
   if (Error == FileError::TooLarge) return Error.message() + " (more than " + SizeText(Limit) + ")";
   return Error.message();
 }
 
 FileRead ReadBounded(std::size_t size, std::size_t limit, const ReadAt& readAt) {
-  FileRead read{{}, {}, limit};
-  if (size > limit) {
-    read.Error = FileError::TooLarge;
-    return read;
-  }
+  if (size > limit) return Fail(FileReadError{FileError::TooLarge, limit});
   // One byte beyond the expected end tells a file that grew since it was opened.
-  read.Bytes.resize(size + 1);
+  std::string bytes(size + 1, '\0');
   std::size_t filled = 0;
   for (;;) {
-    if (filled == read.Bytes.size()) {
-      if (filled > limit) {
-        read.Error = FileError::TooLarge;
-        read.Bytes.clear();
-        return read;
-      }
-      read.Bytes.resize(std::min(2 * filled, limit + 1));
+    if (filled == bytes.size()) {
+      if (filled > limit) return Fail(FileReadError{FileError::TooLarge, limit});
+      bytes.resize(std::min(2 * filled, limit + 1));
     }
     std::error_code error;
-    const std::int64_t count = readAt(read.Bytes.data() + filled, read.Bytes.size() - filled, filled, error);
+    const std::int64_t count = readAt(bytes.data() + filled, bytes.size() - filled, filled, error);
     if (count == 0) break;
-    if (count < 0) {
-      read.Error = error;
-      read.Bytes.clear();
-      return read;
-    }
+    if (count < 0) return Fail(FileReadError{error, limit});
     filled += static_cast<std::size_t>(count);
   }
-  read.Bytes.resize(filled);
-  return read;
+  bytes.resize(filled);
+  return bytes;
 }
 
 }  // namespace tredlix

@@ -7,17 +7,21 @@
 #include <string>
 #include <system_error>
 
+#include "base/Result.h"
+
 namespace tredlix {
 
-// A whole file read into memory, or why not.
-struct FileRead {
-  std::string Bytes;  // empty on error
+// Why a file was not read whole.
+struct FileReadError {
   std::error_code Error;
-  std::size_t Limit = 0;
+  std::size_t Limit = 0;  // the reader's limit, for a file that is too large
 
   // The error for a person: the system's text, with the limit for a file that is too large.
   std::string Reason() const;
 };
+
+// A whole file read into memory, or why not.
+using FileRead = Result<std::string, FileReadError>;
 
 // "64 KiB", "1 MiB": a limit as people write it.
 std::string SizeText(std::size_t bytes);

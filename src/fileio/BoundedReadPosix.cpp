@@ -29,7 +29,7 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
   struct stat status {};
   std::error_code error;
   const FileDescriptor file = OpenRegularFile(path, O_RDONLY, status, error);
-  if (!file) return {{}, error, limit};
+  if (!file) return Fail(FileReadError{error, limit});
   return ReadOpenFile(file.Get(), limit);
 }
 

@@ -203,7 +203,7 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
   BY_HANDLE_FILE_INFORMATION information{};
   std::error_code error;
   const FileHandle file = OpenRegularFile(path, GENERIC_READ, OPEN_EXISTING, information, error);
-  if (!file) return {{}, error, limit};
+  if (!file) return Fail(FileReadError{error, limit});
   return ReadOpenFile(file.Get(), limit);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "base/Result.h"
 #include "fileio/BoundedRead.h"
 
 namespace tredlix {
@@ -29,15 +30,14 @@ struct FileStamp {
 // that changes the file this way and under this lock sees the others' changes.
 class LockedFile {
  public:
-  // Waits for the lock; an empty object and the reason when the file cannot be locked.
-  static LockedFile Lock(const std::filesystem::path& path, std::error_code& error);
+  // Waits for the lock; the reason when the file cannot be locked.
+  static Result<LockedFile, std::error_code> Lock(const std::filesystem::path& path);
 
   LockedFile();
   ~LockedFile();
   LockedFile(LockedFile&& other) noexcept;
   LockedFile& operator=(LockedFile&& other) noexcept;
 
-  explicit operator bool() const { return static_cast<bool>(held_); }
   FileStamp Stamp() const { return stamp_; }
   FileRead Read(std::size_t limit) const;
 

@@ -35,35 +35,29 @@ LockedFile::~LockedFile() = default;
 LockedFile::LockedFile(LockedFile&& other) noexcept = default;
 LockedFile& LockedFile::operator=(LockedFile&& other) noexcept = default;
 
-LockedFile LockedFile::Lock(const std::filesystem::path& path, std::error_code& error) {
+Result<LockedFile, std::error_code> LockedFile::Lock(const std::filesystem::path& path) {
   for (int attempt = 0; attempt < LockAttempts; ++attempt) {
     struct stat opened {};
+    std::error_code error;
     FileDescriptor file = OpenRegularFile(path, O_RDONLY, opened, error);
-    if (!file) return {};
+    if (!file) return Fail(error);
     int locked = 0;
     do {
       errno = 0;
       locked = ::flock(file.Get(), LOCK_EX);
     } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-      error = LastSystemError();
-      return {};
-    }
+    if (locked != 0) return Fail(LastSystemError());
     struct stat current {};
     if (::stat(path.c_str(), &current) == 0 && current.st_dev == opened.st_dev && current.st_ino == opened.st_ino) {
       // Taken again: the file may have changed while the lock was awaited.
-      if (::fstat(file.Get(), &current) != 0) {
-        error = LastSystemError();
-        return {};
-      }
+      if (::fstat(file.Get(), &current) != 0) return Fail(LastSystemError());
       LockedFile lockedFile;
       lockedFile.held_ = std::make_unique<Held>(Held{std::move(file)});
       lockedFile.stamp_ = StampOf(current);
       return lockedFile;
     }
   }
-  error = std::make_error_code(std::errc::resource_unavailable_try_again);
-  return {};
+  return Fail(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
 
 FileRead LockedFile::Read(std::size_t limit) const { return ReadOpenFile(held_->File.Get(), limit); }

@@ -50,30 +50,27 @@ LockedFile::~LockedFile() = default;
 LockedFile::LockedFile(LockedFile&& other) noexcept = default;
 LockedFile& LockedFile::operator=(LockedFile&& other) noexcept = default;
 
-LockedFile LockedFile::Lock(const std::filesystem::path& path, std::error_code& error) {
+Result<LockedFile, std::error_code> LockedFile::Lock(const std::filesystem::path& path) {
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!OpenRegularFile(path, 0, OPEN_EXISTING, information, error)) return {};
+  std::error_code error;
+  if (!OpenRegularFile(path, 0, OPEN_EXISTING, information, error)) return Fail(error);
   const HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName(path).c_str());
-  if (mutex == nullptr) {
-    error = LastWindowsError();
-    return {};
-  }
+  if (mutex == nullptr) return Fail(LastWindowsError());
   // An abandoned mutex (its holder ended without letting go) is granted as well.
   const DWORD waited = WaitForSingleObject(mutex, INFINITE);
   if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
     error = LastWindowsError();
     CloseHandle(mutex);
-    return {};
+    return Fail(error);
   }
   LockedFile lockedFile;
   lockedFile.held_ = std::make_unique<Held>(mutex, path);
   // Looked at again: the file may have changed while the lock was awaited.
   const FileHandle file = OpenRegularFile(path, 0, OPEN_EXISTING, information, error);
   FILE_BASIC_INFO times{};
-  if (!file) return {};
+  if (!file) return Fail(error);
   if (!GetFileInformationByHandleEx(file.Get(), FileBasicInfo, &times, sizeof times)) {
-    error = LastWindowsError();
-    return {};
+    return Fail(LastWindowsError());
   }
   lockedFile.stamp_ = {information.dwVolumeSerialNumber,
                        static_cast<std::uint64_t>(Combined(information.nFileIndexHigh, information.nFileIndexLow)),

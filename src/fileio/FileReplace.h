@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/Result.h"
+
 namespace tredlix {
 
 // Writes the bytes to a new file beside the target and renames it over the
@@ -15,6 +17,6 @@ namespace tredlix {
 // its hidden, system, archive and not-indexed attributes). On Windows a link must lead to an
 // existing file, and devices (CON, NUL, \\.\...) and reparse points other than symbolic links
 // are refused like other entries that are no regular file.
-std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+Result<void, std::error_code> ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tredlix

@@ -36,21 +36,21 @@ std::filesystem::path FollowLinks(std::filesystem::path path, std::error_code& e
 
 }  // namespace
 
-std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
+Result<void, std::error_code> ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code error;
   const std::filesystem::path target = FollowLinks(path, error);
-  if (error) return error;
+  if (error) return Fail(error);
 
   // An existing target must be a regular file we may write, as for an overwrite in place.
   struct stat existing {};
   const bool exists = static_cast<bool>(OpenRegularFile(target, O_WRONLY, existing, error));
-  if (error && error != std::errc::no_such_file_or_directory) return error;
+  if (error && error != std::errc::no_such_file_or_directory) return Fail(error);
 
   RemoveAbandonedTemporaryFiles(FolderOf(target));
   TemporaryFile temporary(FolderOf(target), exists ? &existing : nullptr, error);
-  if (error) return error;
-  if ((error = temporary.Write(bytes))) return error;
-  return temporary.Replace(target);
+  if (error) return Fail(error);
+  if ((error = temporary.Write(bytes)) || (error = temporary.Replace(target))) return Fail(error);
+  return {};
 }
 
 }  // namespace tredlix

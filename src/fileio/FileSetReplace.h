@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/Result.h"
+
 namespace tredlix {
 
 struct NewFileContents {
@@ -12,8 +14,9 @@ struct NewFileContents {
   std::string Bytes;
 };
 
-struct [[nodiscard]] FileSetChange {
-  std::error_code Error;       // empty when the change is whole
+// Why a file set was left as it was.
+struct FileSetFailure {
+  std::error_code Error;
   std::filesystem::path Path;  // the name the failure concerns
 };
 
@@ -31,7 +34,8 @@ struct [[nodiscard]] FileSetChange {
 // On Windows the same steps use CreateHardLinkW, MoveFileExW and DeleteFileW; the console's Ctrl+C,
 // Ctrl+Break and close wait instead of signals; there is no folder to sync (the moves write
 // through), and kept entries are not held open, since Windows renames no file over an open one.
-FileSetChange ReplaceFileSet(const std::filesystem::path& folder, const std::vector<NewFileContents>& files,
-                             const std::vector<std::filesystem::path>& removed);
+Result<void, FileSetFailure> ReplaceFileSet(const std::filesystem::path& folder,
+                                            const std::vector<NewFileContents>& files,
+                                            const std::vector<std::filesystem::path>& removed);
 
 }  // namespace tredlix

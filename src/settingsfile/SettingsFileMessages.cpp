@@ -27,10 +27,8 @@ std::string FileErrorText(const std::error_code& error, std::size_t limit, Langu
   return error.message();
 }
 
-std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path, Language language) {
-  switch (result.Status) {
-    case SettingsFileStatus::Accepted:
-      return {};
+std::string SettingsFileReadMessage(const SettingsFileProblem& problem, const std::string& path, Language language) {
+  switch (problem.Status) {
     case SettingsFileStatus::MissingItem:
       return MissingItemMessage(path, language);
     case SettingsFileStatus::NotUsable:
@@ -38,7 +36,7 @@ std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const 
     case SettingsFileStatus::IncorrectData:
       return IncorrectDataMessage(path, language);
     case SettingsFileStatus::CannotRead:
-      return FileErrorText(result.Error, SettingsFileLimit, language);
+      return FileErrorText(problem.Error, SettingsFileLimit, language);
   }
   return {};
 }

@@ -19,7 +19,6 @@ std::string FileErrorText(const std::error_code& error, std::size_t limit, Langu
 
 // What the user is told about a file that was not accepted: one of the three
 // texts above, or the system's reason when the file could not be read.
-// Empty for an accepted file.
-std::string SettingsFileReadMessage(const SettingsFileReadResult& result, const std::string& path, Language language);
+std::string SettingsFileReadMessage(const SettingsFileProblem& problem, const std::string& path, Language language);
 
 }  // namespace tredlix

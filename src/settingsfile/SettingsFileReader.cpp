@@ -36,11 +36,11 @@ bool ReadHexBytes(CharacterReader& reader, std::span<std::uint8_t> bytes) {
   return true;
 }
 
-SettingsFileReadResult Rejected(SettingsFileStatus status) { return {status, {}, {}}; }
+Failure<SettingsFileProblem> Rejected(SettingsFileStatus status) { return Fail(SettingsFileProblem{status, {}}); }
 
 }  // namespace
 
-SettingsFileReadResult ParseSettingsFile(std::string_view bytes) {
+SettingsFileRead ParseSettingsFile(std::string_view bytes) {
   CharacterReader reader(DecodeUtf8(bytes));
 
   if (!SkipPastMarker(reader, U"WD")) return Rejected(SettingsFileStatus::MissingItem);
@@ -62,13 +62,13 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes) {
     contents.AdditionalData.emplace();
     if (!ReadHexBytes(reader, *contents.AdditionalData)) return Rejected(SettingsFileStatus::IncorrectData);
   }
-  return {SettingsFileStatus::Accepted, contents, {}};
+  return contents;
 }
 
-SettingsFileReadResult ReadSettingsFile(const std::filesystem::path& path) {
+SettingsFileRead ReadSettingsFile(const std::filesystem::path& path) {
   const FileRead read = ReadRegularFile(path, SettingsFileLimit);
-  if (read.Error) return {SettingsFileStatus::CannotRead, {}, read.Error};
-  return ParseSettingsFile(read.Bytes);
+  if (!read) return Fail(SettingsFileProblem{SettingsFileStatus::CannotRead, read.Error().Error});
+  return ParseSettingsFile(*read);
 }
 
 void ApplySettingsFile(const SettingsFileContents& contents, PedalSetting& pedal) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/Result.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix {
@@ -16,8 +17,8 @@ namespace tredlix {
 // A settings file holds a few hundred bytes; anything longer than this is not one.
 inline constexpr std::size_t SettingsFileLimit = 64 * 1024;
 
+// Why a file was not accepted.
 enum class SettingsFileStatus {
-  Accepted,
   MissingItem,    // a marker line was not found
   NotUsable,      // the model line is not this device family's
   IncorrectData,  // a value is not two hexadecimal digits, or the file ends inside it
@@ -33,16 +34,18 @@ struct SettingsFileContents {
   bool operator==(const SettingsFileContents&) const = default;
 };
 
-struct SettingsFileReadResult {
+struct SettingsFileProblem {
   SettingsFileStatus Status = SettingsFileStatus::CannotRead;
-  SettingsFileContents Contents;  // only when Accepted
-  std::error_code Error;          // only when CannotRead: the same as a code
+  std::error_code Error;  // only when CannotRead: the same as a code
 };
 
-// Parses the bytes of a settings file; never answers CannotRead.
-SettingsFileReadResult ParseSettingsFile(std::string_view bytes);
+// What an accepted file holds, or why it was not accepted.
+using SettingsFileRead = Result<SettingsFileContents, SettingsFileProblem>;
 
-SettingsFileReadResult ReadSettingsFile(const std::filesystem::path& path);
+// Parses the bytes of a settings file; never answers CannotRead.
+SettingsFileRead ParseSettingsFile(std::string_view bytes);
+
+SettingsFileRead ReadSettingsFile(const std::filesystem::path& path);
 
 // Replaces the mode and common data of the record, and its additional data
 // only when the file carries them; the other bytes stay as they were.

@@ -43,13 +43,13 @@ std::string FormatSettingsFile(const PedalSetting& pedal, std::string_view firmw
   return text;
 }
 
-std::error_code SaveSettingsFile(const std::filesystem::path& path, const PedalSetting& pedal,
-                                 std::string_view firmwareVersion, std::string_view savedAt) {
+Result<void, std::error_code> SaveSettingsFile(const std::filesystem::path& path, const PedalSetting& pedal,
+                                               std::string_view firmwareVersion, std::string_view savedAt) {
   return ReplaceFileContents(path, FormatSettingsFile(pedal, firmwareVersion, savedAt));
 }
 
-std::error_code SavePedalSettings(const std::filesystem::path& path, const PedalSetting& pedal,
-                                  const FirmwareVersion& version, const std::tm& localTime) {
+Result<void, std::error_code> SavePedalSettings(const std::filesystem::path& path, const PedalSetting& pedal,
+                                                const FirmwareVersion& version, const std::tm& localTime) {
   return SaveSettingsFile(path, pedal, FormatFirmwareVersion(version), FormatSaveTimestamp(localTime));
 }
 

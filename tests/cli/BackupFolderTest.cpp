@@ -60,12 +60,14 @@ TEST(ListBackupFolderTest, FindsTheBackupFilesByPedal) {
   const fs::path folder = testing::FreshTestFolder();
   for (const char* name : {"2-b.zvk", "1-a.zvk", "2-a.zvk", "notes.txt", "x.zvk"}) std::ofstream(folder / name) << "";
   const BackupFolderListing listing = ListBackupFolder(folder);
-  EXPECT_FALSE(listing.Error);
+  ASSERT_TRUE(listing.Ok()) << listing.Error().message();
   const std::map<int, std::vector<fs::path>> expected = {{1, {folder / "1-a.zvk"}},
                                                          {2, {folder / "2-a.zvk", folder / "2-b.zvk"}}};
-  EXPECT_EQ(listing.FilesByPedal, expected);
+  EXPECT_EQ(*listing, expected);
 
-  EXPECT_EQ(ListBackupFolder(folder / "missing").Error, std::errc::no_such_file_or_directory);
+  const BackupFolderListing missing = ListBackupFolder(folder / "missing");
+  ASSERT_FALSE(missing.Ok());
+  EXPECT_EQ(missing.Error(), std::errc::no_such_file_or_directory);
 }
 
 }  // namespace

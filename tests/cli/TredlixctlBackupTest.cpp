@@ -91,7 +91,7 @@ TEST_F(BackupTest, ResetDeviceGetsBackEveryPedalByteForByte) {
   ASSERT_EQ(backup.ExitCode, 0) << backup.Err;
   EXPECT_EQ(backup.Out, Listing(FivePedalFiles));
   for (const std::string& name : FivePedalFiles) {
-    EXPECT_EQ(ReadSettingsFile(backup_ / name).Status, SettingsFileStatus::Accepted) << name;
+    EXPECT_TRUE(ReadSettingsFile(backup_ / name).Ok()) << name;
   }
 
   ASSERT_EQ(Run({"reset", "--yes"}).ExitCode, 0);
@@ -144,9 +144,10 @@ TEST_F(BackupTest, FilesAlreadyThereAreReplacedOnlyWithForce) {
   EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
   EXPECT_EQ(forced.Out, Listing(FivePedalFiles));
   // Pedal 4 now holds its factory setting, the left arrow key.
-  const SettingsFileReadResult replaced = ReadSettingsFile(backup_ / FivePedalFiles[3]);
-  EXPECT_EQ(replaced.Contents.OutputMode, ModeKeyOutput);
-  EXPECT_EQ(replaced.Contents.CommonData[1], 80);
+  const SettingsFileRead replaced = ReadSettingsFile(backup_ / FivePedalFiles[3]);
+  ASSERT_TRUE(replaced.Ok());
+  EXPECT_EQ(replaced->OutputMode, ModeKeyOutput);
+  EXPECT_EQ(replaced->CommonData[1], 80);
 }
 
 // The earlier backup came from a device with another pedal count, so its names differ from this
@@ -296,7 +297,7 @@ TEST_F(BackupTest, ForceRemovesOnlyTheFilesOfAnEarlierBackup) {
                             (backup_ / FivePedalFiles[4]).string() + ": removed, a file of the earlier backup.\n");
   std::map<std::string, std::string> left = Entries(backup_);
   for (const char* name : {"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"}) {
-    EXPECT_EQ(ReadSettingsFile(backup_ / name).Status, SettingsFileStatus::Accepted) << name;
+    EXPECT_TRUE(ReadSettingsFile(backup_ / name).Ok()) << name;
     left.erase(name);
   }
   EXPECT_EQ(left, foreign);
@@ -337,9 +338,9 @@ TEST_F(BackupTest, ALinkInTheFolderIsReplacedNotWrittenThrough) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(backup_ / c.name))) << c.name;
   }
   for (std::size_t pedal = 0; pedal < 5; ++pedal) {
-    EXPECT_EQ(ReadSettingsFile(backup_ / FivePedalFiles[pedal]).Contents.OutputMode,
-              FivePedals().Settings[pedal].OutputMode)
-        << FivePedalFiles[pedal];
+    const SettingsFileRead read = ReadSettingsFile(backup_ / FivePedalFiles[pedal]);
+    ASSERT_TRUE(read.Ok()) << FivePedalFiles[pedal];
+    EXPECT_EQ(read->OutputMode, FivePedals().Settings[pedal].OutputMode) << FivePedalFiles[pedal];
   }
   EXPECT_EQ(Entries(folder_ / "outside"), (std::map<std::string, std::string>{{"victim.conf", "victim"}}));
 }

@@ -30,6 +30,12 @@ std::vector<std::string> EntriesOf(const fs::path& folder) {
   return names;
 }
 
+// What a small file holds; empty when it cannot be read, which the comparison then shows.
+std::string BytesOf(const fs::path& file) {
+  const FileRead read = ReadRegularFile(file, 64);
+  return read ? *read : std::string();
+}
+
 struct NameCase {
   const char* what;
   std::u8string_view relative;  // below the test's folder
@@ -41,11 +47,11 @@ TEST_P(FileNamesTest, ReplacedWholeAndReadBackWithNothingLeftBeside) {
   const fs::path folder = testing::FreshTestFolder();
   const fs::path target = folder / Utf8Path(GetParam().relative);
   fs::create_directories(target.parent_path());
-  ASSERT_FALSE(ReplaceFileContents(target, "old contents"));
-  ASSERT_FALSE(ReplaceFileContents(target, "new contents"));
+  ASSERT_TRUE(ReplaceFileContents(target, "old contents").Ok());
+  ASSERT_TRUE(ReplaceFileContents(target, "new contents").Ok());
   const FileRead read = ReadRegularFile(target, 1024);
-  EXPECT_FALSE(read.Error) << read.Reason();
-  EXPECT_EQ(read.Bytes, "new contents");
+  ASSERT_TRUE(read.Ok()) << read.Error().Reason();
+  EXPECT_EQ(*read, "new contents");
   EXPECT_EQ(EntriesOf(target.parent_path()), std::vector<std::string>{[&] {
               const std::u8string name = target.filename().u8string();
               return std::string(name.begin(), name.end());
@@ -59,16 +65,24 @@ INSTANTIATE_TEST_SUITE_P(Names, FileNamesTest,
 
 TEST(FileGuaranteesTest, AFolderIsNeitherReadNorReplaced) {
   const fs::path folder = testing::FreshTestFolder();
-  EXPECT_EQ(ReadRegularFile(folder, 1024).Error, std::errc::is_a_directory);
-  EXPECT_EQ(ReplaceFileContents(folder, "x"), std::errc::is_a_directory);
+  const FileRead read = ReadRegularFile(folder, 1024);
+  ASSERT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error().Error, std::errc::is_a_directory);
+  const auto replaced = ReplaceFileContents(folder, "x");
+  ASSERT_FALSE(replaced.Ok());
+  EXPECT_EQ(replaced.Error(), std::errc::is_a_directory);
   EXPECT_EQ(EntriesOf(folder), std::vector<std::string>{});
 }
 
 TEST(FileGuaranteesTest, AFileLongerThanTheLimitIsRefused) {
   const fs::path file = testing::FreshTestFolder() / "big";
-  ASSERT_FALSE(ReplaceFileContents(file, std::string(1025, 'x')));
-  EXPECT_EQ(ReadRegularFile(file, 1024).Error, FileError::TooLarge);
-  EXPECT_EQ(ReadRegularFile(file, 1025).Bytes.size(), 1025u);
+  ASSERT_TRUE(ReplaceFileContents(file, std::string(1025, 'x')).Ok());
+  const FileRead tooLarge = ReadRegularFile(file, 1024);
+  ASSERT_FALSE(tooLarge.Ok());
+  EXPECT_EQ(tooLarge.Error().Error, FileError::TooLarge);
+  const FileRead whole = ReadRegularFile(file, 1025);
+  ASSERT_TRUE(whole.Ok()) << whole.Error().Reason();
+  EXPECT_EQ(whole->size(), 1025u);
 }
 
 // Names of devices, which are never opened: the same calls that take a settings file take these.
@@ -82,57 +96,65 @@ const std::vector<std::u8string_view> DeviceNames = {u8"/dev/null", u8"/dev/zero
 TEST(FileGuaranteesTest, DevicesAreRefusedAsNoRegularFile) {
   for (const std::u8string_view name : DeviceNames) {
     const fs::path device = fs::path(name);
-    EXPECT_EQ(ReadRegularFile(device, 1024).Error, FileError::NotRegularFile) << device;
-    EXPECT_EQ(ReplaceFileContents(device, "x"), FileError::NotRegularFile) << device;
+    const FileRead read = ReadRegularFile(device, 1024);
+    ASSERT_FALSE(read.Ok()) << device;
+    EXPECT_EQ(read.Error().Error, FileError::NotRegularFile) << device;
+    const auto replaced = ReplaceFileContents(device, "x");
+    ASSERT_FALSE(replaced.Ok()) << device;
+    EXPECT_EQ(replaced.Error(), FileError::NotRegularFile) << device;
   }
 }
 
 TEST(FileGuaranteesTest, TheLockedFileCanBeReplacedAndTheStampTellsTheVersions) {
   const fs::path file = testing::FreshTestFolder() / Utf8Path(u8"状態.json");
-  ASSERT_FALSE(ReplaceFileContents(file, "first"));
-  std::error_code error;
+  ASSERT_TRUE(ReplaceFileContents(file, "first").Ok());
   FileStamp first;
   {
-    const LockedFile locked = LockedFile::Lock(file, error);
-    ASSERT_TRUE(locked) << error.message();
-    first = locked.Stamp();
-    EXPECT_EQ(locked.Read(1024).Bytes, "first");
+    const auto locked = LockedFile::Lock(file);
+    ASSERT_TRUE(locked.Ok()) << locked.Error().message();
+    first = locked->Stamp();
+    const FileRead read = locked->Read(1024);
+    ASSERT_TRUE(read.Ok()) << read.Error().Reason();
+    EXPECT_EQ(*read, "first");
     // The holder of the lock changes the file the way every program does.
-    ASSERT_FALSE(ReplaceFileContents(file, "second, longer"));
+    ASSERT_TRUE(ReplaceFileContents(file, "second, longer").Ok());
   }
-  const LockedFile again = LockedFile::Lock(file, error);
-  ASSERT_TRUE(again) << error.message();
-  EXPECT_FALSE(again.Stamp() == first);
-  EXPECT_EQ(again.Read(1024).Bytes, "second, longer");
+  const auto again = LockedFile::Lock(file);
+  ASSERT_TRUE(again.Ok()) << again.Error().message();
+  EXPECT_FALSE(again->Stamp() == first);
+  const FileRead read = again->Read(1024);
+  ASSERT_TRUE(read.Ok()) << read.Error().Reason();
+  EXPECT_EQ(*read, "second, longer");
 }
 
 TEST(FileGuaranteesTest, AMissingFileCannotBeLocked) {
-  std::error_code error;
-  EXPECT_FALSE(LockedFile::Lock(testing::FreshTestFolder() / "missing.json", error));
-  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  const auto locked = LockedFile::Lock(testing::FreshTestFolder() / "missing.json");
+  ASSERT_FALSE(locked.Ok());
+  EXPECT_EQ(locked.Error(), std::errc::no_such_file_or_directory);
 }
 
 TEST(FileGuaranteesTest, AFileSetIsWrittenAndRemovedWholeWithNothingLeftBeside) {
   const fs::path folder = testing::FreshTestFolder();
-  ASSERT_FALSE(ReplaceFileContents(folder / Utf8Path(u8"1-中央ペダル.zvk"), "old 1"));
-  ASSERT_FALSE(ReplaceFileContents(folder / "stale.zvk", "stale"));
-  const FileSetChange change = ReplaceFileSet(
+  ASSERT_TRUE(ReplaceFileContents(folder / Utf8Path(u8"1-中央ペダル.zvk"), "old 1").Ok());
+  ASSERT_TRUE(ReplaceFileContents(folder / "stale.zvk", "stale").Ok());
+  const auto change = ReplaceFileSet(
       folder, {{folder / Utf8Path(u8"1-中央ペダル.zvk"), "new 1"}, {folder / Utf8Path(u8"2-左ペダル.zvk"), "new 2"}},
       {folder / "stale.zvk"});
-  ASSERT_FALSE(change.Error) << change.Error.message();
-  EXPECT_EQ(ReadRegularFile(folder / Utf8Path(u8"1-中央ペダル.zvk"), 64).Bytes, "new 1");
-  EXPECT_EQ(ReadRegularFile(folder / Utf8Path(u8"2-左ペダル.zvk"), 64).Bytes, "new 2");
+  ASSERT_TRUE(change.Ok()) << change.Error().Error.message();
+  EXPECT_EQ(BytesOf(folder / Utf8Path(u8"1-中央ペダル.zvk")), "new 1");
+  EXPECT_EQ(BytesOf(folder / Utf8Path(u8"2-左ペダル.zvk")), "new 2");
   EXPECT_EQ(EntriesOf(folder).size(), 2u);
 }
 
 TEST(FileGuaranteesTest, AFileSetWithAFolderInTheWayChangesNothing) {
   const fs::path folder = testing::FreshTestFolder();
-  ASSERT_FALSE(ReplaceFileContents(folder / "a.zvk", "old a"));
+  ASSERT_TRUE(ReplaceFileContents(folder / "a.zvk", "old a").Ok());
   fs::create_directory(folder / "b.zvk");
-  const FileSetChange change = ReplaceFileSet(folder, {{folder / "a.zvk", "new a"}, {folder / "b.zvk", "new b"}}, {});
-  EXPECT_EQ(change.Error, std::errc::is_a_directory);
-  EXPECT_EQ(change.Path, folder / "b.zvk");
-  EXPECT_EQ(ReadRegularFile(folder / "a.zvk", 64).Bytes, "old a");
+  const auto change = ReplaceFileSet(folder, {{folder / "a.zvk", "new a"}, {folder / "b.zvk", "new b"}}, {});
+  ASSERT_FALSE(change.Ok());
+  EXPECT_EQ(change.Error().Error, std::errc::is_a_directory);
+  EXPECT_EQ(change.Error().Path, folder / "b.zvk");
+  EXPECT_EQ(BytesOf(folder / "a.zvk"), "old a");
   EXPECT_EQ(EntriesOf(folder), (std::vector<std::string>{"a.zvk", "b.zvk"}));
 }
 

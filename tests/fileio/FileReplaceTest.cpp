@@ -32,7 +32,7 @@ fs::path FreshFolder() { return fs::canonical(testing::FreshTestFolder()); }
 // What a replacement does on the way to the disk, in order: the temporary file created,
 // each file or folder synced, the rename. Paths are named relative to `folder`.
 std::vector<std::string> DiskSteps(const fs::path& target, const fs::path& folder) {
-  TracedChild child([&] { _exit(ReplaceFileContents(target, "new contents") ? 1 : 0); });
+  TracedChild child([&] { _exit(ReplaceFileContents(target, "new contents").Ok() ? 0 : 1); });
   std::vector<std::string> steps;
   bool creating = false;
   while (const auto call = child.Next()) {
@@ -84,7 +84,7 @@ TEST(FileReplaceTest, TheNewFileReachesTheDiskBeforeItsNameAndTheNameAfterwards)
 // to the folder and temporary names shown as "tmp".
 std::vector<std::string> SetSteps(const fs::path& folder, const std::vector<NewFileContents>& files,
                                   const std::vector<fs::path>& removed) {
-  TracedChild child([&] { _exit(ReplaceFileSet(folder, files, removed).Error ? 1 : 0); });
+  TracedChild child([&] { _exit(ReplaceFileSet(folder, files, removed).Ok() ? 0 : 1); });
   std::vector<std::string> steps;
   const auto shown = [&](const fs::path& path) {
     const std::string name = path.lexically_relative(folder).string();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,20 +54,26 @@ SettingsFileContents WithCountingAd(SettingsFileContents contents) {
 struct ReadCase {
   const char* name;
   std::string file;
-  SettingsFileStatus status;
+  std::optional<SettingsFileStatus> rejection;
   SettingsFileContents contents{};  // compared only when accepted
 };
+
+// The rejection of a file that is accepted.
+constexpr std::optional<SettingsFileStatus> Accepted;
 
 class ParseSettingsFileTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ParseSettingsFileTest, GivesTheRecordOrTheRejection) {
   const ReadCase& c = GetParam();
-  const SettingsFileReadResult result = ParseSettingsFile(c.file);
-  EXPECT_EQ(result.Status, c.status);
-  if (c.status == SettingsFileStatus::Accepted) {
-    EXPECT_EQ(result.Contents, c.contents);
+  const SettingsFileRead result = ParseSettingsFile(c.file);
+  if (!c.rejection) {
+    ASSERT_TRUE(result.Ok()) << static_cast<int>(result.Error().Status);
+    EXPECT_EQ(*result, c.contents);
+    return;
   }
-  EXPECT_FALSE(result.Error);
+  ASSERT_FALSE(result.Ok());
+  EXPECT_EQ(result.Error().Status, *c.rejection);
+  EXPECT_FALSE(result.Error().Error);
 }
 
 const std::string Full0 =
@@ -75,37 +82,30 @@ const std::string Full9 = std::string(Bom) + std::string(Header) +
                           Lines({"WD", "TX2", "FV", "2.3.2", "OM", "09", "CD", CdCounting, "AD", AdCounting()});
 
 const ReadCase ReadCases[] = {
-    {"mode 0 as saved", Full0, SettingsFileStatus::Accepted, Contents(0, CdZeros)},
-    {"mode 9 as saved", Full9, SettingsFileStatus::Accepted, WithCountingAd(Contents(9, CdCounting))},
-    {"header lines missing", Lines({"WD", "TX2", "FV", "2.3.2", "OM", "0A", "CD", CdCounting}),
-     SettingsFileStatus::Accepted, Contents(10, CdCounting)},
-    {"no byte order mark, no version lines", Lines({"WD", "TX2", "OM", "05", "CD", CdCounting}),
-     SettingsFileStatus::Accepted, Contents(5, CdCounting)},
-    {"line feeds only", Lines({"WD", "TX2", "OM", "01", "CD", CdZeros}, "\n"), SettingsFileStatus::Accepted,
-     Contents(1, CdZeros)},
-    {"carriage returns only", Lines({"WD", "TX2", "OM", "01", "CD", CdZeros}, "\r"), SettingsFileStatus::Accepted,
-     Contents(1, CdZeros)},
-    {"no line end after the common data", "WD\r\nTX2\r\nOM\r\n07\r\nCD\r\n" + std::string(CdCounting),
-     SettingsFileStatus::Accepted, Contents(7, CdCounting)},
+    {"mode 0 as saved", Full0, Accepted, Contents(0, CdZeros)},
+    {"mode 9 as saved", Full9, Accepted, WithCountingAd(Contents(9, CdCounting))},
+    {"header lines missing", Lines({"WD", "TX2", "FV", "2.3.2", "OM", "0A", "CD", CdCounting}), Accepted,
+     Contents(10, CdCounting)},
+    {"no byte order mark, no version lines", Lines({"WD", "TX2", "OM", "05", "CD", CdCounting}), Accepted,
+     Contents(5, CdCounting)},
+    {"line feeds only", Lines({"WD", "TX2", "OM", "01", "CD", CdZeros}, "\n"), Accepted, Contents(1, CdZeros)},
+    {"carriage returns only", Lines({"WD", "TX2", "OM", "01", "CD", CdZeros}, "\r"), Accepted, Contents(1, CdZeros)},
+    {"no line end after the common data", "WD\r\nTX2\r\nOM\r\n07\r\nCD\r\n" + std::string(CdCounting), Accepted,
+     Contents(7, CdCounting)},
     {"markers found inside longer lines",
-     Lines({"xxWDxx", "TX2 model", "FV", "2.1.0", "mode OM:", "03", "-CD-", CdZeros}), SettingsFileStatus::Accepted,
-     Contents(3, CdZeros)},
-    {"marker on the rest of the model line", Lines({"WD", "TX2OM", "04", "CD", CdZeros}), SettingsFileStatus::Accepted,
+     Lines({"xxWDxx", "TX2 model", "FV", "2.1.0", "mode OM:", "03", "-CD-", CdZeros}), Accepted, Contents(3, CdZeros)},
+    {"marker on the rest of the model line", Lines({"WD", "TX2OM", "04", "CD", CdZeros}), Accepted,
      Contents(4, CdZeros)},
-    {"version from another firmware", Lines({"WD", "TX2", "FV", "2.1.0", "OM", "02", "CD", CdZeros}),
-     SettingsFileStatus::Accepted, Contents(2, CdZeros)},
+    {"version from another firmware", Lines({"WD", "TX2", "FV", "2.1.0", "OM", "02", "CD", CdZeros}), Accepted,
+     Contents(2, CdZeros)},
     {"malformed bytes in the header", "\xFF\xFE garbage \xE3\r\n" + Lines({"WD", "TX2", "OM", "06", "CD", CdZeros}),
-     SettingsFileStatus::Accepted, Contents(6, CdZeros)},
+     Accepted, Contents(6, CdZeros)},
     {"mode 0 with an additional data block ignored",
-     Lines({"WD", "TX2", "OM", "00", "CD", CdZeros, "AD", AdCounting()}), SettingsFileStatus::Accepted,
-     Contents(0, CdZeros)},
-    {"mode 0B taken as it stands", Lines({"WD", "TX2", "OM", "0B", "CD", CdZeros}), SettingsFileStatus::Accepted,
-     Contents(11, CdZeros)},
-    {"mode FF taken as it stands", Lines({"WD", "TX2", "OM", "FF", "CD", CdZeros}), SettingsFileStatus::Accepted,
-     Contents(255, CdZeros)},
+     Lines({"WD", "TX2", "OM", "00", "CD", CdZeros, "AD", AdCounting()}), Accepted, Contents(0, CdZeros)},
+    {"mode 0B taken as it stands", Lines({"WD", "TX2", "OM", "0B", "CD", CdZeros}), Accepted, Contents(11, CdZeros)},
+    {"mode FF taken as it stands", Lines({"WD", "TX2", "OM", "FF", "CD", CdZeros}), Accepted, Contents(255, CdZeros)},
     {"extra digits after the common data ignored",
-     Lines({"WD", "TX2", "OM", "00", "CD", std::string(CdZeros) + "FFZZ"}), SettingsFileStatus::Accepted,
-     Contents(0, CdZeros)},
+     Lines({"WD", "TX2", "OM", "00", "CD", std::string(CdZeros) + "FFZZ"}), Accepted, Contents(0, CdZeros)},
 
     {"empty file", "", SettingsFileStatus::MissingItem},
     {"byte order mark only", std::string(Bom), SettingsFileStatus::MissingItem},

@@ -41,7 +41,9 @@ class SettingsFileStorageTest : public ::testing::Test {
     return names;
   }
 
-  std::error_code Save(const fs::path& path) { return SaveSettingsFile(path, pedal_, "2.3.2", "2024/3/5 9:05:07"); }
+  Result<void, std::error_code> Save(const fs::path& path) {
+    return SaveSettingsFile(path, pedal_, "2.3.2", "2024/3/5 9:05:07");
+  }
 
   fs::path folder_;
   PedalSetting pedal_;
@@ -49,7 +51,7 @@ class SettingsFileStorageTest : public ::testing::Test {
 
 TEST_F(SettingsFileStorageTest, SaveCreatesTheFileAndNothingElse) {
   const fs::path target = folder_ / "ペダル.zvk";
-  ASSERT_FALSE(Save(target));
+  ASSERT_TRUE(Save(target).Ok());
   EXPECT_EQ(ReadWholeFile(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"ペダル.zvk"});
 }
@@ -59,14 +61,16 @@ TEST_F(SettingsFileStorageTest, SaveReplacesAnExistingFileAndKeepsItsPermissions
   WriteWholeFile(target, std::string(5000, 'x'));
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
 
-  ASSERT_FALSE(Save(target));
+  ASSERT_TRUE(Save(target).Ok());
   EXPECT_EQ(ReadWholeFile(target), FormatSettingsFile(pedal_, "2.3.2", "2024/3/5 9:05:07"));
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"left.zvk"});
 }
 
 TEST_F(SettingsFileStorageTest, SaveIntoAMissingFolderReportsTheSystemError) {
-  EXPECT_EQ(Save(folder_ / "missing" / "a.zvk").message(), SystemText(ENOENT));
+  const auto saved = Save(folder_ / "missing" / "a.zvk");
+  ASSERT_FALSE(saved.Ok());
+  EXPECT_EQ(saved.Error().message(), SystemText(ENOENT));
   EXPECT_TRUE(FolderEntries().empty());
 }
 
@@ -75,7 +79,9 @@ TEST_F(SettingsFileStorageTest, SaveOverAFolderLeavesTheFolderAlone) {
   fs::create_directory(target);
   WriteWholeFile(target / "inside", "keep");
 
-  EXPECT_EQ(Save(target).message(), SystemText(EISDIR));
+  const auto saved = Save(target);
+  ASSERT_FALSE(saved.Ok());
+  EXPECT_EQ(saved.Error().message(), SystemText(EISDIR));
   EXPECT_EQ(ReadWholeFile(target / "inside"), "keep");
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"taken.zvk"});
 }
@@ -85,12 +91,13 @@ TEST_F(SettingsFileStorageTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas
   const std::string old = FormatSettingsFile(PedalSetting{}, "2.1.0", "2020/1/1 0:00:00").substr(0, 40);
   WriteWholeFile(target, old);
 
-  std::error_code error;
+  Result<void, std::error_code> saved;
   {
     const testing::FileSizeLimit limit(64);
-    error = Save(target);
+    saved = Save(target);
   }
-  EXPECT_EQ(error.message(), SystemText(EFBIG));
+  ASSERT_FALSE(saved.Ok());
+  EXPECT_EQ(saved.Error().message(), SystemText(EFBIG));
   EXPECT_EQ(ReadWholeFile(target), old);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"right.zvk"});
 }
@@ -99,23 +106,25 @@ TEST_F(SettingsFileStorageTest, SavedFileReadsBack) {
   const fs::path target = folder_ / "multi.zvk";
   pedal_.OutputMode = ModeMultipleOutput;
   pedal_.AdditionalData.fill(0xA5);
-  ASSERT_FALSE(Save(target));
+  ASSERT_TRUE(Save(target).Ok());
 
-  const SettingsFileReadResult result = ReadSettingsFile(target);
-  ASSERT_EQ(result.Status, SettingsFileStatus::Accepted);
+  const SettingsFileRead result = ReadSettingsFile(target);
+  ASSERT_TRUE(result.Ok());
   PedalSetting copy;
-  ApplySettingsFile(result.Contents, copy);
+  ApplySettingsFile(*result, copy);
   EXPECT_EQ(copy, pedal_);
 }
 
 TEST_F(SettingsFileStorageTest, UnreadableFilesGiveTheSystemErrorText) {
-  const SettingsFileReadResult missing = ReadSettingsFile(folder_ / "none.zvk");
-  EXPECT_EQ(missing.Status, SettingsFileStatus::CannotRead);
-  EXPECT_EQ(SettingsFileReadMessage(missing, "none.zvk", Language::English), SystemText(ENOENT));
+  const SettingsFileRead missing = ReadSettingsFile(folder_ / "none.zvk");
+  ASSERT_FALSE(missing.Ok());
+  EXPECT_EQ(missing.Error().Status, SettingsFileStatus::CannotRead);
+  EXPECT_EQ(SettingsFileReadMessage(missing.Error(), "none.zvk", Language::English), SystemText(ENOENT));
 
-  const SettingsFileReadResult folder = ReadSettingsFile(folder_);
-  EXPECT_EQ(folder.Status, SettingsFileStatus::CannotRead);
-  EXPECT_EQ(SettingsFileReadMessage(folder, "folder", Language::Japanese), SystemText(EISDIR));
+  const SettingsFileRead folder = ReadSettingsFile(folder_);
+  ASSERT_FALSE(folder.Ok());
+  EXPECT_EQ(folder.Error().Status, SettingsFileStatus::CannotRead);
+  EXPECT_EQ(SettingsFileReadMessage(folder.Error(), "folder", Language::Japanese), SystemText(EISDIR));
 }
 
 struct MessageCase {
@@ -125,17 +134,16 @@ struct MessageCase {
 
 TEST(SettingsFileReadMessageTest, PathInFrontOfEachRejection) {
   const MessageCase cases[] = {
-      {SettingsFileStatus::Accepted, ""},
       {SettingsFileStatus::MissingItem, "/home/u/a.zvk には必要な項目がありません。"},
       {SettingsFileStatus::NotUsable, "/home/u/a.zvk は、このフットスイッチの設定には使えません。"},
       {SettingsFileStatus::IncorrectData, "/home/u/a.zvk には正しくないデータが含まれています。"},
       {SettingsFileStatus::CannotRead, "通常のファイルではありません"},
   };
   for (const auto& c : cases) {
-    SettingsFileReadResult result;
-    result.Status = c.status;
-    if (c.status == SettingsFileStatus::CannotRead) result.Error = FileError::NotRegularFile;
-    EXPECT_EQ(SettingsFileReadMessage(result, "/home/u/a.zvk", Language::Japanese), c.message);
+    SettingsFileProblem problem;
+    problem.Status = c.status;
+    if (c.status == SettingsFileStatus::CannotRead) problem.Error = FileError::NotRegularFile;
+    EXPECT_EQ(SettingsFileReadMessage(problem, "/home/u/a.zvk", Language::Japanese), c.message);
   }
 }
 

@@ -80,10 +80,10 @@ TEST(FormatSettingsFileTest, EveryModeReadsBackAsWritten) {
     for (std::size_t i = 0; i < AdditionalDataSize; ++i)
       pedal.AdditionalData[i] = static_cast<std::uint8_t>(255 - first - i);
 
-    const SettingsFileReadResult result = ParseSettingsFile(FormatSettingsFile(pedal, "2.3.2", "2024/1/1 0:00:00"));
-    ASSERT_EQ(result.Status, SettingsFileStatus::Accepted) << mode;
+    const SettingsFileRead result = ParseSettingsFile(FormatSettingsFile(pedal, "2.3.2", "2024/1/1 0:00:00"));
+    ASSERT_TRUE(result.Ok()) << mode;
     PedalSetting copy;
-    ApplySettingsFile(result.Contents, copy);
+    ApplySettingsFile(*result, copy);
     EXPECT_EQ(copy.OutputMode, pedal.OutputMode);
     EXPECT_EQ(copy.CommonData, pedal.CommonData);
     EXPECT_EQ(copy.AdditionalData == pedal.AdditionalData, mode == ModeMultipleOutput) << mode;
