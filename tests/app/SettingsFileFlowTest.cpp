@@ -162,7 +162,7 @@ TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
   WriteWholeFile(folder / "enter.zvk", Bom + FileBody("00", "00280000000000000000000000"));
   ReadIntoLeftPedal(
       Path("enter.zvk"),
-      [this](QDialog& dialog) {
+      [](QDialog& dialog) {
         EXPECT_EQ(ControlOf<QTabWidget>(dialog, "tabcontrolOutputMode").currentIndex(), KeyOutputPage);
         auto& keys = ControlOf<QListWidget>(dialog, "KO_listboxKeys");
         EXPECT_EQ(keys.selectedItems().constFirst()->text(), QStringLiteral("(UsageID:40) Enter (Return)"));
