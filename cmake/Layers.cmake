@@ -27,6 +27,9 @@ foreach(row IN LISTS tredlix_layer_rows)
   endforeach()
 endforeach()
 
+# Layers of headers alone, which have no library to link.
+set(TREDLIX_HEADER_ONLY_LAYERS base)
+
 # Compiles the target as part of the layer and links the layers it uses.
 function(tredlix_layer target layer)
   if(NOT DEFINED TREDLIX_LAYER_REACH_${layer})
@@ -34,9 +37,13 @@ function(tredlix_layer target layer)
   endif()
   target_include_directories(${target} PRIVATE ${TREDLIX_LAYERS_DIR}/${layer})
   foreach(use IN LISTS TREDLIX_LAYER_USES_${layer})
-    if(TARGET tredlix_${use})  # a layer of headers alone has no library
-      target_link_libraries(${target} PUBLIC tredlix_${use})
+    if(use IN_LIST TREDLIX_HEADER_ONLY_LAYERS)
+      continue()
     endif()
+    if(NOT TARGET tredlix_${use})
+      message(FATAL_ERROR "${target} uses the layer ${use}, whose library is not defined before it")
+    endif()
+    target_link_libraries(${target} PUBLIC tredlix_${use})
   endforeach()
   target_link_libraries(${target} PUBLIC tredlix_config)
 endfunction()

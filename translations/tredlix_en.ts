@@ -696,23 +696,5 @@ Version: %1</translation>
         <translation>The foot switch is connected, but you have no permission to open it.<byte value="xd"/>
 Install the tredlix package, which brings the udev rule with it, or write the rule that &apos;tredlixctl udev-rule&apos; prints to /etc/udev/rules.d/%1; then unplug the foot switch and plug it in again.</translation>
     </message>
-    <message>
-        <source>このフットスイッチ TX1 には対応しておりません。<byte value="xd"/>
-TX1用のアプリケーションを使って下さい。</source>
-        <translation>This foot switch, a TX1, is not supported.<byte value="xd"/>
-Please use the application for the TX1.</translation>
-    </message>
-    <message>
-        <source>このフットスイッチには対応しておりません。<byte value="xd"/>
-バージョンが異なるようです。<byte value="xd"/>
-このフットスイッチ用のアプリケーションを使って下さい。</source>
-        <translation>This foot switch is not supported.<byte value="xd"/>
-Its version seems to be different.<byte value="xd"/>
-Please use the application for this foot switch.</translation>
-    </message>
-    <message>
-        <source>このフットスイッチのペダル数 (%1) には対応しておりません。</source>
-        <translation>This foot switch&apos;s number of pedals (%1) is not supported.</translation>
-    </message>
 </context>
 </TS>

@@ -100,7 +100,7 @@ void BM_HidapiCommunicateAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_HidapiCommunicateAlone)->UseRealTime()->Iterations(500);
 
-void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
+void BM_ReadPedalsFiveMultipleOutput(benchmark::State& state) {
   SimulatedDeviceState device;
   device.Pedals = 5;
   for (PedalSetting& setting : device.Settings) {
@@ -117,6 +117,6 @@ void BM_ReadAllPedalsFiveMultipleOutput(benchmark::State& state) {
   }
   PerExchange(state, 30);
 }
-BENCHMARK(BM_ReadAllPedalsFiveMultipleOutput);
+BENCHMARK(BM_ReadPedalsFiveMultipleOutput);
 
 }  // namespace

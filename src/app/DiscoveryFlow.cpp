@@ -10,6 +10,7 @@
 #include "app/PedalStatePoll.h"
 #include "app/WindowDevice.h"
 #include "app/WindowState.h"
+#include "device/Discovery.h"
 #include "model/FirmwareGate.h"
 #include "tredlix/BuildConfig.h"
 #include "ui/UiPrompts.h"
@@ -50,12 +51,7 @@ void Present(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTri
   }
 }
 
-}  // namespace
-
-void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
-  PresentDevices(parts, AskDevices(parts, trigger), trigger);
-}
-
+// The window reset and the questions to the devices found.
 DiscoveryResult AskDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
   parts.View.FindButton().setEnabled(false);
   parts.Poll.Stop();
@@ -73,6 +69,7 @@ DiscoveryResult AskDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
   return result;
 }
 
+// What was found, in the list and the message area; a device it chooses is read at once.
 void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger) {
   // After an enumeration error the list keeps its old entries, disabled, and nothing is said.
   if (result.Outcome != DiscoveryOutcome::EnumerationError) {
@@ -82,6 +79,12 @@ void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, Disco
     }
   }
   parts.View.FindButton().setEnabled(true);
+}
+
+}  // namespace
+
+void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger) {
+  PresentDevices(parts, AskDevices(parts, trigger), trigger);
 }
 
 }  // namespace tredlix

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "device/Discovery.h"
-
 namespace tredlix {
 
 struct MainWindowParts;
@@ -13,14 +11,8 @@ enum class DiscoveryTrigger {
   DeviceChange,
 };
 
-// Look for the devices and present them in the list and the message area.
+// Look for the devices and present them in the list and the message area; a device it chooses
+// is read at once. The find button is off meanwhile.
 void FindDevices(MainWindowParts& parts, DiscoveryTrigger trigger);
-
-// The two steps of FindDevices, for a caller that handles the failures of the first step
-// apart from those of the second: the window reset and the questions to the devices found,
-// then their presentation, which reads the pedals of a device it chooses. The find button is
-// off from the first step until the end of the second.
-DiscoveryResult AskDevices(MainWindowParts& parts, DiscoveryTrigger trigger);
-void PresentDevices(MainWindowParts& parts, const DiscoveryResult& result, DiscoveryTrigger trigger);
 
 }  // namespace tredlix

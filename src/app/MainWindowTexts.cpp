@@ -1,6 +1,7 @@
 #include "app/MainWindowTexts.h"
 
 #include "model/PedalDescription.h"
+#include "text/FirmwareTexts.h"
 #include "tredlix/BuildConfig.h"
 #include "tredlix/UdevRule.h"
 #include "ui/DisplayLanguage.h"
@@ -72,14 +73,11 @@ QString DevicesFound(int deviceCount) {
 QString DeviceRefusal(DeviceAcceptance acceptance, int pedalCount) {
   switch (acceptance) {
     case DeviceAcceptance::RefusedGeneration1:
-      return WindowTexts::tr(
-          "このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。");
+      return ToQString(Worded(FirstGenerationRefusalText, DisplayLanguage()));
     case DeviceAcceptance::RefusedOtherGeneration:
-      return WindowTexts::tr(
-          "このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
-          "このフットスイッチ用のアプリケーションを使って下さい。");
+      return ToQString(Worded(OtherGenerationRefusalText, DisplayLanguage()));
     case DeviceAcceptance::RefusedPedalCount:
-      return WindowTexts::tr("このフットスイッチのペダル数 (%1) には対応しておりません。").arg(pedalCount);
+      return ToQString(Worded(PedalCountRefusalText, DisplayLanguage(), {std::to_string(pedalCount)}));
     case DeviceAcceptance::Accepted:
     case DeviceAcceptance::RefusedGeneration0:
       break;

@@ -41,9 +41,8 @@ void PluggedDeviceDiscovery::DiscoverIfWaiting() {
     return;
   }
   pending_ = false;
-  const DiscoveryResult found = AskDevices(parts_, DiscoveryTrigger::DeviceChange);
   // Reading the pedals of the device it chooses fails aloud, as every exchange with a chosen device does.
-  PresentDevices(parts_, found, DiscoveryTrigger::DeviceChange);
+  FindDevices(parts_, DiscoveryTrigger::DeviceChange);
 }
 
 }  // namespace tredlix

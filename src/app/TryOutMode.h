@@ -4,8 +4,8 @@ namespace tredlix {
 
 struct MainWindowParts;
 
-// Try-out mode: a three-pedal device with its initial settings that every exchange
-// pretends to reach. Finding devices is impossible meanwhile.
+// Try-out mode: a three-pedal device with its factory settings, which the window's commands
+// pretend to reach: nothing is sent. Finding devices is impossible meanwhile.
 void SwitchTryOutOn(MainWindowParts& parts);
 void SwitchTryOutOff(MainWindowParts& parts);
 

@@ -36,6 +36,11 @@ DeviceResult<T> WindowDevice::Answered(DeviceResult<T> result) const {
 }
 
 DeviceResult<PedalSetting> WindowDevice::ReadPedal(int pedal) {
+  if (tryingOut_) {
+    PedalSetting factory;
+    ApplyFactorySetting(pedal, factory);
+    return factory;
+  }
   return Answered(link_.Commands().ReadPedal(chosen_, pedal));
 }
 

@@ -11,9 +11,9 @@
 namespace tredlix {
 
 // The device the window works with: the one chosen in the list, or none while the user tries the
-// functions out, when writes and the factory reset succeed with nothing sent and no pedal is
-// pressed (no pedal is read then: a device is chosen only by finding it). A failed exchange is
-// answered as the window answers every one before the caller sees the failure.
+// functions out, when every command succeeds with nothing sent (a pedal reads as its factory
+// setting, and none is pressed). A failed exchange is answered as the window answers every one
+// before the caller sees the failure.
 class WindowDevice {
  public:
   WindowDevice(std::unique_ptr<DeviceBackend> backend, const DebugLog& log, std::function<void()> answerFailure);

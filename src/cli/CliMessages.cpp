@@ -6,6 +6,7 @@
 #include "settingsfile/HexDigits.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
+#include "text/FirmwareTexts.h"
 
 namespace tredlix::cli {
 
@@ -111,19 +112,11 @@ std::string AccessDeniedMessage(int deviceNumber, Language language) {
 std::string DeviceRefusalMessage(DeviceAcceptance acceptance, int pedalCount, Language language) {
   switch (acceptance) {
     case DeviceAcceptance::RefusedGeneration1:
-      return Worded({"このフットスイッチ TX1 には対応しておりません。\r\nTX1用のアプリケーションを使って下さい。",
-                     "This foot switch, a TX1, is not supported.\r\nPlease use the application for the TX1."},
-                    language);
+      return Worded(FirstGenerationRefusalText, language);
     case DeviceAcceptance::RefusedOtherGeneration:
-      return Worded({"このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\n"
-                     "このフットスイッチ用のアプリケーションを使って下さい。",
-                     "This foot switch is not supported.\r\nIts version seems to be different.\r\n"
-                     "Please use the application for this foot switch."},
-                    language);
+      return Worded(OtherGenerationRefusalText, language);
     case DeviceAcceptance::RefusedPedalCount:
-      return Worded({"このフットスイッチのペダル数 (%1) には対応しておりません。",
-                     "This foot switch's number of pedals (%1) is not supported."},
-                    language, {std::to_string(pedalCount)});
+      return Worded(PedalCountRefusalText, language, {std::to_string(pedalCount)});
     case DeviceAcceptance::Accepted:
     case DeviceAcceptance::RefusedGeneration0:
       break;

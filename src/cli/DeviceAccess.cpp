@@ -1,6 +1,5 @@
 #include "cli/DeviceAccess.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>

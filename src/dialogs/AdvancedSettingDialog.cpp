@@ -17,10 +17,6 @@
 #include "dialogs/tabs/MultipleOutputTab.h"
 #include "dialogs/tabs/OutputAtChangeTab.h"
 #include "dialogs/tabs/RateTabs.h"
-#include "log/DebugLog.h"
-#include "model/PedalDescription.h"
-#include "ui/DisplayLanguage.h"
-#include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"
 

@@ -9,7 +9,6 @@
 #include <QTabWidget>
 
 #include "dialogs/DialogControls.h"
-#include "log/DebugLog.h"
 #include "model/KeyUsageTable.h"
 #include "model/RecordLayout.h"
 #include "model/StandardEncoding.h"
