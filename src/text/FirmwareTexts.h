@@ -15,6 +15,6 @@ inline constexpr Bilingual OtherGenerationRefusalText{
     "Please use the application for this foot switch."};
 // %1: the pedal count.
 inline constexpr Bilingual PedalCountRefusalText{"このフットスイッチのペダル数 (%1) には対応しておりません。",
-                                                  "This foot switch's number of pedals (%1) is not supported."};
+                                                 "This foot switch's number of pedals (%1) is not supported."};
 
 }  // namespace tredlix
