@@ -117,11 +117,10 @@ QString ReadsBackOtherwise(const QString& pedalName, int outputMode, const std::
         where = WindowTexts::tr("追加データ %1 バイト目").arg(difference.Index);
         break;
     }
+    // Only the bytes are upper case; the words around them are the translation's.
+    const auto hex = [](int byte) { return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(); };
     text += QStringLiteral("\r\n") + where +
-            WindowTexts::tr("：書き込み %1、読み出し %2")
-                .arg(difference.Written, 2, 16, QLatin1Char('0'))
-                .arg(difference.Read, 2, 16, QLatin1Char('0'))
-                .toUpper();
+            WindowTexts::tr("：書き込み %1、読み出し %2").arg(hex(difference.Written), hex(difference.Read));
   }
   return text +
          WindowTexts::tr(

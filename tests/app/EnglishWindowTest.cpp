@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
@@ -93,6 +94,26 @@ TEST_F(EnglishWindow, EveryPageOfTheAdvancedDialogShowsNoJapanese) {
     EXPECT_EQ(JapaneseTexts(*tabs.currentWidget()).join(u'\n').toStdString(), "") << page;
   }
   EXPECT_EQ(JapaneseTexts(dialog).join(u'\n').toStdString(), "");
+}
+
+TEST_F(EnglishWindow, AReadBackDifferenceWritesOnlyItsBytesInCapitals) {
+  SimulatedDeviceState device = DeviceWithPedals(3);
+  PedalSetting& left = device.Settings.at(1);
+  left = test::MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x00, 0x04});
+  left.AdditionalData[0] = 0x01;
+  left.AdditionalData[1] = 0x05;
+  device.ChangedByte = ChangedByteFault{.Pedal = 2, .CommonDataIndex = 0};
+  Open({device});
+  ClickFind();
+  prompts.PlayDialog([](QDialog& dialog) { ControlOf<QPushButton>(dialog, "buttonWriteToTredlix").click(); });
+  prompts.AnswerMessage();
+  AdvancedButton(1).click();
+  EXPECT_EQ(prompts.MessageTexts(),
+            std::vector<QString>{QStringLiteral(
+                "The setting written to Left pedal was read back and differs from what was written (output mode "
+                "9).\r\n"
+                "Common data byte 0: written 0A, read 0B\r\n"
+                "The foot switch may be faulty. Please write again or contact support.")});
 }
 
 TEST_F(EnglishWindow, ADeviceTheUserMayNotOpenIsExplained) {
