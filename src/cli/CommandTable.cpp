@@ -78,7 +78,8 @@ constexpr std::array<CommandEntry, 10> Table{{
       "以前のバックアップのファイルのうち、新しいバックアップで使わないものは削除して、\n"
       "その名前を表示します。DIR のほかのファイルには触れません。",
       "Reads every pedal and saves each as a settings file in DIR, which is created if missing.\n"
-      "The files are named after the pedal, as in 1-中央ペダル.zvk. The files of an earlier\n"
+      "The files are named after the pedal, as in 1-中央ペダル.zvk, in Japanese whatever the\n"
+      "language, so that restore finds them in any language. The files of an earlier\n"
       "backup stop the command before anything is written; --force replaces them all at once:\n"
       "the new backup appears whole or not at all, the earlier one's files it leaves over are\n"
       "removed and named, and nothing else in DIR is touched."},

@@ -23,7 +23,10 @@ constexpr OptionHelp DeviceOption{"-d",
                                    "the device by number (default 1), path or serial number, as 'list' shows them"}};
 constexpr OptionHelp CommandHelpOption{"-h", "--help", {"このヘルプを表示します", "show this help"}};
 
-constexpr std::array<EnvironmentHelp, 2> EnvironmentTable{{
+constexpr std::array<EnvironmentHelp, 3> EnvironmentTable{{
+    {"TREDLIX_LANGUAGE=ja|en",
+     {"ロケールにかかわらず日本語（ja）または英語（en）で表示します",
+      "use Japanese (ja) or English (en), whatever the locale"}},
     {"TREDLIX_SIMULATOR=FILE",
      {"FILE に記述されたシミュレーターのデバイスを使います", "work with the simulated devices described in FILE"}},
     {"TREDLIX_DEBUG_LOG=1",

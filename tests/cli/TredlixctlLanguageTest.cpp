@@ -200,6 +200,7 @@ TEST_F(TredlixctlTest, TheToolsOwnTextsFollowTheLanguage) {
        "not saved.\n"
        "\n"
        "Environment:\n"
+       "  TREDLIX_LANGUAGE=ja|en  use Japanese (ja) or English (en), whatever the locale\n"
        "  TREDLIX_SIMULATOR=FILE  work with the simulated devices described in FILE\n"
        "  TREDLIX_DEBUG_LOG=1     append a debug log to Tredlix.log in the working folder\n"},
       {{"save", "--help"},
