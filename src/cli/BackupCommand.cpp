@@ -65,11 +65,8 @@ int RunBackup(CliEnvironment& env, const CommandLine& line) {
   if (!found) return found.Error();
   DeviceSession& session = *found.Value();
   const FoundDevice& device = session.Chosen();
-  const auto pedals = session.Commands().ReadPedals(device.Slot, device.PedalCount);
-  if (!pedals) {
-    ReportCommunicationError(env);
-    return ExitDeviceFailure;
-  }
+  const auto pedals = ReadEveryPedal(env, session);
+  if (!pedals) return pedals.Error();
 
   const std::filesystem::path folder = PathFromUtf8(line.Path);
   const EarlierBackup earlier = FindEarlierBackup(folder);

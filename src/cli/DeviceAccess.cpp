@@ -95,6 +95,16 @@ FoundDevices FindAndChooseDevice(CliEnvironment& env, const CommandLine& line) {
   return found;
 }
 
+Result<std::vector<PedalSetting>, int> ReadEveryPedal(CliEnvironment& env, DeviceSession& session) {
+  const FoundDevice& device = session.Chosen();
+  auto pedals = session.Commands().ReadPedals(device.Slot, device.PedalCount);
+  if (!pedals) {
+    ReportCommunicationError(env);
+    return Fail(ExitDeviceFailure);
+  }
+  return std::move(pedals).Value();
+}
+
 void ReportCommunicationError(CliEnvironment& env) { env.Err << CommunicationFailedMessage(env.UiLanguage) << '\n'; }
 
 }  // namespace tredlix::cli

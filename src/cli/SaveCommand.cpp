@@ -16,11 +16,8 @@ int RunSave(CliEnvironment& env, const CommandLine& line) {
   DeviceSession& session = *found.Value();
 
   const FoundDevice& device = session.Chosen();
-  const auto read = session.Commands().ReadPedals(device.Slot, device.PedalCount);
-  if (!read) {
-    ReportCommunicationError(env);
-    return ExitDeviceFailure;
-  }
+  const auto read = ReadEveryPedal(env, session);
+  if (!read) return read.Error();
   const auto saved = SavePedalSettings(PathFromUtf8(line.Path), read->at(static_cast<std::size_t>(line.Pedal - 1)),
                                        device.Version, env.LocalTime());
   if (!saved) {

@@ -17,11 +17,8 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
 
   const FoundDevice& device = session.Chosen();
   const int pedalCount = device.PedalCount;
-  const auto read = session.Commands().ReadPedals(device.Slot, pedalCount);
-  if (!read) {
-    ReportCommunicationError(env);
-    return ExitDeviceFailure;
-  }
+  const auto read = ReadEveryPedal(env, session);
+  if (!read) return read.Error();
   std::ostringstream text;
   nlohmann::json pedals = nlohmann::json::array();
   for (int pedal = 0; pedal < static_cast<int>(read->size()); ++pedal) {
