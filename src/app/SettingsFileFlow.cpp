@@ -40,8 +40,11 @@ QString WithExtension(const QString& file) {
 
 // Of the device worked with; trying out, of the first device found if there is one.
 FirmwareVersion ChosenDeviceVersion(const MainWindowParts& parts) {
-  const auto index = static_cast<std::size_t>(parts.Device.Chosen().Number - 1);
-  return index < parts.State.Devices.size() ? parts.State.Devices[index].Version : FirmwareVersion{};
+  const int number = parts.Device.Chosen().Number;
+  const std::vector<FoundDevice>& devices = parts.State.Devices;
+  return number >= 1 && number <= static_cast<int>(devices.size())
+             ? devices[static_cast<std::size_t>(number - 1)].Version
+             : FirmwareVersion{};
 }
 
 }  // namespace
