@@ -53,7 +53,7 @@ TEST_F(AdvancedSettingFlow, WriteSendsThePedalAndDescribesItAfterwards) {
   prompts.AnswerMessage();
   AdvancedButton(1).click();
 
-  EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
   EXPECT_EQ(DeviceRecord(1), MakeRecord(ModeKeyOutput, {0, 41}, 0x33));
   EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{QStringLiteral("左ペダルの設定が正常に終わりました。")});
   EXPECT_TRUE(Contents(1).toPlainText().contains(QStringLiteral("Escape")));
@@ -143,7 +143,7 @@ TEST_F(AdvancedSettingFlow, MultipleOutputSendsTheSettingAndFiveBlocks) {
   });
   prompts.AnswerMessage();
   AdvancedButton(1).click();
-  EXPECT_EQ(TakeSentCommands(),
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(),
             (std::vector<int>{WritePedalSetting, WriteAdditionalData, WriteAdditionalData, WriteAdditionalData,
                               WriteAdditionalData, WriteAdditionalData, ReadPedalSetting, ReadAdditionalData,
                               ReadAdditionalData, ReadAdditionalData, ReadAdditionalData, ReadAdditionalData}));

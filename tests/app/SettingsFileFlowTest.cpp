@@ -174,7 +174,7 @@ TEST_F(SettingsFileFlow, AcceptedFileIsConfirmedAndWritten) {
   EXPECT_TRUE(
       texts[0].startsWith(QStringLiteral("左ペダルの設定は、ウィンドウ「高度設定  左ペダル」に表示されているように")));
   EXPECT_EQ(texts[1], QStringLiteral("左ペダルの設定が正常に終わりました。"));
-  EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
   PedalSetting expected = MakeRecord(ModeKeyOutput, {0x00, 0x28});
   expected.AdditionalData.fill(0x33);  // a file of another mode carries none
   EXPECT_EQ(DeviceRecord(1), expected);
@@ -187,7 +187,7 @@ TEST_F(SettingsFileFlow, MultipleOutputFileSendsFiveBlocks) {
   WriteWholeFile(folder / "series.zvk", Bom + FileBody("09", "0A0A00020000000400000000000", additional));
   ReadIntoLeftPedal(
       Path("series.zvk"), [](QDialog& dialog) { Press(dialog, "buttonWriteToTredlix"); }, 1);
-  EXPECT_EQ(TakeSentCommands(),
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(),
             (std::vector<int>{WritePedalSetting, WriteAdditionalData, WriteAdditionalData, WriteAdditionalData,
                               WriteAdditionalData, WriteAdditionalData, ReadPedalSetting, ReadAdditionalData,
                               ReadAdditionalData, ReadAdditionalData, ReadAdditionalData, ReadAdditionalData}));

@@ -40,7 +40,7 @@ TEST_F(StandardSettingFlow, WriteSendsOnePedalWriteAndReportsSuccess) {
   StandardButton(1).click();
 
   PedalSetting expected = MakeRecord(ModeKeyOutput, {0, 40}, 0x33);
-  EXPECT_EQ(TakeSentCommands(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
+  EXPECT_EQ(TakeSentCommandsBesidesPolls(), (std::vector<int>{WritePedalSetting, ReadPedalSetting}));
   EXPECT_EQ(DeviceRecord(1), expected);
   EXPECT_EQ(State().Pedals.at(1).CommonData, expected.CommonData);
   ASSERT_EQ(prompts.Recorded().size(), 2U);
