@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "cli/NumberText.h"
+#include "text/NumberText.h"
 
 namespace tredlix::cli {
 namespace {

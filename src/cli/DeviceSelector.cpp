@@ -1,6 +1,6 @@
 #include "cli/DeviceSelector.h"
 
-#include "cli/NumberText.h"
+#include "text/NumberText.h"
 
 namespace tredlix::cli {
 

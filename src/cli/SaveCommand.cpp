@@ -4,8 +4,8 @@
 #include "cli/Commands.h"
 #include "cli/DeviceAccess.h"
 #include "cli/ExitStatus.h"
-#include "cli/PathText.h"
 #include "cli/TerminalText.h"
+#include "fileio/Utf8Path.h"
 #include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {

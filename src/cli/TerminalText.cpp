@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/PathText.h"
+#include "fileio/Utf8Path.h"
 #include "model/PedalDescription.h"
 #include "model/PedalSetting.h"
 #include "settingsfile/Utf8Decode.h"

@@ -1,10 +1,25 @@
 #pragma once
 
+#include "backup/PedalWrites.h"
 #include "cli/CliEnvironment.h"
 #include "cli/DeviceSession.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix::cli {
+
+// Writes to the chosen device of the session.
+class SessionPedalWriter : public PedalWriter {
+ public:
+  explicit SessionPedalWriter(DeviceSession& session) : session_(session) {}
+  DeviceResult<void> WritePedal(int pedal, const PedalSetting& setting) override;
+  DeviceResult<PedalReadBack> ReadBack(int pedal, const PedalSetting& written) override;
+
+ private:
+  DeviceSession& session_;
+};
+
+// Tells on Err which bytes the pedal holds otherwise than it was written.
+void SayReadsBackOtherwise(CliEnvironment& env, const PedalWriteResult& result, int pedalCount);
 
 enum class VerifyOutcome { Same, Different, ExchangeFailed };
 

@@ -1,6 +1,6 @@
-#include "cli/PathText.h"
+#include "fileio/Utf8Path.h"
 
-namespace tredlix::cli {
+namespace tredlix {
 
 std::filesystem::path PathFromUtf8(const std::string& text) { return std::u8string(text.begin(), text.end()); }
 
@@ -9,4 +9,4 @@ std::string Utf8OfPath(const std::filesystem::path& path) {
   return {text.begin(), text.end()};
 }
 
-}  // namespace tredlix::cli
+}  // namespace tredlix

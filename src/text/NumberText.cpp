@@ -1,8 +1,8 @@
-#include "cli/NumberText.h"
+#include "text/NumberText.h"
 
 #include <charconv>
 
-namespace tredlix::cli {
+namespace tredlix {
 
 std::optional<int> PositiveNumber(std::string_view text) {
   int value = 0;
@@ -11,4 +11,4 @@ std::optional<int> PositiveNumber(std::string_view text) {
   return value;
 }
 
-}  // namespace tredlix::cli
+}  // namespace tredlix

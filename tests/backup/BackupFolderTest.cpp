@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "TestFiles.h"
-#include "cli/BackupFolder.h"
+#include "ScratchFiles.h"
+#include "backup/BackupFolder.h"
 
-namespace tredlix::cli {
+namespace tredlix {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +71,4 @@ TEST(ListBackupFolderTest, FindsTheBackupFilesByPedal) {
 }
 
 }  // namespace
-}  // namespace tredlix::cli
+}  // namespace tredlix

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace tredlix::cli {
+namespace tredlix {
 
 // A path named in UTF-8 (an argument, a file name built from a pedal's name). Windows would
 // read a plain string in its own code page and lose every character beyond it.
@@ -13,4 +13,4 @@ std::filesystem::path PathFromUtf8(const std::string& text);
 // print is the same everywhere (Windows takes '/' as well).
 std::string Utf8OfPath(const std::filesystem::path& path);
 
-}  // namespace tredlix::cli
+}  // namespace tredlix

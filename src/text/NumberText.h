@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-namespace tredlix::cli {
+namespace tredlix {
 
 // The whole text as a number of 1 or more; nothing for anything else (signs, spaces, overflow).
 std::optional<int> PositiveNumber(std::string_view text);
 
-}  // namespace tredlix::cli
+}  // namespace tredlix

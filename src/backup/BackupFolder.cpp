@@ -1,13 +1,13 @@
-#include "cli/BackupFolder.h"
+#include "backup/BackupFolder.h"
 
 #include <algorithm>
 
-#include "cli/NumberText.h"
-#include "cli/PathText.h"
+#include "fileio/Utf8Path.h"
 #include "model/PedalDescription.h"
 #include "model/PedalSetting.h"
+#include "text/NumberText.h"
 
-namespace tredlix::cli {
+namespace tredlix {
 namespace {
 
 constexpr std::string_view Extension = ".zvk";
@@ -76,4 +76,4 @@ EarlierBackup FindEarlierBackup(const std::filesystem::path& folder) {
   return files;
 }
 
-}  // namespace tredlix::cli
+}  // namespace tredlix

@@ -10,7 +10,7 @@
 
 #include "base/Result.h"
 
-namespace tredlix::cli {
+namespace tredlix {
 
 // "1-中央ペダル.zvk": the pedal's number counted from 1, its name at this pedal count and the
 // settings file extension. The names hold no character that Linux, Windows or macOS refuse.
@@ -36,4 +36,4 @@ using EarlierBackup = Result<std::vector<std::filesystem::path>, std::error_code
 // folders) of the names IsBackupFileName takes. Anything else there is not the tool's to remove.
 EarlierBackup FindEarlierBackup(const std::filesystem::path& folder);
 
-}  // namespace tredlix::cli
+}  // namespace tredlix
