@@ -696,5 +696,161 @@ Version: %1</translation>
         <translation>The foot switch is connected, but you have no permission to open it.<byte value="xd"/>
 Install the tredlix package, which brings the udev rule with it, or write the rule that &apos;tredlixctl udev-rule&apos; prints to /etc/udev/rules.d/%1; then unplug the foot switch and plug it in again.</translation>
     </message>
+    <message>
+        <source>選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>すべてのペダルをフォルダーに保存する(&amp;A)…</source>
+        <translation>Save &amp;All Pedals to a Folder…</translation>
+    </message>
+    <message>
+        <source>フォルダーからすべてのペダルに書き込む(&amp;W)…</source>
+        <translation>&amp;Write All Pedals from a Folder…</translation>
+    </message>
+    <message>
+        <source>別のフットスイッチにコピーする(&amp;C)…</source>
+        <translation>&amp;Copy to Another Foot Switch…</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダーを選んで下さい</source>
+        <translation>Choose the Folder to Save Into</translation>
+    </message>
+    <message>
+        <source>書き込む設定を保存したフォルダーを選んで下さい</source>
+        <translation>Choose the Folder of Saved Settings to Write</translation>
+    </message>
+    <message>
+        <source>このフォルダーには、前に保存したファイルがあります。<byte value="xd"/>
+%1<byte value="xd"/>
+置き換えてよろしいですか？</source>
+        <translation>This folder holds files saved earlier:<byte value="xd"/>
+%1<byte value="xd"/>
+Replace them?</translation>
+    </message>
+    <message>
+        <source>すべてのペダルの設定を %1 に保存しました。</source>
+        <translation>The settings of all pedals were saved to %1.</translation>
+    </message>
+    <message>
+        <source>前に保存した次のファイルは削除しました。</source>
+        <translation>These files saved earlier were removed:</translation>
+    </message>
+    <message>
+        <source>何も保存していません。</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 はリンクですが、リンク先の %2 がありません。</source>
+        <translation>%1 is a link to %2, which does not exist.</translation>
+    </message>
+    <message>
+        <source>ペダル %1 のファイルが複数あります。<byte value="xd"/>
+%2</source>
+        <translation>Pedal %1 has more than one file:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 の出力モード %2 は、ペダルに書き込めません。</source>
+        <translation>%1: output mode %2 cannot be written to a pedal.</translation>
+    </message>
+    <message>
+        <source>何も書き込んでいません。</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>このフォルダーのファイルは、別々に保存されたものです。<byte value="xd"/>
+%1</source>
+        <translation>The files in this folder come from different saves:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>次のファイルは、このフットスイッチにないペダルのものです。<byte value="xd"/>
+%1<byte value="xd"/>
+これらのファイルを飛ばして書き込んでよろしいですか？</source>
+        <translation>These files are for pedals this foot switch does not have:<byte value="xd"/>
+%1<byte value="xd"/>
+Skip them and write the others?</translation>
+    </message>
+    <message>
+        <source>ファイルのない次のペダルは、今の設定のままです：%1</source>
+        <translation>These pedals have no file and keep their settings: %1</translation>
+    </message>
+    <message>
+        <source>コピー先にない次のペダルは、コピーしません：%1</source>
+        <translation>These pedals are not on the target foot switch and are not copied: %1</translation>
+    </message>
+    <message>
+        <source>コピー先の次のペダルは、今の設定のままです：%1</source>
+        <translation>These pedals of the target foot switch keep their settings: %1</translation>
+    </message>
+    <message>
+        <source>書き込んで設定が変わるペダルはありません。</source>
+        <translation>Writing would change no pedal&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>書き込む設定の確認</source>
+        <translation>Confirm the Settings to Write</translation>
+    </message>
+    <message>
+        <source>次のペダルの設定が変わります。書き込みますか？</source>
+        <translation>The settings of these pedals will change. Write them?</translation>
+    </message>
+    <message>
+        <source>ペダル</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>今の設定</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>書き込む設定</source>
+        <translation>After writing</translation>
+    </message>
+    <message>
+        <source>書き込む</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>コピー先のフットスイッチ</source>
+        <translation>Copy to Another Foot Switch</translation>
+    </message>
+    <message>
+        <source>選んでいるフットスイッチのすべてのペダルの設定を、どのフットスイッチにコピーしますか？</source>
+        <translation>Which foot switch should the settings of all pedals of the chosen foot switch be copied to?</translation>
+    </message>
+    <message>
+        <source>ペダルの設定を書き込んでいます…</source>
+        <translation>Writing the pedals&apos; settings…</translation>
+    </message>
+    <message>
+        <source>%1 : 書き込みました。</source>
+        <translation>%1: written.</translation>
+    </message>
+    <message>
+        <source>%1 : 通信に失敗しました。</source>
+        <translation>%1: communication failed.</translation>
+    </message>
+    <message>
+        <source>%1 : 書き込んでいません。</source>
+        <translation>%1: not written.</translation>
+    </message>
+    <message>
+        <source>書き込みを途中で取り消しました。</source>
+        <translation>Writing was cancelled.</translation>
+    </message>
+    <message>
+        <source>通信に失敗したので、書き込みを途中でやめました。</source>
+        <translation>Communication failed; writing stopped.</translation>
+    </message>
+    <message>
+        <source>ペダルの設定を書き込みました。</source>
+        <translation>The pedals&apos; settings were written.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/AllPedalsTexts.h"
 #include "app/MainWindowTexts.h"
 #include "ui/WindowTexts.h"
 
@@ -64,6 +65,11 @@ MainMenu::MainMenu(QMenuBar& menuBar) {
   tryFunctions_ = AddItem(settings, QStringLiteral("TryFunctionsToolStripMenuItem"),
                           WindowTexts::tr("接続せずに機能を体験してみる(&T)"));
   tryFunctions_->setCheckable(true);
+  settings.addSeparator();
+  saveAllPedals_ = AddItem(settings, QStringLiteral("SaveAllPedalsMenuItem"), texts::SaveAllPedalsItem());
+  writeAllPedals_ = AddItem(settings, QStringLiteral("WriteAllPedalsMenuItem"), texts::WriteAllPedalsItem());
+  copyToAnotherFootSwitch_ =
+      AddItem(settings, QStringLiteral("CopyToAnotherFootSwitchMenuItem"), texts::CopyToAnotherFootSwitchItem());
 
   QMenu& help = AddMenu(menuBar, "HelpToolStripMenuItem", WindowTexts::tr("ヘルプ(&H)"));
   quickStartGuide_ =
@@ -77,6 +83,9 @@ void MainMenu::Reset() {
   readSettings_->setEnabled(false);
   saveSettings_->setEnabled(false);
   initialSettings_->setEnabled(false);
+  saveAllPedals_->setEnabled(false);
+  writeAllPedals_->setEnabled(false);
+  copyToAnotherFootSwitch_->setEnabled(false);
   for (int pedal = 1; pedal <= 2; ++pedal) {
     writePedal_.at(static_cast<std::size_t>(pedal))->setText(texts::UnnamedWriteMenuItem(pedal));
     savePedal_.at(static_cast<std::size_t>(pedal))->setText(texts::UnnamedSaveMenuItem(pedal));
@@ -89,10 +98,13 @@ void MainMenu::Reset() {
   }
 }
 
-void MainMenu::EnableDeviceItems() {
+void MainMenu::EnableDeviceItems(bool otherDevicesListed) {
   readSettings_->setEnabled(true);
   saveSettings_->setEnabled(true);
   initialSettings_->setEnabled(true);
+  saveAllPedals_->setEnabled(true);
+  writeAllPedals_->setEnabled(true);
+  copyToAnotherFootSwitch_->setEnabled(otherDevicesListed);
 }
 
 void MainMenu::ShowPedalTexts(int pedalNo, const texts::PedalTexts& pedalTexts) {

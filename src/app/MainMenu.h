@@ -29,10 +29,15 @@ class MainMenu {
   // Read a settings file into pedal p; save pedal p to a settings file.
   QAction& WritePedal(int pedalNo) const { return *writePedal_.at(static_cast<std::size_t>(pedalNo)); }
   QAction& SavePedal(int pedalNo) const { return *savePedal_.at(static_cast<std::size_t>(pedalNo)); }
+  QAction& SaveAllPedals() const { return *saveAllPedals_; }
+  QAction& WriteAllPedals() const { return *writeAllPedals_; }
+  QAction& CopyToAnotherFootSwitch() const { return *copyToAnotherFootSwitch_; }
 
-  // No device: file and reset items disabled, items 2 and 3 unnamed and disabled, 4 and 5 hidden.
+  // No device: file, reset and whole-device items disabled, items 2 and 3 unnamed and disabled,
+  // 4 and 5 hidden.
   void Reset();
-  void EnableDeviceItems();
+  // Copying needs a device chosen and another listed.
+  void EnableDeviceItems(bool otherDevicesListed);
   // Texts of item p+1 of both submenus.
   void ShowPedalTexts(int pedalNo, const texts::PedalTexts& pedalTexts);
   // Items 2 .. numberOfPedals enabled; 4 and 5 shown where those pedals exist.
@@ -43,6 +48,9 @@ class MainMenu {
   QAction* initialSettings_;
   QAction* readSettings_;
   QAction* saveSettings_;
+  QAction* saveAllPedals_;
+  QAction* writeAllPedals_;
+  QAction* copyToAnotherFootSwitch_;
   QAction* tryFunctions_;
   QAction* quickStartGuide_;
   QAction* manual_;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "app/AllPedalsSaveFlow.h"
+#include "app/AllPedalsWriteFlow.h"
 #include "app/DiscoveryFlow.h"
 #include "app/FactoryResetFlow.h"
 #include "app/MainWindowTexts.h"
@@ -47,6 +49,9 @@ void MainWindow::ConnectControls() {
   }
   connect(&menu.Exit(), &QAction::triggered, this, &MainWindow::close);
   connect(&menu.InitialSettings(), &QAction::triggered, this, [this] { RestoreFactorySettings(parts_); });
+  connect(&menu.SaveAllPedals(), &QAction::triggered, this, [this] { SaveAllPedals(parts_); });
+  connect(&menu.WriteAllPedals(), &QAction::triggered, this, [this] { WriteAllPedalsFromFolder(parts_); });
+  connect(&menu.CopyToAnotherFootSwitch(), &QAction::triggered, this, [this] { CopyToAnotherFootSwitch(parts_); });
   connect(&menu.TryFunctions(), &QAction::triggered, this, &MainWindow::SwitchTryOut);
   connect(&menu.QuickStartGuide(), &QAction::triggered, this,
           [this] { ShowInformation(prompts_, texts::QuickStartGuide()); });

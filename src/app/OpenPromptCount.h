@@ -19,9 +19,16 @@ class OpenPromptCount : public UiPrompts {
   PromptAnswer ShowMessage(const MessagePrompt& prompt) override;
   std::optional<QString> GetOpenFileName(const FilePrompt& prompt) override;
   std::optional<QString> GetSaveFileName(const FilePrompt& prompt) override;
+  std::optional<QString> GetExistingFolder(const QString& caption) override;
+  // Open as long as the progress is.
+  std::unique_ptr<ProgressPrompt> ShowProgress(const QString& text, int steps) override;
   int Exec(QDialog& dialog) override;
 
  private:
+  class CountedProgress;
+  void Opened() { ++open_; }
+  void Closed();
+
   template <class Show>
   auto WhileOpen(Show show);
 

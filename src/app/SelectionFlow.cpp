@@ -76,7 +76,7 @@ void SelectDevice(MainWindowParts& parts) {
     parts.View.Column(pedal).SetEnabled(true);
   }
   state.AdvancedDialogKept.fill(false);
-  parts.View.Menu().EnableDeviceItems();
+  parts.View.Menu().EnableDeviceItems(state.Devices.size() > 1);
   list.setEnabled(true);
   giveFocusBack();
   parts.Poll.Start();

@@ -8,6 +8,7 @@
 #include "app/PedalStatePoll.h"
 #include "app/SettingForms.h"
 #include "app/WindowDevice.h"
+#include "app/WindowPedalWriter.h"
 #include "app/WindowReset.h"
 #include "app/WindowState.h"
 #include "model/PedalDescription.h"
@@ -38,28 +39,20 @@ DialogAnswer RunSettingDialog(MainWindowParts& parts, SettingDialog& dialog, boo
   return {write, dialog.Setting()};
 }
 
-DeviceResult<PedalReadBack> WriteAndReadBack(MainWindowParts& parts, int pedalNo, const PedalSetting& written) {
-  if (auto sent = parts.Device.WritePedal(pedalNo, written); !sent) {
-    return Fail(sent.Error());
-  }
-  // A pedal whose memory fails keeps other bytes than it was sent: only a read tells.
-  return parts.Device.ReadBack(pedalNo, written);
-}
-
 }  // namespace
 
 void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterWrite) {
   parts.Poll.SetPaused(true);
   PedalSetting& record = parts.State.Pedals.at(static_cast<std::size_t>(pedalNo));
-  const PedalSetting written = record;
-  const auto readBack = WriteAndReadBack(parts, pedalNo, written);
-  if (!readBack) {
+  WindowPedalWriter writer(parts.Device, parts.Device.Chosen());
+  const PedalWriteResult result = WriteOnePedal(writer, {pedalNo, record}, true);
+  if (result.Outcome == PedalWriteOutcome::ExchangeFailed) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
-  } else if (!readBack->Differences.empty()) {
-    record = readBack->Held;
+  } else if (result.Outcome == PedalWriteOutcome::ReadsBackOtherwise) {
+    record = result.ReadBack.Held;
     parts.View.DescribePedal(pedalNo, record);
-    ShowWarning(parts.Prompts,
-                texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), written.OutputMode, readBack->Differences));
+    ShowWarning(parts.Prompts, texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), result.Written.OutputMode,
+                                                         result.ReadBack.Differences));
   } else {
     // The record keeps what was written: bytes no mode reads stay as the window had them.
     if (describeAfterWrite) {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <ctime>
-#include <filesystem>
 
 #include "app/MainWindowParts.h"
 #include "app/MainWindowView.h"
@@ -31,20 +30,9 @@ void ShowSystemError(UiPrompts& prompts, const QString& text) {
   prompts.ShowMessage({QString(), text, PromptIcon::None, PromptButtons::Ok, PromptAnswer::Ok});
 }
 
-std::filesystem::path ToPath(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
-
 // A name typed without extension gets the settings file's own, whatever the file dialog did.
 QString WithExtension(const QString& file) {
   return QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".zvk") : file;
-}
-
-// Of the device worked with; trying out, of the first device found if there is one.
-FirmwareVersion ChosenDeviceVersion(const MainWindowParts& parts) {
-  const int number = parts.Device.Chosen().Number;
-  const std::vector<FoundDevice>& devices = parts.State.Devices;
-  return number >= 1 && number <= static_cast<int>(devices.size())
-             ? devices[static_cast<std::size_t>(number - 1)].Version
-             : FirmwareVersion{};
 }
 
 }  // namespace
@@ -57,7 +45,7 @@ void SavePedalToFile(MainWindowParts& parts, int pedalNo) {
   }
   const auto saved =
       SavePedalSettings(ToPath(WithExtension(*file)), parts.State.Pedals.at(static_cast<std::size_t>(pedalNo)),
-                        ChosenDeviceVersion(parts), LocalCalendarTime(std::time(nullptr)));
+                        VersionOf(parts.State, parts.Device.Chosen()), LocalCalendarTime(std::time(nullptr)));
   if (!saved) {
     ShowSystemError(parts.Prompts, ToQString(FileErrorText(saved.Error(), SettingsFileLimit, DisplayLanguage())));
   }

@@ -36,7 +36,7 @@ void SwitchTryOutOn(MainWindowParts& parts) {
   view.SetMessageAlert(true);
   view.SetMessage(texts::TryOutGuidance());
   view.ShowPedalTexts(TryOutPedals);
-  view.Menu().EnableDeviceItems();
+  view.Menu().EnableDeviceItems(false);
   for (int pedal = 0; pedal < TryOutPedals; ++pedal) {
     view.DescribePedal(pedal, state.Pedals.at(static_cast<std::size_t>(pedal)));
     view.Column(pedal).SetEnabled(true);

@@ -35,27 +35,27 @@ DeviceResult<T> WindowDevice::Answered(DeviceResult<T> result) const {
   return result;
 }
 
-DeviceResult<PedalSetting> WindowDevice::ReadPedal(int pedal) {
+DeviceResult<PedalSetting> WindowDevice::ReadPedal(DeviceSlot device, int pedal) {
   if (tryingOut_) {
     PedalSetting factory;
     ApplyFactorySetting(pedal, factory);
     return factory;
   }
-  return Answered(link_.Commands().ReadPedal(chosen_, pedal));
+  return Answered(link_.Commands().ReadPedal(device, pedal));
 }
 
-DeviceResult<void> WindowDevice::WritePedal(int pedal, const PedalSetting& setting) {
+DeviceResult<void> WindowDevice::WritePedal(DeviceSlot device, int pedal, const PedalSetting& setting) {
   if (tryingOut_) {
     return {};
   }
-  return Answered(link_.Commands().WritePedal(chosen_, pedal, setting));
+  return Answered(link_.Commands().WritePedal(device, pedal, setting));
 }
 
-DeviceResult<PedalReadBack> WindowDevice::ReadBack(int pedal, const PedalSetting& written) {
+DeviceResult<PedalReadBack> WindowDevice::ReadBack(DeviceSlot device, int pedal, const PedalSetting& written) {
   if (tryingOut_) {
     return PedalReadBack{written, {}};
   }
-  return Answered(link_.Commands().ReadBack(chosen_, pedal, written));
+  return Answered(link_.Commands().ReadBack(device, pedal, written));
 }
 
 DeviceResult<std::vector<PedalSetting>> WindowDevice::RestoreFactorySettings(std::vector<PedalSetting> held) {

@@ -28,10 +28,16 @@ class WindowDevice {
   void SetTryingOut(bool on);
   bool TryingOut() const { return tryingOut_; }
 
-  DeviceResult<PedalSetting> ReadPedal(int pedal);
-  DeviceResult<void> WritePedal(int pedal, const PedalSetting& setting);
+  // Of the chosen device, or of another device found (the target of a copy).
+  DeviceResult<PedalSetting> ReadPedal(int pedal) { return ReadPedal(chosen_, pedal); }
+  DeviceResult<PedalSetting> ReadPedal(DeviceSlot device, int pedal);
+  DeviceResult<void> WritePedal(int pedal, const PedalSetting& setting) { return WritePedal(chosen_, pedal, setting); }
+  DeviceResult<void> WritePedal(DeviceSlot device, int pedal, const PedalSetting& setting);
   // Trying out, the pedal holds what was written.
-  DeviceResult<PedalReadBack> ReadBack(int pedal, const PedalSetting& written);
+  DeviceResult<PedalReadBack> ReadBack(int pedal, const PedalSetting& written) {
+    return ReadBack(chosen_, pedal, written);
+  }
+  DeviceResult<PedalReadBack> ReadBack(DeviceSlot device, int pedal, const PedalSetting& written);
   DeviceResult<std::vector<PedalSetting>> RestoreFactorySettings(std::vector<PedalSetting> held);
   DeviceResult<std::uint8_t> ReadPressedPedals();
 

@@ -21,4 +21,12 @@ struct WindowState {
   std::array<bool, MaxPedals> AdvancedDialogKept{};
 };
 
+// The firmware version of a device found; of none, 0.0.0 (trying out without a device).
+inline FirmwareVersion VersionOf(const WindowState& state, DeviceSlot device) {
+  const std::vector<FoundDevice>& devices = state.Devices;
+  return device.Number >= 1 && device.Number <= static_cast<int>(devices.size())
+             ? devices[static_cast<std::size_t>(device.Number - 1)].Version
+             : FirmwareVersion{};
+}
+
 }  // namespace tredlix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/PedalSetting.h"
@@ -10,6 +11,9 @@ namespace tredlix {
 
 // Position name of a pedal for a device with this pedal count; "" where there is none.
 std::string GetPedalName(int pedalIndex, int pedalCount, Language language);
+// The pedal at the same position on a device with another pedal count; the lone pedal of a
+// one-pedal device stands for the first pedal of any other. Nothing where there is none.
+std::optional<int> PedalAtSamePosition(int pedalIndex, int pedalCount, int otherPedalCount);
 // The set modifier bits joined by "+"; "" for 0.
 std::string GetModifierName(std::uint8_t modifierByte, Language language);
 // The text of a pedal's description box, lines joined by "\r\n"; "" for a mode above 10.

@@ -46,6 +46,17 @@ std::string GetPedalName(int pedalIndex, int pedalCount, Language language) {
       PedalNames[static_cast<std::size_t>(pedalCount - 1)][static_cast<std::size_t>(pedalIndex)].In(language));
 }
 
+std::optional<int> PedalAtSamePosition(int pedalIndex, int pedalCount, int otherPedalCount) {
+  if (pedalCount == 1 || otherPedalCount == 1) {
+    return pedalIndex == 0 ? std::optional<int>(0) : std::nullopt;
+  }
+  const std::string name = GetPedalName(pedalIndex, pedalCount, Language::Japanese);
+  for (int other = 0; other < otherPedalCount && !name.empty(); ++other) {
+    if (GetPedalName(other, otherPedalCount, Language::Japanese) == name) return other;
+  }
+  return std::nullopt;
+}
+
 std::string GetModifierName(std::uint8_t modifierByte, Language language) {
   std::string name;
   for (std::size_t bit = 0; bit < ModifierPieces.size(); ++bit) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include "ui/TextConversion.h"
@@ -36,6 +37,44 @@ QWidget* ShownOwner(QWidget* widget) {
   return widget;
 }
 
+// Qt's own dialog, where the platform offers none, speaks the program's language.
+void SpeakProgramLanguage(QFileDialog& dialog, const QString& acceptText) {
+  dialog.setLabelText(QFileDialog::Accept, acceptText);
+  dialog.setLabelText(QFileDialog::Reject, WindowTexts::tr("キャンセル"));
+  dialog.setLabelText(QFileDialog::LookIn, WindowTexts::tr("場所:"));
+  dialog.setLabelText(QFileDialog::FileName, WindowTexts::tr("ファイル名:"));
+  dialog.setLabelText(QFileDialog::FileType, WindowTexts::tr("ファイルの種類:"));
+}
+
+std::optional<QString> ChosenPath(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+// Modal: the operation runs on this thread, and the dialog takes its events while it advances.
+class QtProgressPrompt : public ProgressPrompt {
+ public:
+  QtProgressPrompt(const QString& text, int steps, QWidget* parent)
+      : dialog_(text, WindowTexts::tr("キャンセル"), 0, steps, parent) {
+    dialog_.setWindowTitle(MessageCaption());
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(MomentMs);
+    dialog_.setAutoReset(false);
+    dialog_.setValue(0);
+  }
+
+  bool Advance(int done) override {
+    dialog_.setValue(done);
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  static constexpr int MomentMs = 500;
+  QProgressDialog dialog_;
+};
+
 QMessageBox::StandardButton ToQtButton(PromptAnswer answer) {
   return answer == PromptAnswer::Cancel ? QMessageBox::Cancel : QMessageBox::Ok;
 }
@@ -61,19 +100,23 @@ std::optional<QString> QtUiPrompts::RunFileDialog(const FilePrompt& prompt, bool
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(prompt.Filter);
   dialog.setDefaultSuffix(prompt.DefaultSuffix);
-  // Qt's own dialog, where the platform offers none, speaks the program's language.
-  dialog.setLabelText(QFileDialog::Accept, save ? WindowTexts::tr("保存") : WindowTexts::tr("開く"));
-  dialog.setLabelText(QFileDialog::Reject, WindowTexts::tr("キャンセル"));
-  dialog.setLabelText(QFileDialog::LookIn, WindowTexts::tr("場所:"));
-  dialog.setLabelText(QFileDialog::FileName, WindowTexts::tr("ファイル名:"));
-  dialog.setLabelText(QFileDialog::FileType, WindowTexts::tr("ファイルの種類:"));
+  SpeakProgramLanguage(dialog, save ? WindowTexts::tr("保存") : WindowTexts::tr("開く"));
   if (!prompt.FileName.isEmpty()) {
     dialog.selectFile(prompt.FileName);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return std::nullopt;
-  }
-  return dialog.selectedFiles().constFirst();
+  return ChosenPath(dialog);
+}
+
+std::optional<QString> QtUiPrompts::GetExistingFolder(const QString& caption) {
+  QFileDialog dialog(parent_, caption);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  SpeakProgramLanguage(dialog, WindowTexts::tr("選択"));
+  return ChosenPath(dialog);
+}
+
+std::unique_ptr<ProgressPrompt> QtUiPrompts::ShowProgress(const QString& text, int steps) {
+  return std::make_unique<QtProgressPrompt>(text, steps, parent_);
 }
 
 std::optional<QString> QtUiPrompts::GetOpenFileName(const FilePrompt& prompt) { return RunFileDialog(prompt, false); }

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace tredlix {
 
-// The prompts as Qt shows them: QMessageBox, QFileDialog and QDialog::exec.
+// The prompts as Qt shows them: QMessageBox, QFileDialog, QProgressDialog and QDialog::exec.
 class QtUiPrompts : public UiPrompts {
  public:
   // Message boxes and file dialogs are centred on the parent window when there is one.
@@ -17,6 +17,8 @@ class QtUiPrompts : public UiPrompts {
   PromptAnswer ShowMessage(const MessagePrompt& prompt) override;
   std::optional<QString> GetOpenFileName(const FilePrompt& prompt) override;
   std::optional<QString> GetSaveFileName(const FilePrompt& prompt) override;
+  std::optional<QString> GetExistingFolder(const QString& caption) override;
+  std::unique_ptr<ProgressPrompt> ShowProgress(const QString& text, int steps) override;
   int Exec(QDialog& dialog) override;
 
  private:

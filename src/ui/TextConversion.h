@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <string_view>
 
 namespace tredlix {
 
 // The layers below Qt speak UTF-8.
 QString ToQString(std::string_view utf8);
+
+// A path as the file dialogs give it, and as the user is shown one (the system's separators).
+std::filesystem::path ToPath(const QString& path);
+QString ToShownPath(const std::filesystem::path& path);
 
 // Texts are kept with "\r\n" breaks; Qt's widgets want "\n".
 QString ToDisplayText(const QString& text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -30,6 +31,14 @@ struct FilePrompt {
   QString FileName;       // proposed name; empty for none
 };
 
+// Shows how far a long operation has got, once it has taken longer than a moment.
+class ProgressPrompt {
+ public:
+  virtual ~ProgressPrompt() = default;
+  // Says that `done` of the steps are done; false when the user has asked to cancel.
+  virtual bool Advance(int done) = 0;
+};
+
 // Everything modal the windows show. Nothing else in the program opens a message
 // box, a file dialog or a modal loop, so that tests can play the user.
 class UiPrompts {
@@ -40,6 +49,10 @@ class UiPrompts {
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<QString> GetOpenFileName(const FilePrompt& prompt) = 0;
   virtual std::optional<QString> GetSaveFileName(const FilePrompt& prompt) = 0;
+  // The chosen folder, or nothing when the user cancelled.
+  virtual std::optional<QString> GetExistingFolder(const QString& caption) = 0;
+  // Gone when the returned object is.
+  virtual std::unique_ptr<ProgressPrompt> ShowProgress(const QString& text, int steps) = 0;
   // Shows the dialog modally; returns its result code.
   virtual int Exec(QDialog& dialog) = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,30 @@ INSTANTIATE_TEST_SUITE_P(
         ContentsCase{"ModeEleven", MakeRecord(11, {0x00, 0x04}), ""},
         ContentsCase{"ModeTwoHundredFiftyFive", MakeRecord(255, {0x00, 0x04}), ""}),
     [](const auto& testInfo) { return testInfo.param.Name; });
+
+struct SamePositionCase {
+  int pedal, count, otherCount;
+  std::optional<int> other;
+};
+
+TEST(PedalAtSamePositionTest, FindsThePedalOfTheSameName) {
+  const SamePositionCase cases[] = {
+      {0, 3, 2, std::nullopt},  // centre: two pedals have none
+      {1, 3, 2, 1},             // left
+      {2, 3, 2, 0},             // right
+      {0, 2, 3, 2},             // right
+      {3, 5, 4, 3},             // far left
+      {0, 5, 4, std::nullopt},  // centre
+      {0, 1, 3, 0},             // the lone pedal
+      {0, 3, 1, 0},
+      {1, 3, 1, std::nullopt},
+      {2, 3, 3, 2},
+  };
+  for (const SamePositionCase& c : cases) {
+    EXPECT_EQ(PedalAtSamePosition(c.pedal, c.count, c.otherCount), c.other)
+        << c.pedal << " of " << c.count << " on " << c.otherCount;
+  }
+}
 
 }  // namespace
 }  // namespace tredlix

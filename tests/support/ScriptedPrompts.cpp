@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <utility>
 
 namespace tredlix::testing {
 
@@ -29,7 +30,7 @@ std::optional<T> ScriptedPrompts::Take(const QString& what) {
 }
 
 PromptAnswer ScriptedPrompts::ShowMessage(const MessagePrompt& prompt) {
-  recorded_.push_back({PromptKind::Message, prompt, {}, {}});
+  recorded_.push_back({PromptKind::Message, prompt, {}, {}, {}});
   const auto answer = Take<MessageAnswer>(QStringLiteral("message \"") + prompt.Text + QStringLiteral("\""));
   if (!answer) {
     return PromptAnswer::Cancel;
@@ -41,7 +42,7 @@ PromptAnswer ScriptedPrompts::ShowMessage(const MessagePrompt& prompt) {
 }
 
 std::optional<QString> ScriptedPrompts::FileAnswer(const FilePrompt& prompt, PromptKind kind) {
-  recorded_.push_back({kind, {}, prompt, {}});
+  recorded_.push_back({kind, {}, prompt, {}, {}});
   const auto answer = Take<std::optional<QString>>(QStringLiteral("file dialog ") + prompt.Filter);
   return answer ? *answer : std::nullopt;
 }
@@ -54,8 +55,45 @@ std::optional<QString> ScriptedPrompts::GetSaveFileName(const FilePrompt& prompt
   return FileAnswer(prompt, PromptKind::SaveFile);
 }
 
+std::optional<QString> ScriptedPrompts::GetExistingFolder(const QString& caption) {
+  recorded_.push_back({PromptKind::Folder, {}, {}, caption, {}});
+  const auto answer = Take<std::optional<QString>>(QStringLiteral("folder dialog ") + caption);
+  return answer ? *answer : std::nullopt;
+}
+
+void ScriptedPrompts::CancelProgressAt(int done) { cancelProgressAt_ = done; }
+
+void ScriptedPrompts::WhileProgressAdvances(std::function<void(int done)> whileAdvancing) {
+  whileProgressAdvances_ = std::move(whileAdvancing);
+}
+
+namespace {
+
+class ScriptedProgress : public ProgressPrompt {
+ public:
+  ScriptedProgress(std::optional<int> cancelAt, std::function<void(int)> whileAdvancing)
+      : cancelAt_(cancelAt), whileAdvancing_(std::move(whileAdvancing)) {}
+
+  bool Advance(int done) override {
+    if (whileAdvancing_) whileAdvancing_(done);
+    return !cancelAt_ || done < *cancelAt_;
+  }
+
+ private:
+  std::optional<int> cancelAt_;
+  std::function<void(int)> whileAdvancing_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgressPrompt> ScriptedPrompts::ShowProgress(const QString& text, int /*steps*/) {
+  recorded_.push_back({PromptKind::Progress, {}, {}, text, {}});
+  return std::make_unique<ScriptedProgress>(std::exchange(cancelProgressAt_, std::nullopt),
+                                            std::exchange(whileProgressAdvances_, {}));
+}
+
 int ScriptedPrompts::Exec(QDialog& dialog) {
-  recorded_.push_back({PromptKind::Dialog, {}, {}, dialog.objectName()});
+  recorded_.push_back({PromptKind::Dialog, {}, {}, {}, dialog.objectName()});
   const auto player = Take<DialogPlayer>(QStringLiteral("dialog ") + dialog.objectName());
   if (!player) {
     return QDialog::Rejected;

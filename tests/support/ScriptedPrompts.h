@@ -11,12 +11,13 @@
 
 namespace tredlix::testing {
 
-enum class PromptKind { Message, OpenFile, SaveFile, Dialog };
+enum class PromptKind { Message, OpenFile, SaveFile, Folder, Progress, Dialog };
 
 struct RecordedPrompt {
   PromptKind Kind = PromptKind::Message;
   MessagePrompt Message;  // for messages
   FilePrompt File;        // for file dialogs
+  QString Caption;        // of a folder dialog; the text of a progress
   QString DialogName;     // objectName of a dialog run modally
 };
 
@@ -36,11 +37,18 @@ class ScriptedPrompts : public UiPrompts {
 
   void AnswerMessage(PromptAnswer answer = PromptAnswer::Ok, WhileShown whileShown = {});
   void AnswerFile(std::optional<QString> path);
+  // A folder dialog takes the next AnswerFile.
   void PlayDialog(DialogPlayer player);
+  // A progress shown later asks to cancel once this many steps are done; by default nobody
+  // cancels. Runs whileAdvancing at every step, as the user could act then.
+  void CancelProgressAt(int done);
+  void WhileProgressAdvances(std::function<void(int done)> whileAdvancing);
 
   PromptAnswer ShowMessage(const MessagePrompt& prompt) override;
   std::optional<QString> GetOpenFileName(const FilePrompt& prompt) override;
   std::optional<QString> GetSaveFileName(const FilePrompt& prompt) override;
+  std::optional<QString> GetExistingFolder(const QString& caption) override;
+  std::unique_ptr<ProgressPrompt> ShowProgress(const QString& text, int steps) override;
   int Exec(QDialog& dialog) override;
 
   const std::vector<RecordedPrompt>& Recorded() const { return recorded_; }
@@ -62,6 +70,8 @@ class ScriptedPrompts : public UiPrompts {
   std::optional<QString> FileAnswer(const FilePrompt& prompt, PromptKind kind);
 
   std::deque<Answer> answers_;
+  std::optional<int> cancelProgressAt_;
+  std::function<void(int)> whileProgressAdvances_;
   std::vector<RecordedPrompt> recorded_;
 };
 
