@@ -17,7 +17,7 @@ allowed=()
 while IFS= read -r row; do
   allowed+=("${row//: /:}")
 done < <(grep -E '^[a-z]+:' "$src/layers.txt")
-without_qt="base text model fileio log settingsfile device process cli"
+without_qt="base text model fileio log settingsfile device backup process cli"
 
 breach() {
   echo "$1"

@@ -47,7 +47,9 @@ PedalChangesDialog::PedalChangesDialog(const std::vector<PedalChangeRow>& rows, 
   table->setHorizontalHeaderLabels({texts::PedalColumn(), texts::NowColumn(), texts::AfterColumn()});
   table->verticalHeader()->hide();
   table->setSelectionMode(QAbstractItemView::NoSelection);
-  table->setWordWrap(true);
+  table->setFocusPolicy(Qt::NoFocus);
+  // A description's lines are its own; wrapped by a narrow column they would make rows far too tall.
+  table->setWordWrap(false);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const PedalChangeRow& change = rows[static_cast<std::size_t>(row)];
     table->setItem(row, 0, Cell(change.PedalName));
