@@ -7,7 +7,7 @@
 
 namespace tredlix::cli {
 
-void PrepareStandardStreams() {
+std::vector<std::unique_ptr<ConsoleRoute>> PrepareStandardStreams() {
   for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (fcntl(fd, F_GETFD) < 0) {
       const int opened = open("/dev/null", O_RDONLY);
@@ -15,6 +15,7 @@ void PrepareStandardStreams() {
     }
   }
   std::signal(SIGPIPE, SIG_IGN);
+  return {};
 }
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + (argc > 0 ? 1 : 0), argv + argc}; }

@@ -2,6 +2,8 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <iostream>
+
 #include "cli/ProgramStart.h"
 
 namespace tredlix::cli {
@@ -16,11 +18,39 @@ std::string Utf8Of(const wchar_t* text) {
   return utf8;
 }
 
+// A console, not merely a character device: _isatty also says yes for NUL.
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+bool WriteToConsole(HANDLE console, std::u16string_view text) {
+  while (!text.empty()) {
+    DWORD written = 0;
+    if (!WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written == 0) {
+      return false;
+    }
+    text.remove_prefix(written);
+  }
+  return true;
+}
+
+std::unique_ptr<ConsoleRoute> RouteToConsole(std::ostream& stream, DWORD standardHandle) {
+  const HANDLE handle = GetStdHandle(standardHandle);
+  return std::make_unique<ConsoleRoute>(
+      stream, ConsoleAccess{.IsConsole = [handle] { return IsConsole(handle); },
+                            .Write = [handle](std::u16string_view text) { return WriteToConsole(handle, text); }});
+}
+
 }  // namespace
 
-void PrepareStandardStreams() {
-  // A console shows the UTF-8 the program writes; a pipe or a file gets it unchanged anyway.
-  SetConsoleOutputCP(CP_UTF8);
+// SetConsoleOutputCP would change the code page of the whole console for good, breaking the batch
+// file or the older program that uses it next; UTF-16 needs none.
+std::vector<std::unique_ptr<ConsoleRoute>> PrepareStandardStreams() {
+  std::vector<std::unique_ptr<ConsoleRoute>> routes;
+  routes.push_back(RouteToConsole(std::cout, STD_OUTPUT_HANDLE));
+  routes.push_back(RouteToConsole(std::cerr, STD_ERROR_HANDLE));
+  return routes;
 }
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
@@ -33,10 +63,6 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return arguments;
 }
 
-// A console, not merely a character device: _isatty also says yes for NUL.
-bool InputIsTerminal() {
-  DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
-}
+bool InputIsTerminal() { return IsConsole(GetStdHandle(STD_INPUT_HANDLE)); }
 
 }  // namespace tredlix::cli

@@ -38,7 +38,7 @@ std::tm LocalTime() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  tredlix::cli::PrepareStandardStreams();
+  const auto consoleRoutes = tredlix::cli::PrepareStandardStreams();
   const std::vector<std::string> arguments = tredlix::cli::ProgramArguments(argc, argv);
   tredlix::cli::CliEnvironment env{
       .In = std::cin,
