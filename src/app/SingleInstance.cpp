@@ -5,8 +5,8 @@
 
 namespace tredlix {
 
-bool RefuseSecondCopy(const ProcessLister& processes, UiPrompts& prompts) {
-  if (!AnotherCopyIsRunning(processes)) {
+bool RefuseSecondCopy(const InstanceHold& instance, UiPrompts& prompts) {
+  if (!instance.AnotherCopyIsRunning()) {
     return false;
   }
   ShowWarning(prompts, WindowTexts::tr("既に起動しています。"));

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "process/ProcessLister.h"
-#include "process/SingleInstance.h"
+#include "process/InstanceHold.h"
 
 namespace tredlix {
 
 class UiPrompts;
 
 // Tells the user that a copy runs already and returns true when this one must end.
-bool RefuseSecondCopy(const ProcessLister& processes, UiPrompts& prompts);
+bool RefuseSecondCopy(const InstanceHold& instance, UiPrompts& prompts);
 
 }  // namespace tredlix

@@ -8,7 +8,7 @@
 #include "device/BackendError.h"
 #include "device/DeviceBackend.h"
 #include "log/DebugLog.h"
-#include "process/ProcessLister.h"
+#include "process/InstanceHold.h"
 #include "text/LanguageChoice.h"
 #include "ui/DesignFont.h"
 #include "ui/DisplayLanguage.h"
@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
   const tredlix::InstalledTranslations translations(tredlix::LanguageOfProcess(), tredlix::ProgramTranslationsFolder());
   tredlix::InstallDesignFont();
   tredlix::QtUiPrompts prompts;
-  if (tredlix::RefuseSecondCopy(*tredlix::MakePlatformProcessLister(), prompts)) {
+  const std::unique_ptr<tredlix::InstanceHold> instance = tredlix::HoldSingleInstance();
+  if (tredlix::RefuseSecondCopy(*instance, prompts)) {
     return 0;
   }
 

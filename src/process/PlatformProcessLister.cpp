@@ -1,8 +1,6 @@
 #include "process/ProcessLister.h"
 
-#if defined(_WIN32)
-#include "process/SnapshotProcessLister.h"
-#elif defined(__linux__)
+#if defined(__linux__)
 #include "process/ProcProcessLister.h"
 #elif defined(__APPLE__)
 #include "process/LibprocProcessLister.h"
@@ -13,9 +11,7 @@
 namespace tredlix {
 
 std::unique_ptr<ProcessLister> MakePlatformProcessLister() {
-#if defined(_WIN32)
-  return std::make_unique<SnapshotProcessLister>();
-#elif defined(__linux__)
+#if defined(__linux__)
   return std::make_unique<ProcProcessLister>();
 #else
   return std::make_unique<LibprocProcessLister>();

@@ -12,7 +12,7 @@ class ProcessLister {
   virtual ~ProcessLister() = default;
 
   virtual std::string OwnProcessName() const = 0;
-  // Every running process of that name and of this user (on Windows: of this session), this one included.
+  // Every running process of that name and of this user, this one included.
   virtual int CountProcessesNamed(const std::string& name) const = 0;
 };
 

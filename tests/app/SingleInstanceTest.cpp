@@ -6,31 +6,25 @@
 namespace tredlix::testing {
 namespace {
 
-class FakeProcessLister : public ProcessLister {
+class FakeInstanceHold : public InstanceHold {
  public:
-  explicit FakeProcessLister(int count) : count_(count) {}
-  std::string OwnProcessName() const override { return "tredlix"; }
-  int CountProcessesNamed(const std::string& name) const override { return name == "tredlix" ? count_ : 0; }
+  explicit FakeInstanceHold(bool another) : another_(another) {}
+  bool AnotherCopyIsRunning() const override { return another_; }
 
  private:
-  int count_;
+  bool another_;
 };
 
-struct CopiesCase {
-  int processesNamedLikeUs;
-  bool refused;
-};
+class SingleInstance : public ::testing::TestWithParam<bool> {};
 
-class SingleInstance : public ::testing::TestWithParam<CopiesCase> {};
-
-TEST_P(SingleInstance, RefusesWhenAnotherProcessBearsOurName) {
-  const CopiesCase& c = GetParam();
+TEST_P(SingleInstance, RefusesWhenAnotherCopyRuns) {
+  const bool refused = GetParam();
   ScriptedPrompts prompts;
-  if (c.refused) {
+  if (refused) {
     prompts.AnswerMessage();
   }
-  EXPECT_EQ(RefuseSecondCopy(FakeProcessLister(c.processesNamedLikeUs), prompts), c.refused);
-  if (c.refused) {
+  EXPECT_EQ(RefuseSecondCopy(FakeInstanceHold(refused), prompts), refused);
+  if (refused) {
     ASSERT_EQ(prompts.Recorded().size(), 1U);
     const MessagePrompt& shown = prompts.Recorded()[0].Message;
     EXPECT_EQ(shown.Text, QStringLiteral("既に起動しています。"));
@@ -42,8 +36,7 @@ TEST_P(SingleInstance, RefusesWhenAnotherProcessBearsOurName) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, SingleInstance,
-                         ::testing::Values(CopiesCase{1, false}, CopiesCase{2, true}, CopiesCase{3, true}));
+INSTANTIATE_TEST_SUITE_P(Copies, SingleInstance, ::testing::Bool());
 
 }  // namespace
 }  // namespace tredlix::testing

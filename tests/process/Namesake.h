@@ -11,7 +11,7 @@ class Namesake {
   virtual bool Started() const = 0;
 };
 
-// Linux: a forked child that waits to be killed. Windows: this program started again, suspended.
+// A forked child that waits to be killed.
 std::unique_ptr<Namesake> StartNamesake();
 
 }  // namespace tredlix::testing
