@@ -6,31 +6,23 @@
 #include "settingsfile/HexDigits.h"
 #include "settingsfile/SettingsFileMessages.h"
 #include "settingsfile/SettingsFileReader.h"
+#include "text/CountedText.h"
 #include "text/FirmwareTexts.h"
 
 namespace tredlix::cli {
 
 namespace {
 
-// English says one thing otherwise than several; Japanese says both alike.
-std::string_view ForCount(std::size_t count, const Bilingual& one, const Bilingual& several, Language language) {
-  return (count == 1 ? one : several).In(language);
-}
-
-std::string Counted(int count, const Bilingual& one, const Bilingual& several, Language language) {
-  return FillIn(ForCount(static_cast<std::size_t>(count), one, several, language), {std::to_string(count)});
-}
-
-constexpr std::string_view DevicesFoundInJapanese = "見つかったデバイスは %1 台です。";
+std::size_t CountOf(int count) { return count < 0 ? 0 : static_cast<std::size_t>(count); }
 
 std::string DevicesFound(int deviceCount, Language language) {
-  return Counted(deviceCount, {DevicesFoundInJapanese, "%1 device was found."},
-                 {DevicesFoundInJapanese, "%1 devices were found."}, language);
+  return Counted({"見つかったデバイスは %1 台です。", "%1 device was found.", "%1 devices were found."},
+                 CountOf(deviceCount), language);
 }
 
 // Japanese gives the count as the window's "ペダル数" does: the number alone.
 std::string PedalCount(int pedalCount, Language language) {
-  return Counted(pedalCount, {"%1", "%1 pedal"}, {"%1", "%1 pedals"}, language);
+  return Counted({"%1", "%1 pedal", "%1 pedals"}, CountOf(pedalCount), language);
 }
 
 std::string PedalNumber(int pedalIndex) { return std::to_string(pedalIndex + 1); }
@@ -49,7 +41,7 @@ std::string DifferenceText(const ByteDifference& difference, Language language) 
       where = Worded({"追加データ %1 バイト目", "additional data byte %1"}, language, {index});
       break;
   }
-  return Worded({"%1（書き込み %2、読み出し %3）", "%1 written %2, read %3"}, language,
+  return Worded({"%1（書き込み %2、読み出し %3）", "%1 was written as %2 and read back as %3"}, language,
                 {where, UpperHex(std::span(&difference.Written, 1)), UpperHex(std::span(&difference.Read, 1))});
 }
 
@@ -71,8 +63,8 @@ std::string WithItems(std::string text, const std::vector<std::string>& items) {
 }  // namespace
 
 std::string NoDeviceFoundMessage(Language language) {
-  return Worded({"Tredlix フットペダルが見つかりません。接続してからもう一度実行してください。",
-                 "No Tredlix foot pedal was found. Connect one and try again."},
+  return Worded({"Tredlix フットスイッチが見つかりません。接続してからもう一度実行して下さい。",
+                 "No Tredlix foot switch was found. Connect one and try again."},
                 language);
 }
 
@@ -83,20 +75,20 @@ std::string EnumerationFailedMessage(Language language) {
 }
 
 std::string NoSuchDeviceMessage(const std::string& deviceNumber, int deviceCount, Language language) {
-  return Worded({"デバイス %1 はありません。%2", "There is no device %1: %2"}, language,
+  return Worded({"デバイス %1 はありません。%2", "There is no device %1. %2"}, language,
                 {deviceNumber, DevicesFound(deviceCount, language)});
 }
 
 std::string NoDeviceNamedMessage(const std::string& device, int deviceCount, Language language) {
   return Worded(
-      {"パスまたはシリアル番号が「%1」のデバイスはありません。%2", "No device has the path or serial number '%1': %2"},
+      {"パスまたはシリアル番号が「%1」のデバイスはありません。%2", "No device has the path or serial number '%1'. %2"},
       language, {device, DevicesFound(deviceCount, language)});
 }
 
 std::string SeveralDevicesNamedMessage(const std::string& device, const std::vector<int>& deviceNumbers,
                                        Language language) {
-  return Worded({"「%1」に当てはまるデバイスが複数あります（%2）。代わりにデバイスのパスを指定してください。",
-                 "'%1' names more than one device (%2); give the device path instead."},
+  return Worded({"「%1」に当てはまるデバイスが複数あります（%2）。代わりにデバイスのパスを指定して下さい。",
+                 "'%1' fits more than one device (%2). Give the device path instead."},
                 language, {device, JoinedNumbers(deviceNumbers)});
 }
 
@@ -126,13 +118,14 @@ std::string DeviceRefusalMessage(DeviceAcceptance acceptance, int pedalCount, La
 
 std::string NoUsableVersionMessage(int deviceNumber, Language language) {
   return Worded({"デバイス %1 が報告するファームウェアのバージョンには、このツールは対応していません。",
-                 "Device %1 reports no firmware version this tool can work with."},
+                 "Device %1 reports a firmware version this tool cannot work with."},
                 language, {std::to_string(deviceNumber)});
 }
 
 std::string CommunicationFailedMessage(Language language) {
-  return Worded({"フットペダルとの USB 通信に失敗しました。接続を確認して、もう一度コマンドを実行してください。",
-                 "The USB exchange with the foot pedal failed. Check that it is connected and run the command again."},
+  return Worded({"フットスイッチとの USB 通信に失敗しました。接続を確認して、もう一度コマンドを実行して下さい。",
+                 "USB communication with the foot switch failed. Check that it is connected and run the command "
+                 "again."},
                 language);
 }
 
@@ -154,27 +147,27 @@ std::string FileErrorMessage(const std::string& path, const std::error_code& err
 }
 
 std::string ConfirmationNeedsTerminalMessage(Language language) {
-  return Worded({"確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。",
-                 "Not restoring the factory settings without confirmation: run on a terminal or add --yes."},
+  return Worded({"確認なしでは工場出荷状態に戻しません。端末から実行するか、--yes を付けて下さい。",
+                 "The factory settings are restored only after confirmation. Run this on a terminal or add --yes."},
                 language);
 }
 
 std::string FactoryResetQuestion(int deviceNumber, Language language) {
-  return Worded({"デバイス %1 のすべてのペダルを工場出荷時の設定に戻しますか？ [y/N] ",
+  return Worded({"デバイス %1 のすべてのペダルを工場出荷状態に戻しますか？ [y/N] ",
                  "Restore the factory settings of every pedal of device %1? [y/N] "},
                 language, {std::to_string(deviceNumber)});
 }
 
 std::string FactoryResetCancelledMessage(Language language) {
-  return Worded({"キャンセルしました。何も変更していません。", "Cancelled; nothing was changed."}, language);
+  return Worded({"キャンセルしました。何も変更していません。", "Canceled. Nothing was changed."}, language);
 }
 
 std::string FactoryResetDoneMessage(Language language) {
-  return Worded({"工場出荷時の設定に戻しました。", "The factory settings are restored."}, language);
+  return Worded({"工場出荷状態に戻しました。", "The factory settings were restored."}, language);
 }
 
 std::string FactoryResetFailedMessage(Language language) {
-  return Worded({"工場出荷時の設定に戻せませんでした。", "The factory settings could not be restored."}, language);
+  return Worded({"工場出荷状態に戻せませんでした。", "The factory settings could not be restored."}, language);
 }
 
 std::string OutputFailedMessage(Language language) {
@@ -191,15 +184,14 @@ std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int output
   }
   return Worded(
       {"ペダル %1（%2）に出力モード %3 で書き込んだ内容と、デバイスが保持している内容が異なります: %4。",
-       "The device holds something other than what was written to pedal %1 (%2) in output mode "
-       "%3: %4."},
+       "Pedal %1 (%2) does not hold what was written to it in output mode %3: %4."},
       language,
       {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), std::to_string(outputMode), listed});
 }
 
 std::string FileExistsMessage(const std::string& path, Language language) {
-  return Worded({"%1: バックアップのファイルが既にあります。置き換えるには --force を付けてください。",
-                 "%1: a backup file is already there; add --force to replace it."},
+  return Worded({"%1: バックアップのファイルが既にあります。置き換えるには --force を付けて下さい。",
+                 "%1: a backup file is already there. Add --force to replace it."},
                 language, {path});
 }
 
@@ -208,8 +200,9 @@ std::string NothingWrittenMessage(Language language) {
 }
 
 std::string EarlierFileRemovedMessage(const std::string& path, Language language) {
-  return Worded({"%1: 以前のバックアップのファイルを削除しました。", "%1: removed, a file of the earlier backup."},
-                language, {path});
+  return Worded(
+      {"%1: 以前のバックアップのファイルを削除しました。", "%1: this file of the earlier backup was removed."},
+      language, {path});
 }
 
 std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget, Language language) {
@@ -218,8 +211,8 @@ std::string DanglingLinkMessage(const std::string& path, const std::string& link
 }
 
 std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths, Language language) {
-  return WithItems(Worded({"ペダル %1 用のファイルが複数あります:", "More than one file is for pedal %1:"}, language,
-                          {std::to_string(pedalNumber)}),
+  return WithItems(Worded({"ペダル %1 用のファイルが複数あります:", "There is more than one file for pedal %1:"},
+                          language, {std::to_string(pedalNumber)}),
                    paths);
 }
 
@@ -236,27 +229,26 @@ std::string FileForMissingPedalMessage(const std::string& path, int pedalNumber,
 
 std::string NotSavedTogetherMessage(const std::vector<std::string>& filesWithTimes, Language language) {
   return WithItems(Worded({"これらのファイルは 1 回のバックアップで保存されたものではありません:",
-                           "The files were not saved by one backup:"},
+                           "The files were not saved by the same backup:"},
                           language),
                    filesWithTimes);
 }
 
 std::string RestoreStoppedMessage(int pedalIndex, int pedalCount, const std::vector<int>& writtenPedalNumbers,
                                   Language language) {
-  constexpr std::string_view WrittenInJapanese = "それまでにペダル %1 に書き込みました。";
+  constexpr CountedText Written{"それまでにペダル %1 に書き込みました。", "Pedal %1 was written before it.",
+                                "Pedals %1 were written before it."};
   const std::string written =
       writtenPedalNumbers.empty()
-          ? Worded({"それまでに書き込んだペダルはありません。", "no pedal was written"}, language)
-          : FillIn(ForCount(writtenPedalNumbers.size(), {WrittenInJapanese, "pedal %1 was written"},
-                            {WrittenInJapanese, "pedals %1 were written"}, language),
-                   {JoinedNumbers(writtenPedalNumbers)});
-  return Worded({"ペダル %1（%2）に書き込めませんでした。%3", "Pedal %1 (%2) could not be written; %3 before it."},
-                language, {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), written});
+          ? Worded({"それまでに書き込んだペダルはありません。", "No pedal was written before it."}, language)
+          : Worded(Written.For(writtenPedalNumbers.size()), language, {JoinedNumbers(writtenPedalNumbers)});
+  return Worded({"ペダル %1（%2）に書き込めませんでした。%3", "Pedal %1 (%2) could not be written. %3"}, language,
+                {PedalNumber(pedalIndex), GetPedalName(pedalIndex, pedalCount, language), written});
 }
 
 std::string RestoreIncompleteMessage(Language language) {
-  return Worded({"何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けてください。",
-                 "Nothing was written: add --partial to write the pedals that have a file all the same."},
+  return Worded({"何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けて下さい。",
+                 "Nothing was written. Add --partial to write the pedals that do have a file."},
                 language);
 }
 

@@ -80,7 +80,7 @@ class CommandArguments {
     }
     if (entry_.Takes(OptionDevice) && (argument == "-d" || argument == "--device")) {
       if (++i == arguments.size()) {
-        return Say({"オプション「%1」にはデバイスを指定してください。", "option '%1' needs a device"}, {argument});
+        return Say({"オプション「%1」にはデバイスを指定して下さい。", "option '%1' needs a device"}, {argument});
       }
       return TakeDevice(arguments[i]);
     }
@@ -101,7 +101,7 @@ class CommandArguments {
 
   std::string TakeDevice(std::string_view text) {
     if (text.empty()) {
-      return Say({"デバイスには番号、デバイスのパスまたはシリアル番号を指定してください。空にはできません。",
+      return Say({"デバイスには番号、デバイスのパスまたはシリアル番号を指定して下さい。空にはできません。",
                   "the device must be a number, a device path or a serial number, not empty"},
                  {});
     }
@@ -116,7 +116,7 @@ class CommandArguments {
     if (entry_.TakesPedal() && operands_.size() == 1) {
       const auto pedal = PositiveNumber(operand);
       if (!pedal) {
-        return Say({"ペダル番号には 1 以上の数を指定してください。「%1」は使えません。",
+        return Say({"ペダル番号には 1 以上の数を指定して下さい。「%1」は使えません。",
                     "pedal number must be 1 or more, not '%1'"},
                    {operand});
       }

@@ -13,7 +13,7 @@ constexpr std::array<CommandEntry, 10> Table{{
      "",
      0,
      OptionJson,
-     {"接続されているフットペダルを一覧表示します", "list the connected foot pedals"},
+     {"接続されているフットスイッチを一覧表示します", "list the connected foot switches"},
      {"見出しに続けて、見つかったデバイスごとに 1 行ずつ、番号、ファームウェアの\n"
       "バージョン、ペダル数、デバイスのパス、USB シリアル番号（報告しないデバイス\n"
       "では「-」）を表示します。",
@@ -24,26 +24,26 @@ constexpr std::array<CommandEntry, 10> Table{{
      "",
      0,
      OptionDevice | OptionJson,
-     {"デバイスのすべてのペダルの設定を表示します", "show the setting of every pedal of a device"},
+     {"デバイスのすべてのペダルの設定を表示します", "show the settings of every pedal of a device"},
      {"ペダルごとに番号と名前を表示し、続けてその設定の説明を表示します。",
-      "Prints each pedal's number and name, followed by the description of its setting."},
+      "Prints each pedal's number and name, followed by the description of its settings."},
      RunShow},
     {"describe",
      "FILE",
      1,
      OptionJson,
-     {"設定ファイルの設定を説明します", "describe the setting in a settings file"},
+     {"設定ファイルの設定を説明します", "describe the settings in a settings file"},
      {"FILE に保存されている設定の説明を表示します。デバイスは必要ありません。",
-      "Prints the description of the setting held in FILE. No device is needed."},
+      "Prints the description of the settings held in FILE. No device is needed."},
      RunDescribe},
     {"save",
      "PEDAL FILE",
      2,
      OptionDevice,
-     {"ペダルの設定を設定ファイルに保存します", "save a pedal's setting to a settings file"},
+     {"ペダルの設定を設定ファイルに保存します", "save a pedal's settings to a settings file"},
      {"デバイスからペダル PEDAL（1 から数えます）を読み出し、その設定を\n"
       "FILE に保存します。",
-      "Reads pedal PEDAL (counted from 1) from the device and saves its setting as FILE."},
+      "Reads pedal PEDAL (counted from 1) from the device and saves its settings as FILE."},
      RunSave},
     {"load",
      "PEDAL FILE",
@@ -52,18 +52,18 @@ constexpr std::array<CommandEntry, 10> Table{{
      {"設定ファイルをペダルに書き込みます", "write a settings file to a pedal"},
      {"FILE を読み込んで、その設定をペダル PEDAL（1 から数えます）に書き込み、\n"
       "ペダルを読み出して確認してから、新しい説明を表示します。",
-      "Reads FILE, writes its setting to pedal PEDAL (counted from 1), reads the pedal back to check\n"
-      "it and prints the new description."},
+      "Reads FILE, writes its settings to pedal PEDAL (counted from 1), reads the pedal back to\n"
+      "check it and prints the new description."},
      RunLoad},
     {"reset",
      "",
      0,
      OptionDevice | OptionYes | OptionNoVerify,
-     {"デバイスを工場出荷時の設定に戻します", "restore the factory settings of a device"},
+     {"デバイスを工場出荷状態に戻します", "restore the factory settings of a device"},
      {"端末では確認を求めます。端末以外では --yes が必要です。戻した後、\n"
       "すべてのペダルを読み出して確認します。",
-      "Asks for confirmation on a terminal; elsewhere --yes is required. Every pedal is read back\n"
-      "afterwards to check it."},
+      "Asks for confirmation on a terminal; elsewhere, --yes is required. Every pedal is read\n"
+      "back afterwards to check it."},
      RunReset},
     {"backup",
      "DIR",
@@ -79,10 +79,10 @@ constexpr std::array<CommandEntry, 10> Table{{
       "その名前を表示します。DIR のほかのファイルには触れません。",
       "Reads every pedal and saves each as a settings file in DIR, which is created if missing.\n"
       "The files are named after the pedal, as in 1-中央ペダル.zvk, in Japanese whatever the\n"
-      "language, so that restore finds them in any language. The files of an earlier\n"
-      "backup stop the command before anything is written; --force replaces them all at once:\n"
-      "the new backup appears whole or not at all, the earlier one's files it leaves over are\n"
-      "removed and named, and nothing else in DIR is touched."},
+      "language, so that restore finds them in any language. If files of an earlier backup\n"
+      "are there, nothing is written; --force replaces them all at once. The new backup appears\n"
+      "whole or not at all. Files of the earlier backup that the new one does not use are\n"
+      "removed, and their names are printed. Nothing else in DIR is touched."},
      RunBackup},
     {"restore",
      "DIR",
@@ -98,8 +98,8 @@ constexpr std::array<CommandEntry, 10> Table{{
       "Reads every settings file in DIR named as backup names them, then writes each to its pedal\n"
       "and reads the pedal back to check it. Nothing is written when a file is rejected, when a\n"
       "pedal of the device has no file, when a file is for a pedal the device lacks or when the\n"
-      "files differ in their save time (they are not of one backup); with --partial the pedals\n"
-      "that have a file are written all the same."},
+      "files differ in their save time (they are not of the same backup). With --partial, the\n"
+      "pedals that do have a file are written regardless."},
      RunRestore},
     {"watch",
      "",
@@ -117,8 +117,8 @@ constexpr std::array<CommandEntry, 10> Table{{
      0,
      {"デバイスにアクセスするための udev ルールを表示します", "print the udev rule for access to the device"},
      {"Linux の udev ルールを表示します。このルールで、ログインしているユーザーが\n"
-      "フットペダルを開けるようになります。",
-      "Prints the Linux udev rule that lets the logged-in user open the foot pedal."},
+      "フットスイッチを開けるようになります。",
+      "Prints the Linux udev rule that lets the logged-in user open the foot switch."},
      RunUdevRule},
 }};
 

@@ -66,8 +66,8 @@ std::string ToolUsage() {
 }
 
 std::string_view ToolPurpose(Language language) {
-  return Bilingual{"Tredlix USB フットペダルの設定を読み出し、変更します。",
-                   "Reads and changes the settings of Tredlix USB foot pedals."}
+  return Bilingual{"Tredlix USB フットスイッチの設定を読み出し、変更します。",
+                   "Reads and changes the settings of Tredlix USB foot switches."}
       .In(language);
 }
 
@@ -109,10 +109,10 @@ std::string_view ExitStatusHelp(Language language) {
       "  2  使い方の誤り\n"
       "  3  設定ファイルまたはバックアップのフォルダーを受け付けなかった、\n"
       "     読み取れなかった、または保存できなかった",
-      "0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
-      "that reads back otherwise than it was written, or output that could not be written;\n"
-      "2 wrong usage; 3 a settings file or backup folder that was rejected, could not be read or\n"
-      "not saved."}
+      "0 success; 1 no device found, an unsupported device, failed USB communication,\n"
+      "a pedal that does not hold what was written to it, or output that could not be written;\n"
+      "2 wrong usage; 3 a settings file or backup folder that was rejected or could not be read\n"
+      "or saved."}
       .In(language);
 }
 

@@ -43,16 +43,16 @@ std::string Tenths(std::uint16_t value) {
 
 // Row labels and values of the description, by language.
 constexpr Bilingual KeyLabel{"[キー] ", "[Key] "};
-constexpr Bilingual KeyExplanationLabel{"[キー説明] ", "[Key explanation] "};
-constexpr Bilingual ModifierLabel{"[モディファイア] ", "[Modifier] "};
+constexpr Bilingual KeyExplanationLabel{"[キー説明] ", "[Key description] "};
+constexpr Bilingual ModifierLabel{"[モディファイア] ", "[Modifiers] "};
 constexpr Bilingual ClickLabel{"[クリック] ", "[Click] "};
-constexpr Bilingual ClickExplanationLabel{"[クリック説明] ", "[Click explanation] "};
+constexpr Bilingual ClickExplanationLabel{"[クリック説明] ", "[Click description] "};
 constexpr Bilingual ButtonLabel{"[ボタン] ", "[Button] "};
 constexpr Bilingual None{"なし", "None"};
 constexpr Bilingual UntilReleased{"ペダルを離すまで", "Until the pedal is released"};
 constexpr Bilingual Milliseconds{"%1 ミリ秒", "%1 ms"};
-constexpr Bilingual TimesPerSecond{"%1 回/秒", "%1 per second"};
-constexpr Bilingual DotsPerSecond{"%1 ドット/秒", "%1 dots per second"};
+constexpr Bilingual TimesPerSecond{"%1 回/秒", "%1 times per second"};
+constexpr Bilingual PixelsPerSecond{"%1 ドット/秒", "%1 pixels per second"};
 constexpr Bilingual NotNormallyUsed{" (通常は使わない)", " (not normally used)"};
 
 class Describer {
@@ -92,7 +92,7 @@ class Describer {
 
   void AddAccelerationLines(Lines& lines, std::uint8_t step, std::uint16_t accelerationIndex) const {
     const std::string label = Say({"[加速] ", "[Acceleration] "});
-    const std::string indexLabel = Say({"[加速指標] ", "[Acceleration index] "});
+    const std::string indexLabel = Say({"[加速指標] ", "[Acceleration rate] "});
     if (step == 0) {
       lines.push_back(label + Say({"なし", "Off"}));
       lines.push_back(indexLabel + "0");
@@ -118,7 +118,7 @@ class Describer {
     lines.push_back(Say({"[１番目のクリックの長さ] ", "[First click length] "}) +
                     Say(Milliseconds, Number(data[first + ClickLengthOffset])));
     lines.push_back(SecondClickLine(data[first + SecondClickOffset]));
-    lines.push_back(Say({"[クリックの間の長さ] ", "[Time between clicks] "}) +
+    lines.push_back(Say({"[クリックの間の長さ] ", "[Interval between clicks] "}) +
                     Say(Milliseconds, Number(data[first + ClickIntervalOffset])));
   }
 
@@ -290,7 +290,7 @@ class Describer {
     Lines lines{FunctionLine({"マウスポインタ移動", "Pointer movement"})};
     lines.push_back(Say({"[移動方向] ", "[Direction] "}) +
                     DirectionName(data[PointerHorizontalByte], data[PointerVerticalByte]));
-    AddRateLines(lines, setting, RateMember::PointerMove, DotsPerSecond);
+    AddRateLines(lines, setting, RateMember::PointerMove, PixelsPerSecond);
     return lines;
   }
 
@@ -316,15 +316,15 @@ class Describer {
     const std::uint8_t countByte = setting.CommonData[OutputCountByte];
     const unsigned count = countByte & OutputCountMask;
     const std::uint16_t repeat = ReadValue16(setting, MultipleRepeatByte);
-    Lines lines{FunctionLine({"複数(同時)出力", "Multiple (simultaneous) output"})};
-    lines.push_back(Say({"[オンの時間] ", "[On time] "}) + Say(Milliseconds, Number(MultipleOutputOnTime(setting))));
-    lines.push_back(Say({"[間の時間] ", "[Time between] "}) +
+    Lines lines{FunctionLine({"複数(同時)出力", "Multiple output"})};
+    lines.push_back(Say({"[オンの時間] ", "[Hold time] "}) + Say(Milliseconds, Number(MultipleOutputOnTime(setting))));
+    lines.push_back(Say({"[間の時間] ", "[Interval] "}) +
                     Say(Milliseconds, Number(MultipleOutputIntervalTime(setting))));
     lines.push_back(Say({"[出力の数] ", "[Number of outputs] "}) + Number(count));
     lines.push_back(RepeatLine(repeat));
     if (repeat != RepeatUntilRelease) {
       lines.push_back(Say({"[繰り返しの単位] ", "[Repeat unit] "}) +
-                      ((countByte & SeriesRepeatBit) != 0 ? Say({"組", "Set"}) : Say({"出力", "Output"})));
+                      ((countByte & SeriesRepeatBit) != 0 ? Say({"組", "Sequence"}) : Say({"出力", "Output"})));
     }
     const Bilingual outputLabel{"[%1番目の出力] ", "[Output %1] "};
     lines.push_back(Say(outputLabel, "1") + OutputText(MultipleOutputEntry(setting, 0)));
@@ -340,7 +340,7 @@ class Describer {
     const auto& data = setting.CommonData;
     const bool pushing = (data[ChangeBitsByte] & ChangePushingBit) != 0;
     const bool releasing = (data[ChangeBitsByte] & ChangeReleasingBit) != 0;
-    const Bilingual asFollows{"以下の通り", "As follows"};
+    const Bilingual asFollows{"以下の通り", "The following"};
     Lines lines{FunctionLine({"変化時に出力", "Output on change"})};
     lines.push_back(Say({"[ペダルを踏んだ時の出力] ", "[Output when pressed] "}) + Say(pushing ? asFollows : None));
     if (pushing) {

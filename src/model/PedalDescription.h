@@ -9,6 +9,11 @@
 
 namespace tredlix {
 
+// Where a pedal sits on its device; the one pedal of a single-pedal device has no side.
+enum class PedalPosition { Single, Left, Center, Right, FarLeft, FarRight };
+
+// The position of a pedal of a device with this pedal count; nothing where there is none.
+std::optional<PedalPosition> GetPedalPosition(int pedalIndex, int pedalCount);
 // Position name of a pedal for a device with this pedal count; "" where there is none.
 std::string GetPedalName(int pedalIndex, int pedalCount, Language language);
 // The pedal at the same position on a device with another pedal count; the lone pedal of a

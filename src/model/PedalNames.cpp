@@ -7,21 +7,25 @@ namespace tredlix {
 
 namespace {
 
-// Row n - 1 holds the names for a device with n pedals, by pedal index.
-constexpr Bilingual Pedal{"ペダル", "Pedal"};
-constexpr Bilingual Right{"右ペダル", "Right pedal"};
-constexpr Bilingual Left{"左ペダル", "Left pedal"};
-constexpr Bilingual Center{"中央ペダル", "Center pedal"};
-constexpr Bilingual FarRight{"右端ペダル", "Far right pedal"};
-constexpr Bilingual FarLeft{"左端ペダル", "Far left pedal"};
-constexpr Bilingual NoPedal{"", ""};
+using enum PedalPosition;
 
-constexpr std::array<std::array<Bilingual, MaxPedals>, MaxPedals> PedalNames{{
-    {Pedal, NoPedal, NoPedal, NoPedal, NoPedal},
-    {Right, Left, NoPedal, NoPedal, NoPedal},
-    {Center, Left, Right, NoPedal, NoPedal},
-    {Right, Left, FarRight, FarLeft, NoPedal},
+// Row n - 1 holds the positions of a device with n pedals, by pedal index.
+constexpr std::array<std::array<std::optional<PedalPosition>, MaxPedals>, MaxPedals> Positions{{
+    {Single, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    {Right, Left, std::nullopt, std::nullopt, std::nullopt},
+    {Center, Left, Right, std::nullopt, std::nullopt},
+    {Right, Left, FarRight, FarLeft, std::nullopt},
     {Center, Left, Right, FarLeft, FarRight},
+}};
+
+// In the order of PedalPosition.
+constexpr std::array<Bilingual, 6> PositionNames{{
+    {"ペダル", "Pedal"},
+    {"左ペダル", "Left pedal"},
+    {"中央ペダル", "Center pedal"},
+    {"右ペダル", "Right pedal"},
+    {"左端ペダル", "Far left pedal"},
+    {"右端ペダル", "Far right pedal"},
 }};
 
 // Bit 0 first.
@@ -29,21 +33,25 @@ constexpr std::array<Bilingual, 8> ModifierPieces{{
     {"(左)Ctrl+", "Left Ctrl+"},
     {"(左)Shift+", "Left Shift+"},
     {"(左)Alt+", "Left Alt+"},
-    {"(左)WindowsKey+", "Left Windows+"},
+    {"(左)WindowsKey+", "Left Windows key+"},
     {"右Ctrl+", "Right Ctrl+"},
     {"右Shift+", "Right Shift+"},
     {"右Alt+", "Right Alt+"},
-    {"右WindowsKey+", "Right Windows+"},
+    {"右WindowsKey+", "Right Windows key+"},
 }};
 
 }  // namespace
 
-std::string GetPedalName(int pedalIndex, int pedalCount, Language language) {
+std::optional<PedalPosition> GetPedalPosition(int pedalIndex, int pedalCount) {
   if (pedalCount < 1 || pedalCount > MaxPedals || pedalIndex < 0 || pedalIndex >= MaxPedals) {
-    return "";
+    return std::nullopt;
   }
-  return std::string(
-      PedalNames[static_cast<std::size_t>(pedalCount - 1)][static_cast<std::size_t>(pedalIndex)].In(language));
+  return Positions[static_cast<std::size_t>(pedalCount - 1)][static_cast<std::size_t>(pedalIndex)];
+}
+
+std::string GetPedalName(int pedalIndex, int pedalCount, Language language) {
+  const std::optional<PedalPosition> position = GetPedalPosition(pedalIndex, pedalCount);
+  return position ? std::string(PositionNames[static_cast<std::size_t>(*position)].In(language)) : "";
 }
 
 std::optional<int> PedalAtSamePosition(int pedalIndex, int pedalCount, int otherPedalCount) {

@@ -14,7 +14,7 @@ inline constexpr Bilingual OtherGenerationRefusalText{
     "This foot switch is not supported.\r\nIts version seems to be different.\r\n"
     "Please use the application for this foot switch."};
 // %1: the pedal count.
-inline constexpr Bilingual PedalCountRefusalText{"このフットスイッチのペダル数 (%1) には対応しておりません。",
+inline constexpr Bilingual PedalCountRefusalText{"このフットスイッチのペダル数（%1）には対応しておりません。",
                                                  "This foot switch's number of pedals (%1) is not supported."};
 
 }  // namespace tredlix

@@ -11,6 +11,6 @@ inline constexpr Bilingual FileTooLargeText{"ファイルが大きすぎます�
                                             "File too large (more than %1)"};
 // %1: the library's reason.
 inline constexpr Bilingual HidLibraryNotStartedText{"HID ライブラリを初期化できませんでした: %1",
-                                                    "The HID library could not be initialised: %1"};
+                                                    "The HID library could not be initialized: %1"};
 
 }  // namespace tredlix

@@ -17,21 +17,21 @@ FaultText TextOf(SimulatorStateFault fault) {
     case SimulatorStateFault::NotAnObject:
       return {true, {"オブジェクトが必要です", "expected an object"}};
     case SimulatorStateFault::UnknownField:
-      return {true, {"不明な項目 \"%1\" があります", "unknown field \"%1\""}};
+      return {true, {"不明な項目「%1」があります", "unknown field \"%1\""}};
     case SimulatorStateFault::FieldGivenTwice:
-      return {true, {"項目 \"%1\" が重複しています", "field \"%1\" is given twice"}};
+      return {true, {"項目「%1」が重複しています", "field \"%1\" is given twice"}};
     case SimulatorStateFault::WholeNumberExpected:
       return {true, {"%1 から %2 までの整数が必要です", "expected a whole number from %1 to %2"}};
     case SimulatorStateFault::HexDigitsExpected:
       return {true, {"%1 桁の 16 進数が必要です", "expected %1 hexadecimal digits"}};
     case SimulatorStateFault::VersionExpected:
       return {true,
-              {"\"major.minor.revision\" の形のバージョン（それぞれ 0 から 255）が必要です",
+              {"「major.minor.revision」の形のバージョン（それぞれ 0 から 255）が必要です",
                "expected a version \"major.minor.revision\", each 0 to 255"}};
     case SimulatorStateFault::TextTooLong:
       return {true, {"%1 バイト以内の文字列が必要です", "expected a text of at most %1 bytes"}};
     case SimulatorStateFault::PedalAndCommonExpected:
-      return {true, {"\"pedal\" と \"common\" の両方が必要です", "expected both \"pedal\" and \"common\""}};
+      return {true, {"「pedal」と「common」の両方が必要です", "expected both \"pedal\" and \"common\""}};
     case SimulatorStateFault::TrueOrFalseExpected:
       return {true, {"true か false が必要です", "expected true or false"}};
     case SimulatorStateFault::EmptyPath:
@@ -41,7 +41,7 @@ FaultText TextOf(SimulatorStateFault fault) {
     case SimulatorStateFault::TooManyDevices:
       return {true, {"%1 台以内のデバイスのリストが必要です", "expected a list of at most %1 devices"}};
     case SimulatorStateFault::PathOfEarlierDevice:
-      return {true, {"パス \"%1\" は前のデバイスと重複しています", "\"%1\" is the path of an earlier device"}};
+      return {true, {"パス「%1」は前のデバイスと重複しています", "\"%1\" is the path of an earlier device"}};
     case SimulatorStateFault::NotRegularFile:
     case SimulatorStateFault::FileTooLarge:
     case SimulatorStateFault::CannotRead:
@@ -76,7 +76,7 @@ std::string SimulatorStateProblemText(const SimulatorStateProblem& problem, Lang
     text = where + ": " + text;
   }
   if (problem.File.empty()) return text;
-  return Worded({"シミュレーターの状態ファイル '%1': %2", "Simulator state file '%1': %2"}, language,
+  return Worded({"シミュレーターの状態ファイル「%1」: %2", "Simulator state file '%1': %2"}, language,
                 {problem.File, text});
 }
 

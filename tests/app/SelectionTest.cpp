@@ -226,13 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
                                2,
                                0,
                                false,
-                               {QStringLiteral("このフットスイッチのペダル数 (0) には対応しておりません。")},
+                               {QStringLiteral("このフットスイッチのペダル数（0）には対応しておりません。")},
                                expected::ConnectGuidance()},
                       GateCase{"SixPedals",
                                2,
                                6,
                                false,
-                               {QStringLiteral("このフットスイッチのペダル数 (6) には対応しておりません。")},
+                               {QStringLiteral("このフットスイッチのペダル数（6）には対応しておりません。")},
                                expected::ConnectGuidance()}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

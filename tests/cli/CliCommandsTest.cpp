@@ -105,7 +105,7 @@ TEST_F(CliCommandsTest, ResetOnATerminalAsksFirst) {
     EXPECT_EQ(Run({"reset"}), ExitSuccess) << c.answer;
     EXPECT_NE(err_.str().find("Restore the factory settings of every pedal of device 1? [y/N] "), std::string::npos);
     EXPECT_EQ(Devices()[0].Settings[0] == FactoryPedalSetting(0), c.resets) << c.answer;
-    EXPECT_EQ(out_.str(), c.resets ? "The factory settings are restored.\n" : "") << c.answer;
+    EXPECT_EQ(out_.str(), c.resets ? "The factory settings were restored.\n" : "") << c.answer;
   }
 }
 
@@ -211,7 +211,7 @@ TEST_F(CliCommandsTest, DevicesTheToolCannotWorkWithAreRefused) {
        "このフットスイッチには対応しておりません。\nバージョンが異なるようです。\n"
        "このフットスイッチ用のアプリケーションを使って下さい。\n"},
       {"0.0.0", 3, "デバイス 1 が報告するファームウェアのバージョンには、このツールは対応していません。\n"},
-      {"2.3.2", 6, "このフットスイッチのペダル数 (6) には対応しておりません。\n"},
+      {"2.3.2", 6, "このフットスイッチのペダル数（6）には対応しておりません。\n"},
   };
   for (const auto& c : cases) {
     auto load = ParseSimulatorState(std::string(R"({"devices": [{"version": ")") + c.version + R"(", "pedals": )" +
@@ -227,11 +227,11 @@ TEST_F(CliCommandsTest, DevicesTheToolCannotWorkWithAreRefused) {
 TEST_F(CliCommandsTest, MissingDevicesAreNamed) {
   SetDevices({});
   EXPECT_EQ(Run({"list"}), ExitDeviceFailure);
-  EXPECT_EQ(err_.str(), "No Tredlix foot pedal was found. Connect one and try again.\n");
+  EXPECT_EQ(err_.str(), "No Tredlix foot switch was found. Connect one and try again.\n");
 
   SetDevices({SimulatedDeviceState{}});
   EXPECT_EQ(Run({"show", "-d", "2"}), ExitDeviceFailure);
-  EXPECT_EQ(err_.str(), "There is no device 2: 1 device was found.\n");
+  EXPECT_EQ(err_.str(), "There is no device 2. 1 device was found.\n");
 }
 
 TEST_F(CliCommandsTest, WatchPrintsOnlyChanges) {

@@ -134,7 +134,7 @@ TEST_F(BackupTest, FilesAlreadyThereAreReplacedOnlyWithForce) {
   std::string expected;
   for (const std::size_t i : {0UL, 2UL, 3UL, 4UL}) {
     expected +=
-        (backup_ / FivePedalFiles[i]).string() + ": a backup file is already there; add --force to replace it.\n";
+        (backup_ / FivePedalFiles[i]).string() + ": a backup file is already there. Add --force to replace it.\n";
   }
   EXPECT_EQ(refused.Err, expected + "Nothing was written.\n");
   EXPECT_EQ(ReadWholeFile(backup_ / FivePedalFiles[0]), firstSaved);
@@ -162,7 +162,7 @@ TEST_F(BackupTest, AnEarlierBackupOfOtherNamesIsReplacedWhole) {
   EXPECT_EQ(refused.ExitCode, 3);
   std::string expected;
   for (const std::string& name : FivePedalFiles) {
-    expected += (backup_ / name).string() + ": a backup file is already there; add --force to replace it.\n";
+    expected += (backup_ / name).string() + ": a backup file is already there. Add --force to replace it.\n";
   }
   EXPECT_EQ(refused.Err, expected + "Nothing was written.\n");
 
@@ -171,8 +171,9 @@ TEST_F(BackupTest, AnEarlierBackupOfOtherNamesIsReplacedWhole) {
   const ProgramResult forced = Backup({"--force"});
   EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
   EXPECT_EQ(forced.Out, Listing(threePedalFiles) + (backup_ / FivePedalFiles[3]).string() +
-                            ": removed, a file of the earlier backup.\n" + (backup_ / FivePedalFiles[4]).string() +
-                            ": removed, a file of the earlier backup.\n");
+                            ": this file of the earlier backup was removed.\n" +
+                            (backup_ / FivePedalFiles[4]).string() +
+                            ": this file of the earlier backup was removed.\n");
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(backup_)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
@@ -207,8 +208,7 @@ TEST_F(BackupTest, FilesForPedalsTheDeviceLacksNeedPartial) {
 
   const ProgramResult refused = Restore();
   EXPECT_EQ(refused.ExitCode, 3);
-  EXPECT_EQ(refused.Err,
-            lacking + "Nothing was written: add --partial to write the pedals that have a file all the same.\n");
+  EXPECT_EQ(refused.Err, lacking + "Nothing was written. Add --partial to write the pedals that do have a file.\n");
   EXPECT_EQ(ReadWholeFile(stateFile_), before);
 
   const ProgramResult partial = Restore({"--partial"});
@@ -226,8 +226,7 @@ TEST_F(BackupTest, APedalWithoutAFileNeedsPartialAndIsLeftAsItIs) {
 
   const ProgramResult refused = Restore();
   EXPECT_EQ(refused.ExitCode, 3);
-  EXPECT_EQ(refused.Err,
-            missing + "Nothing was written: add --partial to write the pedals that have a file all the same.\n");
+  EXPECT_EQ(refused.Err, missing + "Nothing was written. Add --partial to write the pedals that do have a file.\n");
   EXPECT_EQ(Devices()[0], reset);
 
   const ProgramResult partial = Restore({"--partial"});
@@ -292,9 +291,10 @@ TEST_F(BackupTest, ForceRemovesOnlyTheFilesOfAnEarlierBackup) {
   const ProgramResult forced = Backup({"--force"});
   EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
   EXPECT_EQ(forced.Err, "");
-  EXPECT_EQ(forced.Out, Listing({"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"}) +
-                            (backup_ / FivePedalFiles[3]).string() + ": removed, a file of the earlier backup.\n" +
-                            (backup_ / FivePedalFiles[4]).string() + ": removed, a file of the earlier backup.\n");
+  EXPECT_EQ(forced.Out,
+            Listing({"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"}) + (backup_ / FivePedalFiles[3]).string() +
+                ": this file of the earlier backup was removed.\n" + (backup_ / FivePedalFiles[4]).string() +
+                ": this file of the earlier backup was removed.\n");
   std::map<std::string, std::string> left = Entries(backup_);
   for (const char* name : {"1-中央ペダル.zvk", "2-左ペダル.zvk", "3-右ペダル.zvk"}) {
     EXPECT_TRUE(ReadSettingsFile(backup_ / name).Ok()) << name;
@@ -325,11 +325,11 @@ TEST_F(BackupTest, ALinkInTheFolderIsReplacedNotWrittenThrough) {
   const ProgramResult refused = Backup();
   EXPECT_EQ(refused.ExitCode, 3);
   EXPECT_EQ(refused.Err, (backup_ / "1-中央ペダル.zvk").string() +
-                             ": a backup file is already there; add --force to replace it.\n" +
+                             ": a backup file is already there. Add --force to replace it.\n" +
                              (backup_ / "2-左ペダル.zvk").string() +
-                             ": a backup file is already there; add --force to replace it.\n" +
+                             ": a backup file is already there. Add --force to replace it.\n" +
                              (backup_ / "3-右ペダル.zvk").string() +
-                             ": a backup file is already there; add --force to replace it.\nNothing was written.\n");
+                             ": a backup file is already there. Add --force to replace it.\nNothing was written.\n");
 
   const ProgramResult forced = Backup({"--force"});
   EXPECT_EQ(forced.ExitCode, 0) << forced.Err;
@@ -471,15 +471,14 @@ TEST_F(BackupTest, ARestoreRefusesFilesSavedAtDifferentTimesUnlessPartial) {
     const ProgramResult refused = Restore();
     EXPECT_EQ(refused.ExitCode, 3) << c.name;
     EXPECT_EQ(refused.Out, "") << c.name;
-    EXPECT_EQ(refused.Err, "The files were not saved by one backup:" + listed +
-                               "\nNothing was written: add --partial to write the pedals that have a file all the "
-                               "same.\n")
+    EXPECT_EQ(refused.Err, "The files were not saved by the same backup:" + listed +
+                               "\nNothing was written. Add --partial to write the pedals that do have a file.\n")
         << c.name;
     EXPECT_EQ(ReadWholeFile(stateFile_), before) << c.name;
 
     const ProgramResult partial = Restore({"--partial"});
     EXPECT_EQ(partial.ExitCode, 0) << c.name;
-    EXPECT_EQ(partial.Err, "The files were not saved by one backup:" + listed + "\n") << c.name;
+    EXPECT_EQ(partial.Err, "The files were not saved by the same backup:" + listed + "\n") << c.name;
     EXPECT_EQ(Devices()[0].Settings[3], FivePedals().Settings[3]) << c.name;
   }
 }
@@ -519,9 +518,9 @@ struct StoppedRestoreCase {
 
 TEST_F(BackupTest, ARestoreThatStopsNamesThePedalThatFailedAndThoseWritten) {
   const StoppedRestoreCase cases[] = {
-      {0, "Pedal 1 (Center pedal) could not be written; no pedal was written before it.\n"},
-      {1, "Pedal 2 (Left pedal) could not be written; pedal 1 was written before it.\n"},
-      {4, "Pedal 5 (Far right pedal) could not be written; pedals 1, 2, 3, 4 were written before it.\n"},
+      {0, "Pedal 1 (Center pedal) could not be written. No pedal was written before it.\n"},
+      {1, "Pedal 2 (Left pedal) could not be written. Pedal 1 was written before it.\n"},
+      {4, "Pedal 5 (Far right pedal) could not be written. Pedals 1, 2, 3, 4 were written before it.\n"},
   };
   for (const auto& c : cases) {
     SimulatedDeviceState device;
@@ -561,8 +560,8 @@ TEST_F(VerificationTest, LoadTellsTheBytesThePedalHoldsOtherwise) {
   EXPECT_EQ(load.ExitCode, 1);
   EXPECT_EQ(load.Out, "");
   EXPECT_EQ(load.Err,
-            "The device holds something other than what was written to pedal 2 (Left pedal) in output mode 0: "
-            "common data byte 1 written 04, read 05.\n");
+            "Pedal 2 (Left pedal) does not hold what was written to it in output mode 0: "
+            "common data byte 1 was written as 04 and read back as 05.\n");
   EXPECT_EQ(Run({"load", "1", file_.string()}).ExitCode, 0);
 
   const ProgramResult unchecked = Run({"load", "2", file_.string(), "--no-verify"});
@@ -576,8 +575,8 @@ TEST_F(VerificationTest, ResetAndRestoreCheckEveryPedal) {
   EXPECT_EQ(reset.ExitCode, 1);
   EXPECT_EQ(reset.Out, "");
   EXPECT_EQ(reset.Err,
-            "The device holds something other than what was written to pedal 2 (Left pedal) in output mode 0: "
-            "common data byte 1 written 28, read 29.\n"
+            "Pedal 2 (Left pedal) does not hold what was written to it in output mode 0: "
+            "common data byte 1 was written as 28 and read back as 29.\n"
             "The factory settings could not be restored.\n");
   EXPECT_EQ(Run({"reset", "--yes", "--no-verify"}).ExitCode, 0);
 
@@ -586,8 +585,8 @@ TEST_F(VerificationTest, ResetAndRestoreCheckEveryPedal) {
   const ProgramResult restore = Run({"restore", backup.string()});
   EXPECT_EQ(restore.ExitCode, 1);
   EXPECT_EQ(restore.Err,
-            "The device holds something other than what was written to pedal 2 (Left pedal) in output mode 0: "
-            "common data byte 1 written 29, read 28.\n");
+            "Pedal 2 (Left pedal) does not hold what was written to it in output mode 0: "
+            "common data byte 1 was written as 29 and read back as 28.\n");
   // The other pedals are written and shown all the same.
   EXPECT_EQ(restore.Out.substr(0, restore.Out.find('\n')), "1 Center pedal");
   EXPECT_NE(restore.Out.find("3 Right pedal\n"), std::string::npos);
@@ -630,7 +629,7 @@ TEST_F(TredlixctlTest, IdenticalDevicesAreAddressedByPathOrSerialNumber) {
   EXPECT_EQ(ambiguous.ExitCode, 1);
   EXPECT_EQ(ambiguous.Out, "");
   EXPECT_EQ(ambiguous.Err,
-            "「A0001」に当てはまるデバイスが複数あります（1, 2）。代わりにデバイスのパスを指定してください。\n");
+            "「A0001」に当てはまるデバイスが複数あります（1, 2）。代わりにデバイスのパスを指定して下さい。\n");
 
   // Without -d the first device is meant, whatever another one calls itself.
   SetDevices({first, Identified("/dev/hidraw5", "1", 0x05)});

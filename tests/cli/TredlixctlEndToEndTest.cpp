@@ -119,12 +119,12 @@ TEST_F(TredlixctlTest, ResetNeedsYesWithoutATerminal) {
       R"([{"version": "2.3.2", "pedals": 3, "settings": [{"mode": 2, "common": "040A010A000000000000000000"}]}])");
   const ProgramResult refused = Run({"reset"});
   EXPECT_EQ(refused.ExitCode, 2);
-  EXPECT_EQ(refused.Err, "確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。\n");
+  EXPECT_EQ(refused.Err, "確認なしでは工場出荷状態に戻しません。端末から実行するか、--yes を付けて下さい。\n");
   EXPECT_NE(Run({"show"}).Out, FactoryShow);
 
   const ProgramResult reset = Run({"reset", "--yes"});
   EXPECT_EQ(reset.ExitCode, 0) << reset.Err;
-  EXPECT_EQ(reset.Out, "工場出荷時の設定に戻しました。\n");
+  EXPECT_EQ(reset.Out, "工場出荷状態に戻しました。\n");
   EXPECT_EQ(Run({"show"}).Out, FactoryShow);
 }
 
@@ -241,12 +241,12 @@ TEST_F(TredlixctlTest, WithoutASimulatorTheHidLibrarySaysThatNoPedalIsThere) {
   for (const auto& command : commands) {
     const ProgramResult result = Run(command, {{"TREDLIX_SIMULATOR", ""}});
     // Wine's cfgmgr32 lacks calls that hidapi's Windows backend looks up when it starts.
-    if (result.Err.starts_with("The HID library could not be initialised: ")) {
+    if (result.Err.starts_with("The HID library could not be initialized: ")) {
       GTEST_SKIP() << "the HID library does not start here: " << result.Err;
     }
     EXPECT_EQ(result.ExitCode, 1) << command[0];
     EXPECT_EQ(result.Out, "") << command[0];
-    EXPECT_EQ(result.Err, "No Tredlix foot pedal was found. Connect one and try again.\n") << command[0];
+    EXPECT_EQ(result.Err, "No Tredlix foot switch was found. Connect one and try again.\n") << command[0];
   }
 }
 

@@ -29,7 +29,7 @@ inline const Environment DefaultLanguage{};
 
 // What the tool says in English, on standard error, when an exchange with the device failed.
 inline constexpr const char* CommunicationError =
-    "The USB exchange with the foot pedal failed. Check that it is connected and run the command again.\n";
+    "USB communication with the foot switch failed. Check that it is connected and run the command again.\n";
 
 // The built program in a folder of the test's own, against simulated devices kept in a state file.
 class TredlixctlTest : public ::testing::Test {

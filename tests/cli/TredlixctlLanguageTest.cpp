@@ -31,8 +31,8 @@ std::vector<ModeCase> OneOfEachMode() {
       {MakeRecord(ModeKeyOutput, {0x01, 0x04}),
        "[Output mode] Key output\n"
        "[Key] a\n"
-       "[Key explanation] Shift + this key: capital A\n"
-       "[Modifier] Left Ctrl\n"},
+       "[Key description] Shift + this key: capital A\n"
+       "[Modifiers] Left Ctrl\n"},
       {MakeRecord(ModeClick, {3}),
        "[Output mode] Click\n"
        "[Button] Left and right together\n"},
@@ -41,64 +41,64 @@ std::vector<ModeCase> OneOfEachMode() {
        "[Button] Right\n"
        "[First click length] 30 ms\n"
        "[Second click length] Until the pedal is released\n"
-       "[Time between clicks] 50 ms\n"},
+       "[Interval between clicks] 50 ms\n"},
       {MakeRecord(ModeModifierClick, {0x02, 0x04}),
        "[Output mode] Modifier + click\n"
-       "[Modifier] Left Shift\n"
+       "[Modifiers] Left Shift\n"
        "[Click] Middle button click\n"},
       {MakeRecord(ModeModifierDoubleClick, {0x10, 0x01, 0x99, 0x0F, 0x00, 0x14}),
        "[Output mode] Modifier + double click\n"
-       "[Modifier] Right Ctrl\n"
+       "[Modifiers] Right Ctrl\n"
        "[Click] Left button double click\n"
        "[First click length] 15 ms\n"
        "[Second click length] Same as the first click\n"
-       "[Time between clicks] 20 ms\n"},
+       "[Interval between clicks] 20 ms\n"},
       {MakeRecord(ModeContinuousKeyOutput, {0x00, 0x28}),
        "[Output mode] Continuous key output\n"
        "[Key] Enter (Return)\n"
-       "[Modifier] None\n"
-       "[Speed] 0 per second\n"
+       "[Modifiers] None\n"
+       "[Speed] 0 times per second\n"
        "[Acceleration] Off\n"
-       "[Acceleration index] 0\n"
+       "[Acceleration rate] 0\n"
        "[Repeat] Until the pedal is released\n"},
       {MakeRecord(ModePointerMove, {0x01, 0xFF}),
        "[Output mode] Pointer movement\n"
        "[Direction] Up right\n"
-       "[Speed] 0 dots per second\n"
+       "[Speed] 0 pixels per second\n"
        "[Acceleration] Off\n"
-       "[Acceleration index] 0\n"
+       "[Acceleration rate] 0\n"
        "[Repeat] Until the pedal is released\n"},
       {MakeRecord(ModeWheelRotation, {0xFF}),
        "[Output mode] Wheel rotation\n"
        "[Direction] Backward\n"
-       "[Speed] 0 per second\n"
+       "[Speed] 0 times per second\n"
        "[Acceleration] Off\n"
-       "[Acceleration index] 0\n"
+       "[Acceleration rate] 0\n"
        "[Repeat] Until the pedal is released\n"},
       {MakeRecord(ModeContinuousClick, {0x04}),
        "[Output mode] Continuous click\n"
        "[Button] Middle\n"
-       "[Speed] 0 per second\n"
+       "[Speed] 0 times per second\n"
        "[Acceleration] Off\n"
-       "[Acceleration index] 0\n"
+       "[Acceleration rate] 0\n"
        "[Repeat] Until the pedal is released\n"},
       {multiple,
-       "[Output mode] Multiple (simultaneous) output\n"
-       "[On time] 10 ms\n"
-       "[Time between] 20 ms\n"
+       "[Output mode] Multiple output\n"
+       "[Hold time] 10 ms\n"
+       "[Interval] 20 ms\n"
        "[Number of outputs] 2\n"
        "[Repeat count] 3\n"
-       "[Repeat unit] Set\n"
+       "[Repeat unit] Sequence\n"
        "[Output 1] [Left Shift] + [a] + [b]\n"
        "[Output 2] [Press right button]\n"},
       {MakeRecord(ModeOutputAtChange, {0x03, 0x00, 0x04, 0x00, 233}),
        "[Output mode] Output on change\n"
-       "[Output when pressed] As follows\n"
+       "[Output when pressed] The following\n"
        "[Key] a\n"
-       "[Key explanation] Shift + this key: capital A\n"
-       "[Output when released] As follows\n"
+       "[Key description] Shift + this key: capital A\n"
+       "[Output when released] The following\n"
        "[Click] Release left button\n"
-       "[Click explanation] Ends a left click\n"},
+       "[Click description] Ends a left click\n"},
   };
 }
 
@@ -173,18 +173,18 @@ TEST_F(TredlixctlTest, TheToolsOwnTextsFollowTheLanguage) {
        0,
        false,
        "使い方: tredlixctl [--help] [--version] COMMAND [ARGUMENTS]\n"
-       "Tredlix USB フットペダルの設定を読み出し、変更します。\n"
+       "Tredlix USB フットスイッチの設定を読み出し、変更します。\n"
        "\n"
        "コマンド:\n"
-       "  list       接続されているフットペダルを一覧表示します\n",
+       "  list       接続されているフットスイッチを一覧表示します\n",
        "Usage: tredlixctl [--help] [--version] COMMAND [ARGUMENTS]\n"
-       "Reads and changes the settings of Tredlix USB foot pedals.\n"
+       "Reads and changes the settings of Tredlix USB foot switches.\n"
        "\n"
        "Commands:\n"
-       "  list       list the connected foot pedals\n"
-       "  show       show the setting of every pedal of a device\n"
-       "  describe   describe the setting in a settings file\n"
-       "  save       save a pedal's setting to a settings file\n"
+       "  list       list the connected foot switches\n"
+       "  show       show the settings of every pedal of a device\n"
+       "  describe   describe the settings in a settings file\n"
+       "  save       save a pedal's settings to a settings file\n"
        "  load       write a settings file to a pedal\n"
        "  reset      restore the factory settings of a device\n"
        "  backup     save every pedal of a device into a folder\n"
@@ -194,10 +194,10 @@ TEST_F(TredlixctlTest, TheToolsOwnTextsFollowTheLanguage) {
        "\n"
        "Run 'tredlixctl COMMAND --help' for the arguments of a command.\n"
        "\n"
-       "Exit status: 0 success; 1 no device, an unsupported device, a failed USB exchange, a pedal\n"
-       "that reads back otherwise than it was written, or output that could not be written;\n"
-       "2 wrong usage; 3 a settings file or backup folder that was rejected, could not be read or\n"
-       "not saved.\n"
+       "Exit status: 0 success; 1 no device found, an unsupported device, failed USB communication,\n"
+       "a pedal that does not hold what was written to it, or output that could not be written;\n"
+       "2 wrong usage; 3 a settings file or backup folder that was rejected or could not be read\n"
+       "or saved.\n"
        "\n"
        "Environment:\n"
        "  TREDLIX_LANGUAGE=ja|en  use Japanese (ja) or English (en), whatever the locale\n"
@@ -214,7 +214,7 @@ TEST_F(TredlixctlTest, TheToolsOwnTextsFollowTheLanguage) {
        "  -d, --device DEVICE  「list」が表示する番号（既定は 1）、パスまたはシリアル番号でデバイスを指定します\n"
        "  -h, --help           このヘルプを表示します\n",
        "Usage: tredlixctl save PEDAL FILE [-d DEVICE]\n"
-       "Reads pedal PEDAL (counted from 1) from the device and saves its setting as FILE.\n"
+       "Reads pedal PEDAL (counted from 1) from the device and saves its settings as FILE.\n"
        "\n"
        "Options:\n"
        "  -d, --device DEVICE  the device by number (default 1), path or serial number, as 'list' shows them\n"
@@ -227,23 +227,23 @@ TEST_F(TredlixctlTest, TheToolsOwnTextsFollowTheLanguage) {
       {{"backup", "saved"},
        3,
        true,
-       "saved/1-中央ペダル.zvk: バックアップのファイルが既にあります。置き換えるには --force を付けてください。\n"
+       "saved/1-中央ペダル.zvk: バックアップのファイルが既にあります。置き換えるには --force を付けて下さい。\n"
        "何も書き込んでいません。\n",
-       "saved/1-中央ペダル.zvk: a backup file is already there; add --force to replace it.\nNothing was written.\n"},
+       "saved/1-中央ペダル.zvk: a backup file is already there. Add --force to replace it.\nNothing was written.\n"},
       {{"restore", "saved"},
        3,
        true,
        "saved にペダル 2（左ペダル）のファイルがありません。\n"
        "saved にペダル 3（右ペダル）のファイルがありません。\n"
-       "何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けてください。\n",
+       "何も書き込んでいません。ファイルのあるペダルだけでも書き込むには、--partial を付けて下さい。\n",
        "Pedal 2 (Left pedal) has no file in saved.\n"
        "Pedal 3 (Right pedal) has no file in saved.\n"
-       "Nothing was written: add --partial to write the pedals that have a file all the same.\n"},
+       "Nothing was written. Add --partial to write the pedals that do have a file.\n"},
       {{"reset"},
        2,
        true,
-       "確認なしでは工場出荷時の設定に戻しません。端末から実行するか、--yes を付けてください。\n",
-       "Not restoring the factory settings without confirmation: run on a terminal or add --yes.\n"},
+       "確認なしでは工場出荷状態に戻しません。端末から実行するか、--yes を付けて下さい。\n",
+       "The factory settings are restored only after confirmation. Run this on a terminal or add --yes.\n"},
       {{"list"},
        0,
        false,

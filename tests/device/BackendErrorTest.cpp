@@ -7,7 +7,7 @@ namespace {
 
 TEST(BackendErrorText, TheHidLibrarysReasonIsQuoted) {
   const BackendError error = HidLibraryFailure{"no hidraw"};
-  EXPECT_EQ(BackendErrorText(error, Language::English), "The HID library could not be initialised: no hidraw");
+  EXPECT_EQ(BackendErrorText(error, Language::English), "The HID library could not be initialized: no hidraw");
   EXPECT_EQ(BackendErrorText(error, Language::Japanese), "HID ライブラリを初期化できませんでした: no hidraw");
 }
 

@@ -267,8 +267,9 @@ TEST_F(StateFileRun, AMalformedFileIsAClearErrorAndStaysAsItWas) {
   ASSERT_FALSE(opened);
   EXPECT_EQ(BackendErrorText(opened.Error(), Language::English),
             "Simulator state file '" + file.string() + "': devices[0].pedals: expected a whole number from 0 to 255");
-  EXPECT_EQ(BackendErrorText(opened.Error(), Language::Japanese),
-            "シミュレーターの状態ファイル '" + file.string() + "': devices[0].pedals: 0 から 255 までの整数が必要です");
+  EXPECT_EQ(
+      BackendErrorText(opened.Error(), Language::Japanese),
+      "シミュレーターの状態ファイル「" + file.string() + "」: devices[0].pedals: 0 から 255 までの整数が必要です");
   EXPECT_EQ(testing::ReadWholeFile(file), text);
 }
 

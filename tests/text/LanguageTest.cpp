@@ -3,7 +3,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "text/CountedText.h"
 #include "text/LanguageChoice.h"
 #include "text/SimulatorStateProblem.h"
 
@@ -76,6 +78,14 @@ TEST(FillIn, PutsTheValuesWhereEachLanguageWantsThem) {
   EXPECT_EQ(FillIn("%1%1", {"ab"}), "abab");
 }
 
+TEST(Counted, EnglishSaysOneThingOtherwiseThanNoneOrSeveral) {
+  constexpr CountedText pedals{"ペダル数 %1", "%1 pedal", "%1 pedals"};
+  const std::pair<std::size_t, const char*> english[] = {{0, "0 pedals"}, {1, "1 pedal"}, {3, "3 pedals"}};
+  for (const auto& [count, expected] : english) EXPECT_EQ(Counted(pedals, count, Language::English), expected);
+  EXPECT_EQ(Counted(pedals, 1, Language::Japanese), "ペダル数 1");
+  EXPECT_EQ(Counted(pedals, 3, Language::Japanese), "ペダル数 3");
+}
+
 struct StateProblemCase {
   const char* Name;
   SimulatorStateProblem Problem;
@@ -88,11 +98,11 @@ TEST(SimulatorStateProblemText, EachLanguageNamesTheFileAndTheField) {
   const StateProblemCase cases[] = {
       {"field of a file",
        {SimulatorStateFault::WholeNumberExpected, "devices[0].pedals", {"0", "255"}, "d.json"},
-       "シミュレーターの状態ファイル 'd.json': devices[0].pedals: 0 から 255 までの整数が必要です",
+       "シミュレーターの状態ファイル「d.json」: devices[0].pedals: 0 から 255 までの整数が必要です",
        "Simulator state file 'd.json': devices[0].pedals: expected a whole number from 0 to 255"},
       {"top level of a text",
        {SimulatorStateFault::FieldGivenTwice, std::nullopt, {"devices"}, ""},
-       "最上位: 項目 \"devices\" が重複しています",
+       "最上位: 項目「devices」が重複しています",
        "top level: field \"devices\" is given twice"},
       {"below a top-level list",
        {SimulatorStateFault::NotAnObject, "[0].settings", {}, ""},
@@ -100,7 +110,7 @@ TEST(SimulatorStateProblemText, EachLanguageNamesTheFileAndTheField) {
        "top level[0].settings: expected an object"},
       {"field of an empty name",
        {SimulatorStateFault::FieldGivenTwice, "", {"x"}, ""},
-       ": 項目 \"x\" が重複しています",
+       ": 項目「x」が重複しています",
        ": field \"x\" is given twice"},
       {"whole text",
        {SimulatorStateFault::NotJson, std::nullopt, {}, ""},
@@ -108,15 +118,15 @@ TEST(SimulatorStateProblemText, EachLanguageNamesTheFileAndTheField) {
        "not valid JSON"},
       {"too large",
        {SimulatorStateFault::FileTooLarge, std::nullopt, {"1 MiB"}, "d.json"},
-       "シミュレーターの状態ファイル 'd.json': 読み込めません: ファイルが大きすぎます（1 MiB を超えています）",
+       "シミュレーターの状態ファイル「d.json」: 読み込めません: ファイルが大きすぎます（1 MiB を超えています）",
        "Simulator state file 'd.json': cannot be read: File too large (more than 1 MiB)"},
       {"no regular file",
        {SimulatorStateFault::NotRegularFile, std::nullopt, {}, "d.json"},
-       "シミュレーターの状態ファイル 'd.json': 読み込めません: 通常のファイルではありません",
+       "シミュレーターの状態ファイル「d.json」: 読み込めません: 通常のファイルではありません",
        "Simulator state file 'd.json': cannot be read: Not a regular file"},
       {"system's reason",
        {SimulatorStateFault::CannotWrite, std::nullopt, {"No space left on device"}, "d.json"},
-       "シミュレーターの状態ファイル 'd.json': 書き込めません: No space left on device",
+       "シミュレーターの状態ファイル「d.json」: 書き込めません: No space left on device",
        "Simulator state file 'd.json': cannot be written: No space left on device"},
   };
   for (const StateProblemCase& c : cases) {
