@@ -210,15 +210,23 @@ TEST_F(TredlixctlTest, UdevRuleIsTheGeneratedRuleBehindACommentSayingWhereItGoes
   if (!build::RunsOnLinux) {
     const std::string note = out.substr(0, out.find('\n') + 1);
     EXPECT_EQ(note,
-              "# udev rules are for Linux: there, this rule lets the user at the seat use the pedal. This system "
-              "needs none.\n");
+              "# udev rules are for Linux: there, this rule lets the user at the seat use the foot switch. This "
+              "system needs none.\n");
     out.erase(0, note.size());
   }
   const std::string firstLine = out.substr(0, out.find('\n') + 1);
   EXPECT_EQ(firstLine.rfind("# ", 0), 0u);
   EXPECT_NE(firstLine.find("/etc/udev/rules.d/" + std::string(build::UdevRuleFileName)), std::string::npos);
-  EXPECT_EQ(out.substr(firstLine.size()), build::UdevRuleText);
+  // In English the rest is the installed file, word for word.
+  EXPECT_EQ(out.substr(firstLine.size()), std::string(build::UdevRuleComment) + std::string(build::UdevRuleLines));
   EXPECT_NE(out.find("TAG+=\"uaccess\""), std::string::npos);
+}
+
+TEST_F(TredlixctlTest, UdevRuleCommentsAreInTheUsersLanguage) {
+  const std::string out = Run({"udev-rule"}).Out;
+  EXPECT_EQ(out.find(build::UdevRuleComment), std::string::npos) << out;
+  EXPECT_NE(out.find("# Tredlix USB フットスイッチ: "), std::string::npos) << out;
+  EXPECT_TRUE(out.ends_with(build::UdevRuleLines)) << out;
 }
 
 // Linux only: Windows sends Ctrl+C to a whole console, not to one program started by a test.
