@@ -12,7 +12,7 @@ int RunDescribe(CliEnvironment& env, const CommandLine& line) {
   if (!pedal) return ExitFileFailure;
   if (line.Json) {
     nlohmann::json document = {{"file", line.Path}};
-    document.update(PedalJson(*pedal, env.UiLanguage));
+    document.update(PedalJson(*pedal));
     WriteJson(env.Out, document);
   } else {
     WriteLines(env.Out, PedalContents(*pedal, env.UiLanguage));

@@ -1,5 +1,6 @@
 #include "cli/JsonOutput.h"
 
+#include <optional>
 #include <span>
 
 #include "cli/TerminalText.h"
@@ -8,6 +9,34 @@
 #include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::cli {
+
+namespace {
+
+template <typename Text>
+nlohmann::json InBothLanguages(const Text& text) {
+  return {{"en", text(Language::English)}, {"ja", text(Language::Japanese)}};
+}
+
+nlohmann::json PositionWord(std::optional<PedalPosition> position) {
+  if (!position) return nullptr;
+  switch (*position) {
+    case PedalPosition::Single:
+      return "single";
+    case PedalPosition::Left:
+      return "left";
+    case PedalPosition::Center:
+      return "center";
+    case PedalPosition::Right:
+      return "right";
+    case PedalPosition::FarLeft:
+      return "far-left";
+    case PedalPosition::FarRight:
+      return "far-right";
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 nlohmann::json DeviceJson(const FoundDevice& device) {
   const std::string& serial = device.SerialNumber;
@@ -18,10 +47,17 @@ nlohmann::json DeviceJson(const FoundDevice& device) {
           {"serialNumber", serial.empty() ? nlohmann::json(nullptr) : nlohmann::json(serial)}};
 }
 
-nlohmann::json PedalJson(const PedalSetting& pedal, Language language) {
+nlohmann::json PedalPlaceJson(int pedalIndex, int pedalCount) {
+  return {{"number", pedalIndex + 1},
+          {"position", PositionWord(GetPedalPosition(pedalIndex, pedalCount))},
+          {"name", InBothLanguages([&](Language language) { return GetPedalName(pedalIndex, pedalCount, language); })}};
+}
+
+nlohmann::json PedalJson(const PedalSetting& pedal) {
   nlohmann::json object = {{"mode", pedal.OutputMode}, {"commonData", UpperHex(pedal.CommonData)}};
   if (pedal.OutputMode == ModeMultipleOutput) object["additionalData"] = UpperHex(pedal.AdditionalData);
-  object["description"] = SplitLines(PedalContents(pedal, language));
+  object["description"] =
+      InBothLanguages([&](Language language) { return SplitLines(PedalContents(pedal, language)); });
   return object;
 }
 

@@ -24,8 +24,8 @@ int RunShow(CliEnvironment& env, const CommandLine& line) {
   for (int pedal = 0; pedal < static_cast<int>(read->size()); ++pedal) {
     const PedalSetting& setting = (*read)[static_cast<std::size_t>(pedal)];
     if (line.Json) {
-      nlohmann::json object = {{"number", pedal + 1}, {"name", GetPedalName(pedal, pedalCount, env.UiLanguage)}};
-      object.update(PedalJson(setting, env.UiLanguage));
+      nlohmann::json object = PedalPlaceJson(pedal, pedalCount);
+      object.update(PedalJson(setting));
       pedals.push_back(std::move(object));
     } else {
       text << PedalHeading(pedal, pedalCount, env.UiLanguage) << '\n';

@@ -657,17 +657,21 @@ TEST_F(TredlixctlTest, JsonCarriesTheFactsOfTheText) {
   ASSERT_EQ(shown["pedals"].size(), 2u);
   const json& multiple = shown["pedals"][0];
   EXPECT_EQ(multiple["number"], 1);
-  EXPECT_EQ(multiple["name"], "右ペダル");
+  EXPECT_EQ(multiple["position"], "right");
+  EXPECT_EQ(multiple["name"], json::parse(R"({"en": "Right pedal", "ja": "右ペダル"})"));
   EXPECT_EQ(multiple["mode"], 9);
   EXPECT_EQ(multiple["commonData"].get<std::string>().size(), 26u);
   EXPECT_EQ(multiple["additionalData"].get<std::string>().size(), 126u);
   const json& key = shown["pedals"][1];
   EXPECT_EQ(key["commonData"], "00040000000000000000000000");
   EXPECT_FALSE(key.contains("additionalData"));
-  std::string description;
-  for (const json& line : key["description"]) description += "  " + line.get<std::string>() + "\n";
-  const std::string text = Run({"show"}).Out;
-  EXPECT_EQ(text.substr(text.find("2 左ペダル\n") + std::string("2 左ペダル\n").size()), description);
+  const std::pair<const char*, std::string> headings[] = {{"ja", "2 左ペダル\n"}, {"en", "2 Left pedal\n"}};
+  for (const auto& [language, heading] : headings) {
+    std::string description;
+    for (const json& line : key["description"][language]) description += "  " + line.get<std::string>() + "\n";
+    const std::string text = Run({"show"}, {{"TREDLIX_LANGUAGE", language}}).Out;
+    EXPECT_EQ(text.substr(text.find(heading) + heading.size()), description) << language;
+  }
 
   const fs::path file = testing::WritePedalFile(folder_ / "m.zvk", ThreeOutputs());
   const json described = json::parse(Run({"describe", "--json", file.string()}).Out);

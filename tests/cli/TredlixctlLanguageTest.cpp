@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
@@ -129,14 +130,33 @@ TEST_F(TredlixctlTest, ShowAndDescribeEachOutputModeInEnglish) {
   }
 }
 
-TEST_F(TredlixctlTest, DescriptionLinesFollowTheLanguageTheJsonKeysStay) {
+// A script reads the same document whatever its user's language: positions as fixed words, the
+// texts for people in both languages.
+TEST_F(TredlixctlTest, JsonIsTheSameInEveryLanguage) {
+  SimulatedDeviceState five;
+  five.Pedals = 5;
+  SimulatedDeviceState one;
+  one.Pedals = 1;
+  SetDevices(std::vector<SimulatedDeviceState>{five, one});
   const std::string file = (folder_ / "pedal.zvk").string();
   ASSERT_EQ(Run({"save", "1", file}).ExitCode, 0);
-  const ProgramResult english = Run({"describe", "--json", file}, English);
-  EXPECT_NE(english.Out.find(R"("description":)"), std::string::npos) << english.Out;
-  EXPECT_NE(english.Out.find("[Output mode] "), std::string::npos) << english.Out;
-  const ProgramResult japanese = Run({"describe", "--json", file});
-  EXPECT_NE(japanese.Out.find("[設定されている機能] "), std::string::npos) << japanese.Out;
+  const std::vector<std::vector<std::string>> commands = {
+      {"list", "--json"}, {"show", "--json"}, {"show", "--json", "-d", "2"}, {"describe", "--json", file}};
+  for (const auto& command : commands) {
+    const ProgramResult japanese = Run(command);
+    ASSERT_EQ(japanese.ExitCode, 0) << japanese.Err;
+    EXPECT_EQ(Run(command, English).Out, japanese.Out) << command[0];
+  }
+
+  const nlohmann::json shown = nlohmann::json::parse(Run({"show", "--json"}).Out);
+  std::vector<std::string> positions;
+  for (const nlohmann::json& pedal : shown["pedals"]) positions.push_back(pedal["position"]);
+  EXPECT_EQ(positions, (std::vector<std::string>{"center", "left", "right", "far-left", "far-right"}));
+  EXPECT_EQ(nlohmann::json::parse(Run({"show", "--json", "-d", "2"}).Out)["pedals"][0]["position"], "single");
+  const nlohmann::json& center = shown["pedals"][0];
+  EXPECT_EQ(center["name"], nlohmann::json::parse(R"({"en": "Center pedal", "ja": "中央ペダル"})"));
+  EXPECT_EQ(center["description"]["en"][0], "[Output mode] Click");
+  EXPECT_EQ(center["description"]["ja"][0], "[設定されている機能] クリック");
 }
 
 TEST_F(TredlixctlTest, RefusedFirstGenerationInEnglish) {
