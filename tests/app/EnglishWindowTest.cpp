@@ -74,6 +74,10 @@ TEST_F(EnglishWindow, MainWindowShowsNoJapanese) {
   EXPECT_EQ(JapaneseTexts(*window).join(u'\n').toStdString(), "");
   EXPECT_EQ(Label(1).text(), QStringLiteral("Left pedal"));
   EXPECT_EQ(StandardButton(1).text(), QStringLiteral("Left pedal (standard)"));
+  // The description box speaks the glossary's English, as tredlixctl does.
+  EXPECT_EQ(Contents(1).toPlainText().toStdString(),
+            "[Output mode] Multiple output\n[Hold time] 10 ms\n[Interval] 10 ms\n[Number of outputs] 2\n"
+            "[Repeat] Until the pedal is released\n[Output 1] [Left Shift] + [a] + [`]\n[Output 2] [None]");
 }
 
 TEST_F(EnglishWindow, StandardDialogShowsNoJapanese) {
