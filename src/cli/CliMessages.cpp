@@ -13,16 +13,14 @@ namespace tredlix::cli {
 
 namespace {
 
-std::size_t CountOf(int count) { return count < 0 ? 0 : static_cast<std::size_t>(count); }
-
 std::string DevicesFound(int deviceCount, Language language) {
   return Counted({"見つかったデバイスは %1 台です。", "%1 device was found.", "%1 devices were found."},
-                 CountOf(deviceCount), language);
+                 static_cast<std::size_t>(deviceCount), language);
 }
 
 // Japanese gives the count as the window's "ペダル数" does: the number alone.
 std::string PedalCount(int pedalCount, Language language) {
-  return Counted({"%1", "%1 pedal", "%1 pedals"}, CountOf(pedalCount), language);
+  return Counted({"%1", "%1 pedal", "%1 pedals"}, static_cast<std::size_t>(pedalCount), language);
 }
 
 std::string PedalNumber(int pedalIndex) { return std::to_string(pedalIndex + 1); }

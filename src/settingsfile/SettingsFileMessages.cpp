@@ -11,7 +11,7 @@ std::string IncorrectDataMessage(const std::string& path, Language language) {
 }
 
 std::string MissingItemMessage(const std::string& path, Language language) {
-  return Worded({"%1 には必要な項目がありません。", "%1 lacks a required item."}, language, {path});
+  return Worded({"%1 には必要な項目がありません。", "%1 is missing a required item."}, language, {path});
 }
 
 std::string NotUsableMessage(const std::string& path, Language language) {
