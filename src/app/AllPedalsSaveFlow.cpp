@@ -19,10 +19,6 @@
 namespace tredlix {
 namespace {
 
-QString SystemWords(const std::error_code& error) {
-  return ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage()));
-}
-
 QStringList Shown(const std::vector<std::filesystem::path>& paths) {
   QStringList shown;
   for (const std::filesystem::path& path : paths) shown << ToShownPath(path);
@@ -33,7 +29,7 @@ QString WhyNotSaved(const BackupFailure& failure) {
   if (failure.DanglingLinkTarget) {
     return texts::DanglingLinkFolder(ToShownPath(failure.File.Path), ToShownPath(*failure.DanglingLinkTarget));
   }
-  return texts::PathProblem(ToShownPath(failure.File.Path), SystemWords(failure.File.Error));
+  return texts::PathProblem(failure.File.Path, failure.File.Error);
 }
 
 }  // namespace
@@ -50,7 +46,7 @@ void SaveAllPedals(MainWindowParts& parts) {
       PlanBackup(folder, VersionOf(state, parts.Device.Chosen()), {pedals, pedals + PedalsWorkedWith(state.PedalCount)},
                  LocalCalendarTime(std::time(nullptr)));
   if (!plan) {
-    ShowWarning(parts.Prompts, texts::NothingSaved(texts::PathProblem(ToShownPath(folder), SystemWords(plan.Error()))));
+    ShowWarning(parts.Prompts, texts::NothingSaved(texts::PathProblem(folder, plan.Error())));
     return;
   }
   if (!plan->InTheWay.empty() &&

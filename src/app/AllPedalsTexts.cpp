@@ -1,5 +1,9 @@
 #include "app/AllPedalsTexts.h"
 
+#include "settingsfile/SettingsFileMessages.h"
+#include "settingsfile/SettingsFileReader.h"
+#include "ui/DisplayLanguage.h"
+#include "ui/TextConversion.h"
 #include "ui/WindowTexts.h"
 
 namespace tredlix::texts {
@@ -40,7 +44,10 @@ QString DanglingLinkFolder(const QString& folder, const QString& target) {
   return WindowTexts::tr("%1 はリンクですが、リンク先の %2 がありません。").arg(folder, target);
 }
 
-QString PathProblem(const QString& path, const QString& reason) { return QStringLiteral("%1 : %2").arg(path, reason); }
+QString PathProblem(const std::filesystem::path& path, const std::error_code& error) {
+  return QStringLiteral("%1 : %2").arg(ToShownPath(path),
+                                       ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage())));
+}
 
 QString SeveralFilesForPedal(int pedalNumber, const QStringList& files) {
   return WindowTexts::tr("ペダル %1 のファイルが複数あります。\r\n%2").arg(pedalNumber).arg(Lines(files));

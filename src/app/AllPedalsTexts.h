@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 namespace tredlix::texts {
 
@@ -17,8 +19,8 @@ QString ReplaceEarlierSaveQuestion(const QStringList& files);
 QString AllPedalsSaved(const QString& folder, const QStringList& removedEarlierFiles);
 QString NothingSaved(const QString& reason);
 QString DanglingLinkFolder(const QString& folder, const QString& target);
-// A path and the system's words about it.
-QString PathProblem(const QString& path, const QString& reason);
+// A path and the system's words about it (or the file layer's refusal).
+QString PathProblem(const std::filesystem::path& path, const std::error_code& error);
 
 QString SeveralFilesForPedal(int pedalNumber, const QStringList& files);
 QString ModeNotWritable(const QString& file, int outputMode);

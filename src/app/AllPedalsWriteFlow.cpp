@@ -33,16 +33,12 @@ QString PedalName(int pedal, int pedalCount) { return ToQString(GetPedalName(ped
 
 QString Description(const PedalSetting& setting) { return ToQString(PedalContents(setting, DisplayLanguage())); }
 
-QString SystemWords(const std::error_code& error) {
-  return ToQString(FileErrorText(error, SettingsFileLimit, DisplayLanguage()));
-}
-
 QString SettingInputText(const std::filesystem::path& file, const SettingInputProblem& problem) {
   if (problem.UnwritableMode) {
     return texts::ModeNotWritable(ToShownPath(file), *problem.UnwritableMode);
   }
   if (problem.File.Status == SettingsFileStatus::CannotRead) {
-    return texts::PathProblem(ToShownPath(file), SystemWords(problem.File.Error));
+    return texts::PathProblem(file, problem.File.Error);
   }
   return ToQString(SettingsFileReadMessage(problem.File, ToShownPath(file).toStdString(), DisplayLanguage()));
 }
@@ -50,7 +46,7 @@ QString SettingInputText(const std::filesystem::path& file, const SettingInputPr
 QString WhyFolderRejected(const std::filesystem::path& folder, const BackupReadFailure& failure) {
   QStringList reasons;
   if (failure.FolderError) {
-    reasons << texts::PathProblem(ToShownPath(folder), SystemWords(*failure.FolderError));
+    reasons << texts::PathProblem(folder, *failure.FolderError);
   }
   for (const BackupFileProblem& file : failure.Files) {
     if (file.Problem) {

@@ -10,7 +10,7 @@
 #include "RecordBuilder.h"
 #include "ScratchFiles.h"
 #include "SimulatorStateFiles.h"
-#include "cli/Tredlixctl.h"
+#include "TredlixctlOnStateFile.h"
 #include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix::testing {
@@ -30,21 +30,10 @@ class AllPedalsFlow : public MainWindowFixture {
 
   QString Folder(const fs::path& name) const { return QString::fromStdU16String((folder / name).generic_u16string()); }
 
-  // tredlixctl on the devices of the state file; its exit status.
-  int RunTredlixctl(std::vector<std::string> arguments, const fs::path& stateFile) {
-    std::istringstream in;
+  int RunTredlixctl(const std::vector<std::string>& arguments, const fs::path& stateFile) {
     out.str({});
     err.str({});
-    cli::CliEnvironment env{
-        .In = in,
-        .Out = out,
-        .Err = err,
-        .InputIsTerminal = false,
-        .Log = DebugLog(),
-        .OpenBackend = [&stateFile](const DebugLog& log) { return OpenSimulatorBackend(stateFile, log); },
-        .KeepWatching = [] { return false; },
-        .LocalTime = [] { return std::tm{}; }};
-    return cli::RunTredlixctl(arguments, env);
+    return RunTredlixctlOn(stateFile, arguments, out, err);
   }
 
   // The rows of the preview: pedal name, description now, description after.

@@ -15,7 +15,7 @@
 #include "RecordBuilder.h"
 #include "ScratchFiles.h"
 #include "SimulatorStateFiles.h"
-#include "cli/Tredlixctl.h"
+#include "TredlixctlOnStateFile.h"
 #include "device/SimulatorStateFile.h"
 
 namespace tredlix::testing {
@@ -259,19 +259,9 @@ TEST_F(SettingsFileFlow, FileTravelsFromTheCommandLineToolToTheWindowAndBack) {
   device.Settings.at(1) =
       MakeRecord(ModeWheelRotation, {0xFF, 0x00, 0x03, 0x27, 0x10, 0x00, 0x00, 0x05, 0x00, 0x03, 0x00, 0x01});
   ASSERT_EQ(testing::ProblemText(SaveSimulatorState(stateFile, {device})), "");
-  std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  cli::CliEnvironment env{
-      .In = in,
-      .Out = out,
-      .Err = err,
-      .InputIsTerminal = false,
-      .Log = DebugLog(),
-      .OpenBackend = [&stateFile](const DebugLog& log) { return OpenSimulatorBackend(stateFile, log); },
-      .KeepWatching = [] { return false; },
-      .LocalTime = [] { return std::tm{}; }};
-  ASSERT_EQ(cli::RunTredlixctl({"save", "2", (folder / "left.zvk").string()}, env), 0) << err.str();
+  ASSERT_EQ(RunTredlixctlOn(stateFile, {"save", "2", (folder / "left.zvk").string()}, out, err), 0) << err.str();
 
   OpenStateFile(stateFile);
   prompts.AnswerFile(Path("left.zvk"));
@@ -282,7 +272,7 @@ TEST_F(SettingsFileFlow, FileTravelsFromTheCommandLineToolToTheWindowAndBack) {
   window.reset();
 
   out.str({});
-  ASSERT_EQ(cli::RunTredlixctl({"show"}, env), 0) << err.str();
+  ASSERT_EQ(RunTredlixctlOn(stateFile, {"show"}, out, err), 0) << err.str();
   // Each pedal's heading starts a line; its description lines are indented.
   std::map<char, std::string> described;
   std::istringstream lines(out.str());
