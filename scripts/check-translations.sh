@@ -2,7 +2,7 @@
 # Checks that every text of the window and the dialogs has a finished English translation:
 # runs lupdate over the sources into a copy of the .ts file and fails when the copy differs
 # from the file in the repository (a text added, changed or removed without updating it) or
-# holds an unfinished, vanished or obsolete entry.
+# holds an unfinished, vanished or obsolete entry, or an empty translation (a plural form included).
 # Usage: scripts/check-translations.sh   (LUPDATE=<path> to use another lupdate)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +22,13 @@ if ! diff -u "$ts" "$scratch/tredlix_en.ts"; then
 fi
 if grep -nE 'type="(unfinished|vanished|obsolete)"' "$scratch/tredlix_en.ts"; then
   echo "$ts has texts without a finished English translation (above)"
+  status=1
+fi
+# lupdate marks a new entry unfinished, but an entry whose mark was taken away by hand can still
+# lack its text, and a counted text has one form per plural form of English.
+if grep -nE '<translation>\s*</translation>|<translation/>|<numerusform>\s*</numerusform>|<numerusform/>' \
+  "$scratch/tredlix_en.ts"; then
+  echo "$ts has empty translations (above)"
   status=1
 fi
 [ "$status" -eq 0 ] && echo "every text has a finished English translation"

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>キー出力</source>
-        <translation>Key output</translation>
+        <translation>Key Output</translation>
     </message>
     <message>
         <source>クリック</source>
@@ -37,45 +37,41 @@
     </message>
     <message>
         <source>マウスポインタ移動</source>
-        <translation>Pointer</translation>
+        <translation>Pointer Movement</translation>
     </message>
     <message>
         <source>ホイール回転</source>
-        <translation>Wheel</translation>
+        <translation>Wheel Rotation</translation>
     </message>
     <message>
         <source>モディファイアとクリック</source>
-        <translation>Modifier + click</translation>
+        <translation>Modifiers + Click</translation>
     </message>
     <message>
         <source>連続キー出力</source>
-        <translation>Continuous key</translation>
+        <translation>Continuous Key Output</translation>
     </message>
     <message>
         <source>連続クリック</source>
-        <translation>Continuous click</translation>
+        <translation>Continuous Click</translation>
     </message>
     <message>
         <source>変化時に出力</source>
-        <translation>On change</translation>
+        <translation>Output on Change</translation>
     </message>
     <message>
         <source>複数（同時）出力</source>
-        <translation>Multiple output</translation>
+        <translation>Multiple Output</translation>
     </message>
     <message>
         <source>フットスイッチに書き込む</source>
-        <translation>Write to foot switch</translation>
-    </message>
-    <message>
-        <source>高度設定</source>
-        <translation>Advanced settings</translation>
+        <translation>Write to Foot Switch</translation>
     </message>
     <message>
         <source>%1の設定は、ウィンドウ「%2」に表示されているように変更されます。<byte value="xd"/>
 よろしければ、そのウィンドウの[フットスイッチに書き込む]ボタンをクリックして下さい。変更しない場合は[キャンセル]ボタンをクリックして下さい。</source>
-        <translation>The setting of %1 will be changed as shown in the window &quot;%2&quot;.<byte value="xd"/>
-If that is right, click the [Write to foot switch] button of that window. To leave it unchanged, click [Cancel].</translation>
+        <translation>The settings of %1 will be changed as the window “%2” shows them.<byte value="xd"/>
+If that is right, click [Write to Foot Switch] in that window; to leave them as they are, click [Cancel].</translation>
     </message>
     <message>
         <source>加速度</source>
@@ -87,23 +83,23 @@ If that is right, click the [Write to foot switch] button of that window. To lea
     </message>
     <message>
         <source>ダブルクリックの長さ</source>
-        <translation>Double click length</translation>
+        <translation>Double-Click Timing</translation>
     </message>
     <message>
         <source>１番目のクリックの長さ</source>
-        <translation>First click length</translation>
+        <translation>First click</translation>
     </message>
     <message>
         <source>[ミリ秒]</source>
-        <translation>[ms]</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>２番目のクリックの長さ</source>
-        <translation>Second click length</translation>
+        <translation>Second click</translation>
     </message>
     <message>
         <source>１番目のクリックと同じ</source>
-        <translation>Same as first</translation>
+        <translation>Same as the first</translation>
     </message>
     <message>
         <source>ペダルを離すまで</source>
@@ -111,7 +107,7 @@ If that is right, click the [Write to foot switch] button of that window. To lea
     </message>
     <message>
         <source>クリックの間の長さ</source>
-        <translation>Time between clicks</translation>
+        <translation>Interval between clicks</translation>
     </message>
     <message>
         <source>(マウスクリック) </source>
@@ -119,19 +115,19 @@ If that is right, click the [Write to foot switch] button of that window. To lea
     </message>
     <message>
         <source>Ctrl, Shift, Alt, WindowsKey なし</source>
-        <translation>Without Ctrl, Shift, Alt, Windows</translation>
+        <translation>No modifier keys</translation>
     </message>
     <message>
         <source>Ctrl, Shift, Alt, WindowsKey あり</source>
-        <translation>With Ctrl, Shift, Alt, Windows</translation>
+        <translation>With modifier keys</translation>
     </message>
     <message>
         <source>Ctrl, Shift, Alt, WindowsKey だけ</source>
-        <translation>Only Ctrl, Shift, Alt, Windows</translation>
+        <translation>Modifier keys only</translation>
     </message>
     <message>
         <source>説明</source>
-        <translation>Explanation</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>(左) Ctrl</source>
@@ -167,11 +163,11 @@ If that is right, click the [Write to foot switch] button of that window. To lea
     </message>
     <message>
         <source>繰り返し数を設定</source>
-        <translation>Repeat count</translation>
+        <translation>Number of repeats</translation>
     </message>
     <message>
         <source>ペダルを離すまで繰り返し</source>
-        <translation>Repeat until released</translation>
+        <translation>Until the pedal is released</translation>
     </message>
     <message>
         <source>ja</source>
@@ -181,8 +177,8 @@ If that is right, click the [Write to foot switch] button of that window. To lea
     <message>
         <source>このペダルに設定されている内容は、標準設定の範囲を超えています。<byte value="xd"/>
 標準の範囲で設定を行う場合は [OK]、何も行わずにメインウィンドウに戻る場合は [キャンセル] をクリックして下さい。</source>
-        <translation>The setting of this pedal goes beyond the standard settings.<byte value="xd"/>
-To set it within the standard settings, click [OK]; to return to the main window without changing anything, click [Cancel].</translation>
+        <translation>This pedal has settings that the standard settings cannot show.<byte value="xd"/>
+To replace them with standard settings, click [OK]; to return to the main window without changing anything, click [Cancel].</translation>
     </message>
     <message>
         <source>キーボード</source>
@@ -206,11 +202,7 @@ To set it within the standard settings, click [OK]; to return to the main window
     </message>
     <message>
         <source>ダブルクリック</source>
-        <translation>Double click</translation>
-    </message>
-    <message>
-        <source>標準設定</source>
-        <translation>Standard settings</translation>
+        <translation>Double-click</translation>
     </message>
     <message>
         <source>左ボタン クリック</source>
@@ -226,15 +218,15 @@ To set it within the standard settings, click [OK]; to return to the main window
     </message>
     <message>
         <source>(左ボタン) ダブルクリック</source>
-        <translation>Left double click</translation>
+        <translation>Left double-click</translation>
     </message>
     <message>
         <source>右ボタン ダブルクリック</source>
-        <translation>Right double click</translation>
+        <translation>Right double-click</translation>
     </message>
     <message>
         <source>中ボタン ダブルクリック</source>
-        <translation>Middle double click</translation>
+        <translation>Middle double-click</translation>
     </message>
     <message>
         <source>複数ボタン同時クリック</source>
@@ -242,101 +234,101 @@ To set it within the standard settings, click [OK]; to return to the main window
     </message>
     <message>
         <source>モディファイア</source>
-        <translation>Modifier</translation>
+        <translation>Modifiers</translation>
     </message>
     <message>
         <source>速度 [出力回数 / 秒]</source>
-        <translation>Speed [outputs / s]</translation>
+        <translation>Speed (outputs per second)</translation>
     </message>
     <message>
         <source>出力の繰り返し</source>
-        <translation>Repeat of the output</translation>
+        <translation>Repetition</translation>
     </message>
     <message>
         <source>キーを選択</source>
-        <translation>Select a key</translation>
+        <translation>Choose a key</translation>
     </message>
     <message>
         <source>モディファイア + 左ボタン クリック</source>
-        <translation>Modifier + left click</translation>
+        <translation>Modifiers + left click</translation>
     </message>
     <message>
         <source>モディファイア + 右ボタン クリック</source>
-        <translation>Modifier + right click</translation>
+        <translation>Modifiers + right click</translation>
     </message>
     <message>
         <source>モディファイア + 中ボタン クリック</source>
-        <translation>Modifier + middle click</translation>
+        <translation>Modifiers + middle click</translation>
     </message>
     <message>
         <source>モディファイア + (左ボタン) ダブルクリック</source>
-        <translation>Modifier + left double click</translation>
+        <translation>Modifiers + left double-click</translation>
     </message>
     <message>
         <source>モディファイア + 右ボタン ダブルクリック</source>
-        <translation>Modifier + right double click</translation>
+        <translation>Modifiers + right double-click</translation>
     </message>
     <message>
         <source>モディファイア + 中ボタン ダブルクリック</source>
-        <translation>Modifier + middle double click</translation>
+        <translation>Modifiers + middle double-click</translation>
     </message>
     <message>
         <source>ある出力に(UsageID:0)[なし]を設定した場合、この出力のキー・クリックの数は2以上に変更できません。<byte value="xd"/>
 [なし]は何も出力しないという意味です。</source>
-        <translation>Once an output holds (UsageID:0)[None], its number of keys and clicks cannot be 2 or more.<byte value="xd"/>
+        <translation>An output that holds (UsageID:0) [None] cannot have two or more keys and clicks.<byte value="xd"/>
 [None] means that nothing is output.</translation>
     </message>
     <message>
         <source>(UsageID:0)[なし]を選ぶことができるのは、1番目のキー・クリックだけです。<byte value="xd"/>
 [なし]は何も出力しないという意味です。</source>
-        <translation>Only the first key or click can be (UsageID:0)[None].<byte value="xd"/>
+        <translation>Only the first key or click of an output can be (UsageID:0) [None].<byte value="xd"/>
 [None] means that nothing is output.</translation>
     </message>
     <message>
         <source>(UsageID:0)[なし]を選んだ場合、この出力のキー・クリックの数は1に変更されます。<byte value="xd"/>
 [なし]は何も出力しないという意味です。</source>
-        <translation>Choosing (UsageID:0)[None] sets the number of keys and clicks of this output to 1.<byte value="xd"/>
+        <translation>Choosing (UsageID:0) [None] leaves this output with one key or click.<byte value="xd"/>
 [None] means that nothing is output.</translation>
     </message>
     <message>
         <source>同じボタンのクリック関係が既に設定されています。<byte value="xd"/>
 別の出力を選んで下さい。</source>
-        <translation>A click of the same button is already set.<byte value="xd"/>
-Please choose another output.</translation>
+        <translation>This output already has a click of the same button.<byte value="xd"/>
+Please choose another key or click.</translation>
     </message>
     <message>
         <source>間の時間をゼロにすると、キー出力に変化がない場合はキーボードで対応するキーを押し続けたのと同じになり、出力頻度は下がります。<byte value="xd"/>
 キー出力に変化がある場合は出力頻度は高くなります。</source>
-        <translation>With zero time between, an unchanged key output is the same as holding the key down, and is output less often.<byte value="xd"/>
-A changing key output is output more often.</translation>
+        <translation>With an interval of zero, keys that stay the same from one output to the next are held down, as on a keyboard, and are sent less often.<byte value="xd"/>
+Keys that change are sent more often.</translation>
     </message>
     <message>
         <source>出力を追加</source>
-        <translation>Add output</translation>
+        <translation>Add Output</translation>
     </message>
     <message>
         <source>この出力の前に出力を挿入</source>
-        <translation>Insert before</translation>
+        <translation>Insert Output Before</translation>
     </message>
     <message>
         <source>この出力を削除</source>
-        <translation>Delete this output</translation>
+        <translation>Delete Output</translation>
     </message>
     <message>
         <source>オンの時間</source>
-        <translation>On time</translation>
+        <translation>Hold time</translation>
     </message>
     <message>
         <source>間の時間</source>
-        <translation>Time between</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>繰り返し</source>
-        <translation>Repeat</translation>
+        <translation>Repetition</translation>
     </message>
     <message>
         <source>単位</source>
-        <translation>Unit</translation>
+        <translation>Repeat Each</translation>
     </message>
     <message>
         <source>出力</source>
@@ -344,7 +336,7 @@ A changing key output is output more often.</translation>
     </message>
     <message>
         <source>組</source>
-        <translation>Set</translation>
+        <translation>Sequence</translation>
     </message>
     <message>
         <source>この出力に含まれるキー・クリックの数</source>
@@ -352,7 +344,7 @@ A changing key output is output more often.</translation>
     </message>
     <message>
         <source>この出力のモディファイア</source>
-        <translation>Modifiers of this output</translation>
+        <translation>Modifiers of This Output</translation>
     </message>
     <message>
         <source>左</source>
@@ -364,23 +356,23 @@ A changing key output is output more often.</translation>
     </message>
     <message>
         <source>何番目のキー・クリック</source>
-        <translation>Which key or click</translation>
+        <translation>Key or click</translation>
     </message>
     <message>
         <source>選択されたキー・クリックの内容 / クリックはキーの後</source>
-        <translation>The chosen key or click / clicks after keys</translation>
+        <translation>Chosen Key or Click (Clicks Come after Keys)</translation>
     </message>
     <message>
         <source>%1番目の出力の内容 / 6個までのキー・クリック (とモディファイア)</source>
-        <translation>Output %1 / up to 6 keys and clicks (and modifiers)</translation>
+        <translation>Output %1: Up to Six Keys and Clicks, with Modifiers</translation>
     </message>
     <message>
         <source>ペダルを踏んだ時に出力する</source>
-        <translation>Output when the pedal is pressed</translation>
+        <translation>When held down</translation>
     </message>
     <message>
         <source>ペダルを離した時に出力する</source>
-        <translation>Output when the pedal is released</translation>
+        <translation>When released</translation>
     </message>
     <message>
         <source>上</source>
@@ -408,11 +400,11 @@ A changing key output is output more often.</translation>
     </message>
     <message>
         <source>速度 [ドット / 秒]</source>
-        <translation>Speed [dots / s]</translation>
+        <translation>Speed (pixels per second)</translation>
     </message>
     <message>
         <source>移動の繰り返し</source>
-        <translation>Repeat of the movement</translation>
+        <translation>Repetition</translation>
     </message>
     <message>
         <source>マウスポインタ</source>
@@ -443,28 +435,24 @@ A changing key output is output more often.</translation>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
         <source>設定(&amp;S)</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>工場出荷状態に戻す(&amp;I)</source>
-        <translation>Restore factory sett&amp;ings</translation>
+        <translation>Restore &amp;Factory Settings…</translation>
     </message>
     <message>
         <source>設定をファイルから読み出す(&amp;R)</source>
-        <translation>&amp;Read settings from a file</translation>
+        <translation>&amp;Load Settings from a File</translation>
     </message>
     <message>
         <source>設定をファイルに保存する(&amp;S)</source>
-        <translation>&amp;Save settings to a file</translation>
+        <translation>&amp;Save Settings to a File</translation>
     </message>
     <message>
         <source>接続せずに機能を体験してみる(&amp;T)</source>
-        <translation>&amp;Try it out without a foot switch</translation>
+        <translation>&amp;Try Out Without a Foot Switch</translation>
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
@@ -472,46 +460,46 @@ A changing key output is output more often.</translation>
     </message>
     <message>
         <source>クイックスタートガイド(&amp;Q)</source>
-        <translation>&amp;Quick start guide</translation>
+        <translation>&amp;Quick Start Guide…</translation>
     </message>
     <message>
         <source>取扱説明書(&amp;M)</source>
-        <translation>&amp;Manual</translation>
+        <translation>&amp;Manual…</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;A)</source>
-        <translation>&amp;About</translation>
+        <translation>&amp;About Tredlix</translation>
     </message>
     <message>
         <source>フットスイッチを接続し、[フットスイッチを見つける]ボタンをクリックして下さい。<byte value="xd"/>
 2台以上を接続することもできます。<byte value="xd"/>
 フットスイッチの設定を行わない場合、この%1を終了して下さい。</source>
-        <translation>Connect the foot switch and click the [Find foot switch] button.<byte value="xd"/>
+        <translation>Connect the foot switch and click [Find Foot Switch].<byte value="xd"/>
 You can connect more than one.<byte value="xd"/>
 If you do not want to set up a foot switch, close this %1.</translation>
     </message>
     <message>
         <source>設定を変更する場合、[ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。<byte value="xd"/>
 </source>
-        <translation>To change the setting, click the [Pedal (standard)] button and set the output of the foot switch.<byte value="xd"/>
+        <translation>To change the settings, click [Pedal: Standard…] and choose what the foot switch outputs.<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>設定を変更する場合、[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。<byte value="xd"/>
 </source>
-        <translation>To change a setting, click the [Left pedal (standard)] or [Right pedal (standard)] button and set the output of the foot switch.<byte value="xd"/>
+        <translation>To change the settings, click [Left pedal: Standard…] or [Right pedal: Standard…] and choose what the foot switch outputs.<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>設定を変更する場合、[左ペダルの設定(標準)]ボタン～[右ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。<byte value="xd"/>
 </source>
-        <translation>To change a setting, click one of the buttons from [Left pedal (standard)] to [Right pedal (standard)] and set the output of the foot switch.<byte value="xd"/>
+        <translation>To change the settings, click one of the buttons from [Left pedal: Standard…] to [Right pedal: Standard…] and choose what the foot switch outputs.<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>設定を変更する場合、[左端ペダルの設定(標準)]ボタン～[右端ペダルの設定(標準)]ボタンをクリックして、フットスイッチの出力を設定して下さい。<byte value="xd"/>
 </source>
-        <translation>To change a setting, click one of the buttons from [Far left pedal (standard)] to [Far right pedal (standard)] and set the output of the foot switch.<byte value="xd"/>
+        <translation>To change the settings, click one of the buttons from [Far left pedal: Standard…] to [Far right pedal: Standard…] and choose what the foot switch outputs.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -522,7 +510,7 @@ If you do not want to set up a foot switch, close this %1.</translation>
     </message>
     <message>
         <source>フットスイッチを見つける</source>
-        <translation>Find foot switch</translation>
+        <translation>Find Foot Switch</translation>
     </message>
     <message>
         <source>ペダル名称</source>
@@ -532,15 +520,7 @@ If you do not want to set up a foot switch, close this %1.</translation>
         <source>フットスイッチが見つかりません。1つ以上のゾルベクフットスイッチを接続して下さい。<byte value="xd"/>
 なお、フットスイッチメニューにある機能体験モードを使えば、フットスイッチを接続せずに機能を体験することができます。</source>
         <translation>No foot switch was found. Please connect one or more ZORVEK foot switches.<byte value="xd"/>
-With the try-out mode in the Settings menu you can try every function without a foot switch.</translation>
-    </message>
-    <message>
-        <source>フットスイッチ No.%1 （ペダル数 %2）</source>
-        <translation>Foot switch No.%1 (%2 pedals)</translation>
-    </message>
-    <message>
-        <source>接続されたフットスイッチの数 : %1</source>
-        <translation>Foot switches connected: %1</translation>
+With try-out mode in the Settings menu, you can try every function without a foot switch.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -554,11 +534,11 @@ If you do not want to set up a foot switch, close this program.</translation>
         <source>USB通信エラーが発生しました。<byte value="xd"/>
 フットスイッチの接続を確認し、[フットスイッチを見つける] ボタンをクリックして下さい。</source>
         <translation>A USB communication error occurred.<byte value="xd"/>
-Check the connection of the foot switch and click the [Find foot switch] button.</translation>
+Check the connection of the foot switch and click [Find Foot Switch].</translation>
     </message>
     <message>
         <source>%1に書き込んだ設定を読み出したところ、書き込んだ内容と異なっていました（出力モード %2）。</source>
-        <translation>The setting written to %1 was read back and differs from what was written (output mode %2).</translation>
+        <translation>The settings written to %1 were read back and differ from what was written (output mode %2).</translation>
     </message>
     <message>
         <source>出力モード</source>
@@ -596,9 +576,9 @@ The foot switch may be faulty. Please write again or contact support.</translati
 「フットスイッチを見つける」ボタン以外のすべての機能を体験できます。<byte value="xd"/>
 フットスイッチが接続されていても、その設定はおこなわれません。</source>
         <translation>----- Try-out mode -----<byte value="xd"/>
-You are trying out the functions of this application without talking to a foot switch.<byte value="xd"/>
-Every function except the [Find foot switch] button can be tried.<byte value="xd"/>
-A connected foot switch is not changed.</translation>
+You are trying out this application without talking to a foot switch.<byte value="xd"/>
+You can try every function except [Find Foot Switch].<byte value="xd"/>
+A connected foot switch is left as it is.</translation>
     </message>
     <message>
         <source>別のフットスイッチを選んで下さい。<byte value="xd"/>
@@ -621,18 +601,18 @@ If you do not want to set up a foot switch, close this program.</translation>
     <message>
         <source>ご希望の設定ができない場合、高度な設定をお試し下さい。<byte value="xd"/>
 フットスイッチの設定を完了した場合または行わない場合、このプログラムを終了して下さい。</source>
-        <translation>If the setting you want is not possible, try the advanced settings.<byte value="xd"/>
+        <translation>If the standard settings cannot do what you want, try the advanced settings.<byte value="xd"/>
 When you have finished setting up the foot switch, or do not want to, close this program.</translation>
     </message>
     <message>
         <source>このフットスイッチの設定を工場出荷状態に戻します。よろしいですか？<byte value="xd"/>
 工場出荷状態に戻す場合は [OK]、何も行わない場合は [キャンセル] をクリックして下さい。</source>
-        <translation>The settings of this foot switch will be restored to the factory settings. Are you sure?<byte value="xd"/>
-To restore the factory settings, click [OK]; to do nothing, click [Cancel].</translation>
+        <translation>Restore the factory settings of this foot switch?<byte value="xd"/>
+To restore them, click [OK]; to leave everything as it is, click [Cancel].</translation>
     </message>
     <message>
         <source>このフットスイッチの設定を工場出荷状態に戻しました。</source>
-        <translation>The factory settings of this foot switch are restored.</translation>
+        <translation>The factory settings of this foot switch have been restored.</translation>
     </message>
     <message>
         <source>エラーが発生しました。<byte value="xd"/>
@@ -656,39 +636,39 @@ Version: %1</translation>
     </message>
     <message>
         <source>%1の設定（標準）</source>
-        <translation>%1 (standard)</translation>
+        <translation>%1: Standard…</translation>
     </message>
     <message>
         <source>%1の設定（高度）</source>
-        <translation>%1 (advanced)</translation>
+        <translation>%1: Advanced…</translation>
     </message>
     <message>
         <source>その設定を%1に書き込む(&amp;%2)...</source>
-        <translation>Write that setting to %1 (&amp;%2)...</translation>
+        <translation>&amp;%2 Into %1…</translation>
     </message>
     <message>
         <source>%1の設定を(&amp;%2)...</source>
-        <translation>Setting of %1 (&amp;%2)...</translation>
+        <translation>&amp;%2 From %1…</translation>
     </message>
     <message>
         <source>その設定をペダル%1に書き込む(&amp;%1)...</source>
-        <translation>Write that setting to pedal %1 (&amp;%1)...</translation>
+        <translation>&amp;%1 Into Pedal %1…</translation>
     </message>
     <message>
         <source>ペダル%1の設定を(&amp;%1)...</source>
-        <translation>Setting of pedal %1 (&amp;%1)...</translation>
+        <translation>&amp;%1 From Pedal %1…</translation>
     </message>
     <message>
         <source>%1の設定が正常に終わりました。</source>
-        <translation>%1 has been set.</translation>
+        <translation>The settings were written to %1.</translation>
     </message>
     <message>
         <source>ZORVEK設定ファイル(*.zvk)</source>
-        <translation>ZORVEK settings file (*.zvk)</translation>
+        <translation>ZORVEK settings files (*.zvk)</translation>
     </message>
     <message>
         <source>既に起動しています。</source>
-        <translation>The program is already running.</translation>
+        <translation>Tredlix is already running.</translation>
     </message>
     <message>
         <source>フットスイッチは接続されていますが、このユーザーには開く権限がありません。<byte value="xd"/>
@@ -851,6 +831,67 @@ Skip them and write the others?</translation>
     <message>
         <source>ペダルの設定を書き込みました。</source>
         <translation>The pedals&apos; settings were written.</translation>
+    </message>
+    <message>
+        <source>高度設定  %1</source>
+        <translation>Advanced Settings — %1</translation>
+    </message>
+    <message>
+        <source>高度設定 No.%2  %1</source>
+        <translation>Advanced Settings — Foot Switch %2, %1</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Windows Key</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>標準設定  %1</source>
+        <translation>Standard Settings — %1</translation>
+    </message>
+    <message>
+        <source>標準設定 No.%2  %1</source>
+        <translation>Standard Settings — Foot Switch %2, %1</translation>
+    </message>
+    <message>
+        <source>選択されたキー・クリックの内容 / クリックはキーの後</source>
+        <comment>a label</comment>
+        <translation>Key or click to output (clicks come after keys)</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <comment>Windows</comment>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <comment>Linux and macOS</comment>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message numerus="yes">
+        <source>フットスイッチ No.%1 （ペダル数 %n）</source>
+        <translation>
+            <numerusform>Foot switch %1 (%n pedal)</numerusform>
+            <numerusform>Foot switch %1 (%n pedals)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>接続されたフットスイッチの数 : %n</source>
+        <translation>
+            <numerusform>%n foot switch is connected.</numerusform>
+            <numerusform>%n foot switches are connected.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

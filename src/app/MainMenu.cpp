@@ -26,6 +26,17 @@ QAction* AddItem(QMenu& menu, const QString& name, const QString& text) {
   return item;
 }
 
+// Windows programs end with "Exit", the Linux desktops with "Quit"; the Japanese is the same.
+#ifdef Q_OS_WIN
+constexpr bool EndsWithExit = true;
+#else
+constexpr bool EndsWithExit = false;
+#endif
+
+QString ExitItemText() {
+  return EndsWithExit ? WindowTexts::tr("終了(&X)", "Windows") : WindowTexts::tr("終了(&X)", "Linux and macOS");
+}
+
 QString PedalItemName(const char* prefix, int pedalNo) {
   return QString::fromLatin1(prefix) + QString::number(pedalNo) + QStringLiteral("ToolStripMenuItem");
 }
@@ -47,7 +58,7 @@ MainMenu::MainMenu(QMenuBar& menuBar) {
   menuBar.setObjectName(QStringLiteral("menuStrip1"));
 
   QMenu& file = AddMenu(menuBar, "FileToolStripMenuItem", WindowTexts::tr("ファイル(&F)"));
-  exit_ = AddItem(file, QStringLiteral("ExitToolStripMenuItem"), WindowTexts::tr("終了(&X)"));
+  exit_ = AddItem(file, QStringLiteral("ExitToolStripMenuItem"), ExitItemText());
 
   QMenu& settings = AddMenu(menuBar, "SettingsToolStripMenuItem", WindowTexts::tr("設定(&S)"));
   initialSettings_ =

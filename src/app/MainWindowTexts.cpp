@@ -57,11 +57,11 @@ QString NoDevice() {
 }
 
 QString DeviceListEntry(int slot, int pedalCount) {
-  return WindowTexts::tr("フットスイッチ No.%1 （ペダル数 %2）").arg(slot).arg(pedalCount);
+  return WindowTexts::tr("フットスイッチ No.%1 （ペダル数 %n）", nullptr, pedalCount).arg(slot);
 }
 
 QString DevicesFound(int deviceCount) {
-  const QString count = WindowTexts::tr("接続されたフットスイッチの数 : %1").arg(deviceCount);
+  const QString count = WindowTexts::tr("接続されたフットスイッチの数 : %n", nullptr, deviceCount);
   if (deviceCount == 1) {
     return count;
   }

@@ -171,7 +171,7 @@ bool AdvancedSettingDialog::LoadContents() {
   if (how_ == AdvancedLoad::AsLeft) {
     return true;
   }
-  setWindowTitle(TitleOf(WindowTexts::tr("高度設定")));
+  setWindowTitle(TitleOf(WindowTexts::tr("高度設定  %1"), WindowTexts::tr("高度設定 No.%2  %1")));
 
   const std::optional<int> recordTab = TabOfMode(setting_.OutputMode);
   const auto shown = static_cast<std::size_t>(recordTab.value_or(0));

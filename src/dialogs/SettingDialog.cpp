@@ -43,12 +43,11 @@ QString SettingDialog::PedalName() const {
   return ToQString(GetPedalName(pedal_.Pedal, pedal_.PedalCount, DisplayLanguage()));
 }
 
-QString SettingDialog::TitleOf(const QString& kind) const {
-  QString title = kind;
+QString SettingDialog::TitleOf(const QString& oneDevice, const QString& severalDevices) const {
   if (pedal_.DeviceNumber) {
-    title += QStringLiteral(" No.") + QString::number(*pedal_.DeviceNumber);
+    return severalDevices.arg(PedalName()).arg(*pedal_.DeviceNumber);
   }
-  return title + QStringLiteral("  ") + PedalName();
+  return oneDevice.arg(PedalName());
 }
 
 }  // namespace tredlix

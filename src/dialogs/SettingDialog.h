@@ -41,9 +41,10 @@ class SettingDialog : public QDialog {
   // The load proper; false when the user declined to go on.
   virtual bool LoadContents() = 0;
 
-  // The window caption: the kind of dialog, " No." and the device's number when several devices
-  // are listed, two blanks and the pedal's name.
-  QString TitleOf(const QString& kind) const;
+  // The window caption from the translated pattern for one device listed (%1: the pedal's
+  // name) or for several (%2: the device's number), so that each language orders and spaces
+  // its own words.
+  QString TitleOf(const QString& oneDevice, const QString& severalDevices) const;
   QString PedalName() const;
   // A debug log line naming the pedal by its index.
   void LogForPedal(const char* before, const char* after) const;

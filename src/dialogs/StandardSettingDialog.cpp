@@ -76,13 +76,14 @@ void StandardSettingDialog::BuildKeyboardPage(QWidget& page) {
     const char* Text;
     int X;
   };
-  constexpr std::array<CheckBoxDesign, 4> checkBoxes = {{{"checkboxCtrl", "Ctrl", 43},
-                                                         {"checkboxShift", "Shift", 103},
-                                                         {"checkboxAlt", "Alt", 166},
-                                                         {"checkboxWindowsKey", "Windows Key", 218}}};
+  constexpr std::array<CheckBoxDesign, 4> checkBoxes = {
+      {{"checkboxCtrl", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Ctrl"), 43},
+       {"checkboxShift", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Shift"), 103},
+       {"checkboxAlt", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Alt"), 166},
+       {"checkboxWindowsKey", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Windows Key"), 218}}};
   for (std::size_t bit = 0; bit < checkBoxes.size(); ++bit) {
     modifierBoxes_[bit] = MakeCheckBox(page, QString::fromLatin1(checkBoxes[bit].Name),
-                                       QString::fromLatin1(checkBoxes[bit].Text), {checkBoxes[bit].X, 286});
+                                       WindowTexts::tr(checkBoxes[bit].Text), {checkBoxes[bit].X, 286});
     modifierBoxes_[bit]->setEnabled(false);
   }
 }
@@ -137,7 +138,7 @@ bool StandardSettingDialog::Load(const PedalSetting& setting, const EditedPedal&
 }
 
 bool StandardSettingDialog::LoadContents() {
-  setWindowTitle(TitleOf(WindowTexts::tr("標準設定")));
+  setWindowTitle(TitleOf(WindowTexts::tr("標準設定  %1"), WindowTexts::tr("標準設定 No.%2  %1")));
   FillKeyList();
 
   const StandardSetting shown = DecodeStandardSetting(setting_);

@@ -73,7 +73,8 @@ TEST_F(EnglishWindow, MainWindowShowsNoJapanese) {
   OpenLeftPedal(test::MakeRecord(ModeMultipleOutput, {0x0A, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x02, 0x04, 0x35}));
   EXPECT_EQ(JapaneseTexts(*window).join(u'\n').toStdString(), "");
   EXPECT_EQ(Label(1).text(), QStringLiteral("Left pedal"));
-  EXPECT_EQ(StandardButton(1).text(), QStringLiteral("Left pedal (standard)"));
+  EXPECT_EQ(StandardButton(1).text(), QStringLiteral("Left pedal: Standard…"));
+  EXPECT_EQ(AdvancedButton(1).text(), QStringLiteral("Left pedal: Advanced…"));
   // The description box speaks the glossary's English, as tredlixctl does.
   EXPECT_EQ(Contents(1).toPlainText().toStdString(),
             "[Output mode] Multiple output\n[Hold time] 10 ms\n[Interval] 10 ms\n[Number of outputs] 2\n"
@@ -85,7 +86,7 @@ TEST_F(EnglishWindow, StandardDialogShowsNoJapanese) {
   StandardSettingDialog dialog(DialogContext{prompts, DebugLog()});
   ASSERT_TRUE(dialog.Load(State().Pedals.at(1), EditedPedal{1, 3, std::nullopt}));
   EXPECT_EQ(JapaneseTexts(dialog).join(u'\n').toStdString(), "");
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Standard settings  Left pedal"));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Standard Settings — Left pedal"));
 }
 
 TEST_F(EnglishWindow, EveryPageOfTheAdvancedDialogShowsNoJapanese) {
@@ -98,6 +99,30 @@ TEST_F(EnglishWindow, EveryPageOfTheAdvancedDialogShowsNoJapanese) {
     EXPECT_EQ(JapaneseTexts(*tabs.currentWidget()).join(u'\n').toStdString(), "") << page;
   }
   EXPECT_EQ(JapaneseTexts(dialog).join(u'\n').toStdString(), "");
+}
+
+TEST_F(EnglishWindow, CountsPedalsAndFootSwitchesInTheirPluralForms) {
+  Open({DeviceWithPedals(1), DeviceWithPedals(3)});
+  ClickFind();
+  EXPECT_EQ(DeviceList().item(0)->text(), QStringLiteral("Foot switch 1 (1 pedal)"));
+  EXPECT_EQ(DeviceList().item(1)->text(), QStringLiteral("Foot switch 2 (3 pedals)"));
+  EXPECT_EQ(Message().toPlainText(), Shown(QStringLiteral("2 foot switches are connected.\r\n"
+                                                          "Please choose one from the list on the right.\r\n"
+                                                          "If you do not want to set up a foot switch, close this "
+                                                          "program.")));
+}
+
+TEST_F(EnglishWindow, DialogTitlesNameTheFootSwitchOnlyWhenSeveralAreListed) {
+  struct TitleCase {
+    EditedPedal Pedal;
+    const char* Title;
+  };
+  for (const TitleCase& c : {TitleCase{EditedPedal{1, 3, std::nullopt}, "Advanced Settings — Left pedal"},
+                             TitleCase{EditedPedal{3, 4, 2}, "Advanced Settings — Foot Switch 2, Far left pedal"}}) {
+    AdvancedSettingDialog dialog(DialogContext{prompts, DebugLog()});
+    ASSERT_TRUE(dialog.Load(PedalSetting{}, c.Pedal, AdvancedLoad::FromRecord));
+    EXPECT_EQ(dialog.windowTitle().toStdString(), c.Title);
+  }
 }
 
 TEST_F(EnglishWindow, AReadBackDifferenceWritesOnlyItsBytesInCapitals) {
@@ -114,8 +139,8 @@ TEST_F(EnglishWindow, AReadBackDifferenceWritesOnlyItsBytesInCapitals) {
   AdvancedButton(1).click();
   EXPECT_EQ(prompts.MessageTexts(),
             std::vector<QString>{QStringLiteral(
-                "The setting written to Left pedal was read back and differs from what was written (output mode "
-                "9).\r\n"
+                "The settings written to Left pedal were read back and differ from what was written (output "
+                "mode 9).\r\n"
                 "Common data byte 0: written 0A, read 0B\r\n"
                 "The foot switch may be faulty. Please write again or contact support.")});
 }

@@ -14,14 +14,22 @@ struct Box {
   const char* Key;  // the caption under a column label
 };
 constexpr std::array<Box, 8> Boxes = {
-    {{"checkboxLeftCtrl", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Ctrl"), "Ctrl"},
-     {"checkboxLeftShift", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Shift"), "Shift"},
-     {"checkboxLeftAlt", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Alt"), "Alt"},
-     {"checkboxLeftWindowsKey", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Windows Key"), "Windows Key"},
-     {"checkboxRightCtrl", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Ctrl"), "Ctrl"},
-     {"checkboxRightShift", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Shift"), "Shift"},
-     {"checkboxRightAlt", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Alt"), "Alt"},
-     {"checkboxRightWindowsKey", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Windows Key"), "Windows Key"}}};
+    {{"checkboxLeftCtrl", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Ctrl"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Ctrl")},
+     {"checkboxLeftShift", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Shift"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Shift")},
+     {"checkboxLeftAlt", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Alt"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Alt")},
+     {"checkboxLeftWindowsKey", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "(左) Windows Key"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Windows Key")},
+     {"checkboxRightCtrl", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Ctrl"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Ctrl")},
+     {"checkboxRightShift", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Shift"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Shift")},
+     {"checkboxRightAlt", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Alt"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Alt")},
+     {"checkboxRightWindowsKey", QT_TRANSLATE_NOOP("tredlix::WindowTexts", "右 Windows Key"),
+      QT_TRANSLATE_NOOP("tredlix::WindowTexts", "Windows Key")}}};
 
 }  // namespace
 

@@ -35,7 +35,7 @@ OutputAtChangeTab::Side OutputAtChangeTab::MakeSide(const char* suffix, const QS
        .ModifierParent = group,
        .FirstCode = 1,
        .LastCode = LastClickCode,
-       .SelectKeyCaption = WindowTexts::tr("選択されたキー・クリックの内容 / クリックはキーの後"),
+       .SelectKeyCaption = WindowTexts::tr("選択されたキー・クリックの内容 / クリックはキーの後", "a label"),
        .SelectKeyLabel = {20, 12},
        .List = {15, 28, 282, 88},
        .ExplanationLabel = {20, 122},
