@@ -70,6 +70,16 @@ QSpinBox* MakeTimeField(QWidget& page, const char* name, int minimum, QPoint at)
   return field;
 }
 
+// A caption longer than the design allows widens its group to the left, where the repeat group
+// has room; a caption that fits leaves the group as it was designed.
+void WidenToTheLeft(QGroupBox& group, const QWidget& rightmost) {
+  // As much room on the right as on the left.
+  const int needed = rightmost.geometry().right() + 1 + group.childrenRect().x();
+  if (needed > group.width()) {
+    group.setGeometry(group.x() - (needed - group.width()), group.y(), needed, group.height());
+  }
+}
+
 }  // namespace
 
 MultipleOutputTab::MultipleOutputTab(UiPrompts& prompts)
@@ -113,6 +123,7 @@ void MultipleOutputTab::BuildSeriesControls() {
   unitOutput_ = MakeRadioButton(*unit, QStringLiteral("MSO_radiobuttonOutput"), WindowTexts::tr("出力"), {11, 19});
   unitSeries_ = MakeRadioButton(*unit, QStringLiteral("MSO_radiobuttonSeries"), WindowTexts::tr("組"), {79, 19});
   unitOutput_->setChecked(true);
+  WidenToTheLeft(*unit, *unitSeries_);
   repeat_->FollowCount(*unit);
 }
 
@@ -121,7 +132,8 @@ void MultipleOutputTab::BuildContentsOfOutput() {
       MakeGroupBox(*this, QStringLiteral("MSO_groupboxContentsOfOutput"), QString(), {12, 203, 621, 209});
   QGroupBox& contents = *contentsOfOutput_;
   QLabel* count = MakeCentredLabel(contents, QStringLiteral("MSO_labelNumberOfKeys"),
-                                   WindowTexts::tr("この出力に含まれるキー・クリックの数"), {7, 25, 144, 26});
+                                   WindowTexts::tr("この出力に含まれるキー・クリックの数"), {7, 24, 144, 28});
+  // Two lines of the design font need 28 pixels; the centre stays where it was designed.
   count->setWordWrap(true);
   numberOfKeys_ =
       MakeNumberField(contents, QStringLiteral("MSO_numericupdownNumberOfKeys"), 1, MaxKeysPerOutput, {160, 27});
