@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>モディファイアとクリック</source>
-        <translation>Modifiers + Click</translation>
+        <translation>Modifier + Click</translation>
     </message>
     <message>
         <source>連続キー出力</source>
@@ -202,7 +202,7 @@ To replace them with standard settings, click [OK]; to return to the main window
     </message>
     <message>
         <source>ダブルクリック</source>
-        <translation>Double-click</translation>
+        <translation>Double click</translation>
     </message>
     <message>
         <source>左ボタン クリック</source>
@@ -218,15 +218,15 @@ To replace them with standard settings, click [OK]; to return to the main window
     </message>
     <message>
         <source>(左ボタン) ダブルクリック</source>
-        <translation>Left double-click</translation>
+        <translation>Left double click</translation>
     </message>
     <message>
         <source>右ボタン ダブルクリック</source>
-        <translation>Right double-click</translation>
+        <translation>Right double click</translation>
     </message>
     <message>
         <source>中ボタン ダブルクリック</source>
-        <translation>Middle double-click</translation>
+        <translation>Middle double click</translation>
     </message>
     <message>
         <source>複数ボタン同時クリック</source>
@@ -250,27 +250,27 @@ To replace them with standard settings, click [OK]; to return to the main window
     </message>
     <message>
         <source>モディファイア + 左ボタン クリック</source>
-        <translation>Modifiers + left click</translation>
+        <translation>Modifier + left click</translation>
     </message>
     <message>
         <source>モディファイア + 右ボタン クリック</source>
-        <translation>Modifiers + right click</translation>
+        <translation>Modifier + right click</translation>
     </message>
     <message>
         <source>モディファイア + 中ボタン クリック</source>
-        <translation>Modifiers + middle click</translation>
+        <translation>Modifier + middle click</translation>
     </message>
     <message>
         <source>モディファイア + (左ボタン) ダブルクリック</source>
-        <translation>Modifiers + left double-click</translation>
+        <translation>Modifier + left double click</translation>
     </message>
     <message>
         <source>モディファイア + 右ボタン ダブルクリック</source>
-        <translation>Modifiers + right double-click</translation>
+        <translation>Modifier + right double click</translation>
     </message>
     <message>
         <source>モディファイア + 中ボタン ダブルクリック</source>
-        <translation>Modifiers + middle double-click</translation>
+        <translation>Modifier + middle double click</translation>
     </message>
     <message>
         <source>ある出力に(UsageID:0)[なし]を設定した場合、この出力のキー・クリックの数は2以上に変更できません。<byte value="xd"/>
