@@ -20,7 +20,7 @@ TREDLIX_LANGUAGE=ja LANG=C.UTF-8 script -qec "$scripts/wine-run.sh cmd /c 'chcp 
 perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[a-zA-Z]//g; s/\r//g' shown.raw >shown.txt
 
 status=0
-if ! grep -qxF 'Tredlix USB フットペダルの設定を読み出し、変更します。' shown.txt; then
+if ! grep -qxF 'Tredlix USB フットスイッチの設定を読み出し、変更します。' shown.txt; then
   echo "the Japanese help does not show whole in a console of code page 932:"
   status=1
 fi
