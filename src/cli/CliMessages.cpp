@@ -203,6 +203,12 @@ std::string EarlierFileRemovedMessage(const std::string& path, Language language
       language, {path});
 }
 
+std::string EarlierFileSetAsideMessage(const std::string& path, const std::string& standsAt, Language language) {
+  return Worded({"%1: 以前のファイルを元に戻せませんでした。%2 として残してあります。",
+                 "%1: the earlier file could not be put back; it is kept as %2."},
+                language, {path, standsAt});
+}
+
 std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget, Language language) {
   return Worded({"%1: 存在しない %2 へのシンボリックリンクです。", "%1: a symbolic link to %2, which does not exist."},
                 language, {path, linkTarget});

@@ -41,6 +41,8 @@ std::string ReadsBackOtherwiseMessage(int pedalIndex, int pedalCount, int output
 std::string FileExistsMessage(const std::string& path, Language language);
 std::string NothingWrittenMessage(Language language);
 std::string EarlierFileRemovedMessage(const std::string& path, Language language);
+// A failed change whose taking back could not move an earlier file back to its name (see FileSetFailure::SetAside).
+std::string EarlierFileSetAsideMessage(const std::string& path, const std::string& standsAt, Language language);
 std::string DanglingLinkMessage(const std::string& path, const std::string& linkTarget, Language language);
 std::string SeveralFilesForPedalMessage(int pedalNumber, const std::vector<std::string>& paths, Language language);
 std::string NoFileForPedalMessage(int pedalIndex, int pedalCount, const std::string& folder, Language language);

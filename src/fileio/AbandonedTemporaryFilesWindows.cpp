@@ -18,6 +18,8 @@ void RemoveIfAbandoned(const std::filesystem::path& path, std::uint64_t now) {
   BY_HANDLE_FILE_INFORMATION information{};
   if (!file || !GetFileInformationByHandle(file.Get(), &information)) return;
   if ((information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return;
+  // An earlier file a change keeps while its own name still stands (see ReplaceFileSet).
+  if (information.nNumberOfLinks > 1) return;
   if (now - Ticks(information.ftLastWriteTime) < MinimumAge) return;
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = TRUE;

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "fileio/FileMove.h"
 
 namespace tredlix {
 
@@ -27,22 +30,29 @@ class FileSetPlacement {
   // Keeps the earlier entry under a temporary name, then puts the new file at the name or
   // removes the entry.
   virtual std::error_code Place(const std::filesystem::path& folder) = 0;
-  // Undoes what Place did, as far as it went.
-  virtual void TakeBack() = 0;
+  // Undoes what Place did, as far as it went. An earlier entry that cannot be moved back is never
+  // removed: it stays under a recovery name (see LinkUnderRecoveryName), or under its temporary
+  // name where none can be made; that name is returned.
+  virtual std::optional<std::filesystem::path> TakeBack() = 0;
   // Removes the kept earlier entry, once the whole set is in place.
   virtual void RemoveKept() = 0;
 
  protected:
-  FileSetPlacement(std::filesystem::path path, const std::string* bytes) : path_(std::move(path)), bytes_(bytes) {}
+  FileSetPlacement(std::filesystem::path path, const std::string* bytes, MoveEntry move)
+      : path_(std::move(path)), bytes_(bytes), move_(std::move(move)) {}
   const std::string& Bytes() const { return *bytes_; }
+  // Every rename of the set: a new file to its name, a kept entry back to its name.
+  const MoveEntry& Move() const { return move_; }
 
  private:
   std::filesystem::path path_;
   const std::string* bytes_;  // null for a removal
+  MoveEntry move_;
 };
 
 // The platform's placement of one name; `bytes` is null for a removal.
-std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes);
+std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes,
+                                                       MoveEntry move);
 // Makes the renames in the folder durable, where the platform's moves do not write through.
 void SyncFileSetFolder(const std::filesystem::path& folder);
 

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/FileError.h"
+#include "fileio/RecoveryName.h"
 #include "fileio/RegularFile.h"
 #include "fileio/SaveLock.h"
 #include "fileio/TemporaryFile.h"
@@ -21,7 +23,8 @@ namespace {
 
 class PosixPlacement final : public FileSetPlacement {
  public:
-  PosixPlacement(std::filesystem::path path, const std::string* bytes) : FileSetPlacement(std::move(path), bytes) {}
+  PosixPlacement(std::filesystem::path path, const std::string* bytes, MoveEntry move)
+      : FileSetPlacement(std::move(path), bytes, std::move(move)) {}
 
   std::error_code FindEarlier() override {
     struct stat status {};
@@ -51,7 +54,7 @@ class PosixPlacement final : public FileSetPlacement {
       if (const std::error_code error = KeepEarlier(folder)) return error;
     }
     if (new_) {
-      if (const std::error_code error = new_->MoveTo(Path())) return error;
+      if (const std::error_code error = new_->MoveTo(Path(), Move())) return error;
     } else {
       errno = 0;
       if (::unlink(Path().c_str()) != 0) return LastSystemError();
@@ -60,13 +63,19 @@ class PosixPlacement final : public FileSetPlacement {
     return {};
   }
 
-  void TakeBack() override {
+  std::optional<std::filesystem::path> TakeBack() override {
+    std::optional<std::filesystem::path> setAside;
     if (done_ && !kept_.empty()) {
-      if (::rename(kept_.c_str(), Path().c_str()) == 0) kept_.clear();
+      if (Move()(kept_, Path())) {
+        setAside = SetAsideKept();
+      } else {
+        kept_.clear();
+      }
     } else if (done_) {
       ::unlink(Path().c_str());
     }
     RemoveKept();
+    return setAside;
   }
 
   void RemoveKept() override {
@@ -89,6 +98,17 @@ class PosixPlacement final : public FileSetPlacement {
     return error;
   }
 
+  std::filesystem::path SetAsideKept() {
+    const std::string kept = std::exchange(kept_, {});
+    const auto recovery = LinkUnderRecoveryName(Path(), [&kept](const std::filesystem::path& name) {
+      errno = 0;
+      return ::linkat(AT_FDCWD, kept.c_str(), AT_FDCWD, name.c_str(), 0) == 0 ? std::error_code() : LastSystemError();
+    });
+    if (!recovery) return kept;
+    ::unlink(kept.c_str());
+    return *recovery;
+  }
+
   std::optional<struct stat> earlier_;  // the entry there before
   std::unique_ptr<TemporaryFile> new_;
   std::string kept_;         // the earlier entry's temporary name, once it has one
@@ -98,8 +118,9 @@ class PosixPlacement final : public FileSetPlacement {
 
 }  // namespace
 
-std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes) {
-  return std::make_unique<PosixPlacement>(std::move(path), bytes);
+std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes,
+                                                       MoveEntry move) {
+  return std::make_unique<PosixPlacement>(std::move(path), bytes, std::move(move));
 }
 
 void SyncFileSetFolder(const std::filesystem::path& folder) { SyncFolder(folder); }

@@ -1,9 +1,11 @@
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "fileio/FileError.h"
 #include "fileio/FileHandleWindows.h"
 #include "fileio/FileSetPlacement.h"
+#include "fileio/RecoveryName.h"
 #include "fileio/TemporaryFileWindows.h"
 #include "fileio/TemporaryName.h"
 
@@ -12,7 +14,8 @@ namespace {
 
 class WindowsPlacement final : public FileSetPlacement {
  public:
-  WindowsPlacement(std::filesystem::path path, const std::string* bytes) : FileSetPlacement(std::move(path), bytes) {}
+  WindowsPlacement(std::filesystem::path path, const std::string* bytes, MoveEntry move)
+      : FileSetPlacement(std::move(path), bytes, std::move(move)) {}
 
   std::error_code FindEarlier() override {
     std::error_code error;
@@ -45,36 +48,63 @@ class WindowsPlacement final : public FileSetPlacement {
       if (const std::error_code error = KeepEarlier(folder)) return error;
     }
     if (new_) {
-      if (const std::error_code error = new_->MoveTo(Path())) return error;
+      if (const std::error_code error = new_->MoveTo(Path(), Move())) return error;
     } else if (!DeleteFileW(WindowsPath(Path()).c_str())) {
       return LastWindowsError();
     }
     done_ = true;
+    if (!kept_.empty()) HoldKept();
     return {};
   }
 
-  void TakeBack() override {
-    const std::wstring path = WindowsPath(Path());
+  std::optional<std::filesystem::path> TakeBack() override {
+    std::optional<std::filesystem::path> setAside;
     if (done_ && !kept_.empty()) {
-      if (MoveFileExW(kept_.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      static_cast<void>(keptHold_.Close());  // whatever a system's move asks of the other handles
+      if (Move()(kept_, Path())) {
+        setAside = SetAsideKept();
+      } else {
         kept_.clear();
       }
     } else if (done_) {
-      DeleteFileW(path.c_str());
+      DeleteFileW(WindowsPath(Path()).c_str());
     }
     RemoveKept();
+    return setAside;
   }
 
   void RemoveKept() override {
-    if (!kept_.empty()) DeleteFileW(kept_.c_str());
+    static_cast<void>(keptHold_.Close());
+    if (!kept_.empty()) DeleteFileW(WindowsPath(kept_).c_str());
   }
 
  private:
+  // Until its name went to the new file, the kept entry had two names, and RemoveAbandonedTemporaryFiles
+  // leaves such a file alone; from now on an open handle keeps that clean-up of other processes
+  // away. It is not held open before: Windows before 10 1809 renames no file over an open one.
+  void HoldKept() {
+    keptHold_ = FileHandle(CreateFileW(WindowsPath(kept_).c_str(), FILE_READ_DATA,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  }
+
+  std::filesystem::path SetAsideKept() {
+    const std::filesystem::path kept = std::exchange(kept_, {});
+    const std::wstring keptPath = WindowsPath(kept);
+    const auto recovery = LinkUnderRecoveryName(Path(), [&keptPath](const std::filesystem::path& name) {
+      return CreateHardLinkW(WindowsPath(name).c_str(), keptPath.c_str(), nullptr) ? std::error_code()
+                                                                                   : LastWindowsError();
+    });
+    if (!recovery) return kept;
+    DeleteFileW(keptPath.c_str());
+    return *recovery;
+  }
+
   std::error_code KeepEarlier(const std::filesystem::path& folder) {
     const std::wstring path = WindowsPath(Path());
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-      kept_ = WindowsPath(folder / NewTemporaryName());
-      if (CreateHardLinkW(kept_.c_str(), path.c_str(), nullptr)) return {};
+      kept_ = folder / NewTemporaryName();
+      if (CreateHardLinkW(WindowsPath(kept_).c_str(), path.c_str(), nullptr)) return {};
       const std::error_code error = LastWindowsError();
       if (error != std::errc::file_exists) {
         kept_.clear();
@@ -88,19 +118,19 @@ class WindowsPlacement final : public FileSetPlacement {
   std::optional<EntryKind> earlier_;  // the entry there before
   DWORD earlierAttributes_ = 0;
   std::unique_ptr<TemporaryFile> new_;
-  // The earlier entry's temporary name, once it has one. Unlike on POSIX it is not held open
-  // against RemoveAbandonedTemporaryFiles: Windows renames no file over one that is open.
-  std::wstring kept_;
-  bool done_ = false;  // the new file is at the name, or the entry removed
+  std::filesystem::path kept_;  // the earlier entry's temporary name, once it has one
+  FileHandle keptHold_;         // see HoldKept
+  bool done_ = false;           // the new file is at the name, or the entry removed
 };
 
 }  // namespace
 
-std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes) {
-  return std::make_unique<WindowsPlacement>(std::move(path), bytes);
+std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes,
+                                                       MoveEntry move) {
+  return std::make_unique<WindowsPlacement>(std::move(path), bytes, std::move(move));
 }
 
-// The moves write through; there is no folder to sync.
+// Windows has no sync of a folder: each new file was flushed before its move.
 void SyncFileSetFolder(const std::filesystem::path&) {}
 
 }  // namespace tredlix

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/FileMove.h"
 #include "fileio/InterruptCleanup.h"
 
 namespace tredlix {
@@ -37,8 +38,8 @@ class TemporaryFile {
   // Syncs, renames it over the target (which must be in the folder) and syncs the folder. A file
   // that cannot take the target's place is removed.
   std::error_code Replace(const std::filesystem::path& target);
-  // Renames the synced file to the target and leaves it there: from then on it is the caller's.
-  std::error_code MoveTo(const std::filesystem::path& target);
+  // Renames the synced file to the target with `move` and leaves it there: from then on it is the caller's.
+  std::error_code MoveTo(const std::filesystem::path& target, const MoveEntry& move = MoveReplacing);
 
  private:
   void Remove();

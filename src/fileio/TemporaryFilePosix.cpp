@@ -87,10 +87,9 @@ std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
   return {};
 }
 
-std::error_code TemporaryFile::MoveTo(const std::filesystem::path& target) {
+std::error_code TemporaryFile::MoveTo(const std::filesystem::path& target, const MoveEntry& move) {
   const InterruptCleanup::Hold hold;
-  errno = 0;
-  if (::rename(path_.c_str(), target.c_str()) != 0) return LastSystemError();
+  if (const std::error_code error = move(path_, target)) return error;
   // The contents are synced: a failing close loses nothing. It also ends the lock.
   static_cast<void>(file_.Close());
   cleanup_.Disarm();

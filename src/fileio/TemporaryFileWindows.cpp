@@ -17,12 +17,13 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& folder, DWORD replaced
       (replacedAttributes & KeptAttributes) != 0 ? replacedAttributes & KeptAttributes : FILE_ATTRIBUTE_NORMAL;
   const InterruptCleanup::Hold hold;
   for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-    path_ = WindowsPath(folder / NewTemporaryName());
-    file_ = FileHandle(CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+    path_ = folder / NewTemporaryName();
+    windowsPath_ = WindowsPath(path_);
+    file_ = FileHandle(CreateFileW(windowsPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                    CREATE_NEW, attributes, nullptr));
     if (file_) {
       error.clear();
-      cleanup_.Arm(path_.c_str());
+      cleanup_.Arm(windowsPath_.c_str());
       created_ = true;
       return;
     }
@@ -38,7 +39,7 @@ TemporaryFile::~TemporaryFile() {
 void TemporaryFile::Remove() {
   const InterruptCleanup::Hold hold;
   static_cast<void>(file_.Close());
-  DeleteFileW(path_.c_str());
+  DeleteFileW(windowsPath_.c_str());
   cleanup_.Disarm();
   created_ = false;
 }
@@ -65,11 +66,9 @@ std::error_code TemporaryFile::Replace(const std::filesystem::path& target) {
   return {};
 }
 
-std::error_code TemporaryFile::MoveTo(const std::filesystem::path& target) {
+std::error_code TemporaryFile::MoveTo(const std::filesystem::path& target, const MoveEntry& move) {
   const InterruptCleanup::Hold hold;
-  if (!MoveFileExW(path_.c_str(), WindowsPath(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return LastWindowsError();
-  }
+  if (const std::error_code error = move(path_, target)) return error;
   // The contents are flushed: a failing close loses nothing.
   static_cast<void>(file_.Close());
   cleanup_.Disarm();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "fileio/FileHandleWindows.h"
+#include "fileio/FileMove.h"
 #include "fileio/InterruptCleanup.h"
 
 namespace tredlix {
@@ -28,17 +29,17 @@ class TemporaryFile {
   // Flushes the file to the disk: after a power cut the target holds the old or the new
   // contents, never an empty file.
   std::error_code Sync();
-  // Flushes and moves it over the target (write-through). A file that cannot take the target's
-  // place is removed.
+  // Flushes and moves it over the target. A file that cannot take the target's place is removed.
   std::error_code Replace(const std::filesystem::path& target);
-  // Moves the flushed file to the target and leaves it there: from then on it is the caller's.
-  std::error_code MoveTo(const std::filesystem::path& target);
+  // Moves the flushed file to the target with `move` and leaves it there: from then on it is the caller's.
+  std::error_code MoveTo(const std::filesystem::path& target, const MoveEntry& move = MoveReplacing);
 
  private:
   void Remove();
 
   InterruptCleanup cleanup_;
-  std::wstring path_;
+  std::filesystem::path path_;
+  std::wstring windowsPath_;  // path_ as the calls and the interrupt clean-up take it
   FileHandle file_;
   bool created_ = false;  // and not yet moved or removed
 };
