@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <cwctype>
+#include <string_view>
 #include <utility>
 
 #include "fileio/FileError.h"
@@ -37,15 +39,38 @@ constexpr std::array<ErrorMapping, 14> PosixEquivalents{{
 }};
 
 bool IsReservedName(std::wstring name) {
-  // "NUL.txt" and "nul " name the device too.
-  name = name.substr(0, name.find(L'.'));
+  // "NUL.txt", "nul " and "NUL:" name the device too.
+  name = name.substr(0, name.find_first_of(L".:"));
   while (!name.empty() && name.back() == L' ') name.pop_back();
   std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return std::towupper(c); });
   for (const wchar_t* reserved : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
     if (name == reserved) return true;
   }
-  return name.size() == 4 && (name.starts_with(L"COM") || name.starts_with(L"LPT")) && name[3] >= L'1' &&
-         name[3] <= L'9';
+  // COM0 to COM9 and COM¹, COM², COM³; the same for LPT.
+  constexpr std::wstring_view Numbers = L"0123456789\u00B9\u00B2\u00B3";
+  return name.size() == 4 && (name.starts_with(L"COM") || name.starts_with(L"LPT")) &&
+         Numbers.find(name[3]) != std::wstring_view::npos;
+}
+
+// Where the names of a symbolic link's reparse data start: after its tag, data length, reserved
+// word, the names' offsets and lengths, and flags.
+constexpr std::size_t SymbolicLinkNames = 20;
+
+template <typename T>
+T NumberAt(std::span<const std::byte> data, std::size_t offset) {
+  T value{};
+  std::memcpy(&value, data.data() + offset, sizeof value);
+  return value;
+}
+
+// One name of a symbolic link's reparse data, by the offset of its offset-and-length field.
+std::optional<std::wstring> LinkNameAt(std::span<const std::byte> data, std::size_t field) {
+  const std::size_t offset = NumberAt<USHORT>(data, field);
+  const std::size_t length = NumberAt<USHORT>(data, field + sizeof(USHORT));
+  if (length % sizeof(wchar_t) != 0 || SymbolicLinkNames + offset + length > data.size()) return std::nullopt;
+  std::wstring name(length / sizeof(wchar_t), L'\0');
+  std::memcpy(name.data(), data.data() + SymbolicLinkNames + offset, length);
+  return name;
 }
 
 }  // namespace
@@ -77,13 +102,24 @@ std::error_code WindowsError(DWORD code) {
 std::error_code LastWindowsError() { return WindowsError(GetLastError()); }
 
 std::wstring WindowsPath(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) absolute = path;
-  std::wstring text = absolute.lexically_normal().make_preferred().wstring();
-  if (text.size() < ClassicPathLimit || text.starts_with(LR"(\\?\)") || text.starts_with(LR"(\\.\)")) return text;
-  if (text.starts_with(LR"(\\)")) return LR"(\\?\UNC\)" + text.substr(2);
-  return LR"(\\?\)" + text;
+  const std::wstring given = std::filesystem::path(path).make_preferred().wstring();
+  // Taken as they are by the system, and so here.
+  if (given.starts_with(LR"(\\?\)") || given.starts_with(LR"(\\.\)")) return given;
+  // The system's own absolute form: MinGW's std::filesystem::absolute puts the current drive
+  // before a \\server\share path.
+  std::wstring full(given.size() + MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return given;
+    if (length < full.size()) {
+      full.resize(length);
+      break;
+    }
+    full.resize(length);
+  }
+  if (full.size() < ClassicPathLimit || full.starts_with(LR"(\\.\)")) return full;
+  if (full.starts_with(LR"(\\)")) return LR"(\\?\UNC\)" + full.substr(2);
+  return LR"(\\?\)" + full;
 }
 
 bool NamesDevice(const std::filesystem::path& path) {
@@ -93,6 +129,16 @@ bool NamesDevice(const std::filesystem::path& path) {
   std::transform(upper.begin(), upper.end(), upper.begin(), [](wchar_t c) { return std::towupper(c); });
   if (upper.starts_with(LR"(\\?\GLOBALROOT)")) return true;
   return path.has_filename() && IsReservedName(path.filename().wstring());
+}
+
+EntryKind KindOfAttributes(DWORD attributes, DWORD reparseTag) {
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if (reparseTag == IO_REPARSE_TAG_SYMLINK) return EntryKind::SymbolicLink;
+    // A name for another place, or a socket, is no file of its own; other reparse points (cloud
+    // files, deduplicated or compressed ones) are the file they stand for.
+    if (IsReparseTagNameSurrogate(reparseTag) || reparseTag == IO_REPARSE_TAG_AF_UNIX) return EntryKind::Other;
+  }
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::RegularFile;
 }
 
 EntryKind KindOf(const std::filesystem::path& path, std::error_code& error) {
@@ -106,19 +152,28 @@ EntryKind KindOf(const std::filesystem::path& path, std::error_code& error) {
     error.clear();
     return EntryKind::Missing;
   }
+  FILE_ATTRIBUTE_TAG_INFO tag{};
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     const FileHandle entry(CreateFileW(windowsPath.c_str(), FILE_READ_ATTRIBUTES,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    FILE_ATTRIBUTE_TAG_INFO tag{};
     if (!entry || !GetFileInformationByHandleEx(entry.Get(), FileAttributeTagInfo, &tag, sizeof tag)) {
       error = LastWindowsError();
       return EntryKind::Other;
     }
-    // A junction, a mount point or a cloud placeholder is no file of its own.
-    return tag.ReparseTag == IO_REPARSE_TAG_SYMLINK ? EntryKind::SymbolicLink : EntryKind::Other;
   }
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::RegularFile;
+  return KindOfAttributes(attributes, tag.ReparseTag);
+}
+
+std::optional<std::wstring> SymbolicLinkTargetOf(std::span<const std::byte> data) {
+  if (data.size() < SymbolicLinkNames || NumberAt<DWORD>(data, 0) != IO_REPARSE_TAG_SYMLINK) return std::nullopt;
+  constexpr std::size_t SubstituteName = 8;
+  constexpr std::size_t PrintName = 12;
+  auto print = LinkNameAt(data, PrintName);
+  if (!print || !print->empty()) return print;
+  auto substitute = LinkNameAt(data, SubstituteName);
+  if (substitute && substitute->starts_with(LR"(\??\)")) substitute->erase(0, 4);
+  return substitute;
 }
 
 std::error_code NotRegularFileError(const std::filesystem::path& path) {

@@ -2,11 +2,15 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 
 #include "fileio/BoundedRead.h"
+#include "fileio/FolderEntries.h"
 
 // The Windows side of the file layer: handles, paths as the wide-character calls take them, and
 // regular files opened by path.
@@ -43,23 +47,30 @@ std::error_code LastWindowsError();
 std::wstring WindowsPath(const std::filesystem::path& path);
 
 // Whether the path names a device rather than a file: a \\.\ or \\?\GLOBALROOT path, or one of
-// the reserved names (CON, NUL, COM1, ...; with any extension) in any folder.
+// the reserved names (CON, NUL, COM1, COM¹, ...; with any extension or a colon) in any folder.
 bool NamesDevice(const std::filesystem::path& path);
 
+// The kind of an entry of these attributes and, for a reparse point, this reparse tag (see EntryKind).
+EntryKind KindOfAttributes(DWORD attributes, DWORD reparseTag);
+
 // What is at a path, the entry itself (a symbolic link is not followed).
-enum class EntryKind { Missing, RegularFile, SymbolicLink, Folder, Other };
 EntryKind KindOf(const std::filesystem::path& path, std::error_code& error);
 
+// The target that a symbolic link's reparse data (as FSCTL_GET_REPARSE_POINT gives it) names: its
+// print name, else its substitute name without the \??\ prefix; nothing for other reparse data or
+// names past the data's end.
+std::optional<std::wstring> SymbolicLinkTargetOf(std::span<const std::byte> data);
+
 // Why the entry at the path cannot be opened as a regular file: EISDIR for a folder,
-// FileError::NotRegularFile for a device or a reparse point other than a symbolic link; nothing
-// for a regular file, a symbolic link or nothing at all.
+// FileError::NotRegularFile for a device or another entry of kind Other; nothing for a regular
+// file, a symbolic link or nothing at all.
 std::error_code NotRegularFileError(const std::filesystem::path& path);
 
 // The path a symbolic link ends at, which must exist; the path itself when it is no link.
 std::filesystem::path FollowLink(const std::filesystem::path& path, std::error_code& error);
 
 // Opens the regular file at the path with the access and creation disposition given, following
-// symbolic links. Devices, folders and other reparse points are refused without being opened (see
+// symbolic links. Devices, folders and entries of kind Other are refused without being opened (see
 // NotRegularFileError); a handle that turns out to be anything but a file on a disk is closed and
 // refused. Every handle shares reading, writing and deleting, so that files can be replaced while
 // others read them. `information` receives the file's identity, size and times.

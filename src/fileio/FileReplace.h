@@ -15,8 +15,8 @@ namespace tredlix {
 // EISDIR for a folder) that is writable, as for an overwrite in place; the new file
 // takes its mode, and its owner and group as far as the process may set them (on Windows:
 // its hidden, system, archive and not-indexed attributes). On Windows a link must lead to an
-// existing file, and devices (CON, NUL, \\.\...) and reparse points other than symbolic links
-// are refused like other entries that are no regular file.
+// existing file, and devices (CON, NUL, \\.\...), junctions, mount points and sockets are refused
+// like other entries that are no regular file (see EntryKind).
 Result<void, std::error_code> ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tredlix

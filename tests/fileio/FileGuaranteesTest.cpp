@@ -87,8 +87,8 @@ TEST(FileGuaranteesTest, AFileLongerThanTheLimitIsRefused) {
 
 // Names of devices, which are never opened: the same calls that take a settings file take these.
 #ifdef _WIN32
-const std::vector<std::u8string_view> DeviceNames = {u8"NUL",  u8"con",      u8"CON.zvk",
-                                                     u8"com1", u8"LPT9.txt", u8R"(\\.\NUL)"};
+const std::vector<std::u8string_view> DeviceNames = {u8"NUL",        u8"con",  u8"CON.zvk", u8"com1", u8"LPT9.txt",
+                                                     u8R"(\\.\NUL)", u8"NUL:", u8"COM1:",   u8"com²", u8"LPT³.txt"};
 #else
 const std::vector<std::u8string_view> DeviceNames = {u8"/dev/null", u8"/dev/zero"};
 #endif
