@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <system_error>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/FolderEntries.h"
 #include "fileio/TemporaryName.h"
 
 namespace tredlix {
@@ -33,10 +33,11 @@ void RemoveIfAbandoned(const std::filesystem::path& path, std::time_t now) {
 
 void RemoveAbandonedTemporaryFiles(const std::filesystem::path& folder) {
   const std::time_t now = std::time(nullptr);
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    if (IsTemporaryName(entries->path().filename().string())) RemoveIfAbandoned(entries->path(), now);
+  const auto entries = ListFolder(folder);
+  if (!entries) return;
+  for (const FolderEntry& entry : *entries) {
+    if (entry.Kind == EntryKind::RegularFile && IsTemporaryName(entry.Name))
+      RemoveIfAbandoned(folder / entry.Name, now);
   }
 }
 

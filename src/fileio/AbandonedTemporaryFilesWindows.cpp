@@ -1,5 +1,6 @@
 #include "fileio/AbandonedTemporaryFiles.h"
 #include "fileio/FileHandleWindows.h"
+#include "fileio/FolderEntries.h"
 #include "fileio/TemporaryName.h"
 
 namespace tredlix {
@@ -31,10 +32,12 @@ void RemoveIfAbandoned(const std::filesystem::path& path, std::uint64_t now) {
 void RemoveAbandonedTemporaryFiles(const std::filesystem::path& folder) {
   FILETIME now{};
   GetSystemTimeAsFileTime(&now);
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    if (IsTemporaryName(entries->path().filename().string())) RemoveIfAbandoned(entries->path(), Ticks(now));
+  const auto entries = ListFolder(folder);
+  if (!entries) return;
+  for (const FolderEntry& entry : *entries) {
+    if (entry.Kind == EntryKind::RegularFile && IsTemporaryName(entry.Name)) {
+      RemoveIfAbandoned(folder / entry.Name, Ticks(now));
+    }
   }
 }
 

@@ -12,14 +12,21 @@ namespace {
 constexpr std::string_view Prefix = ".tredlix";
 constexpr std::size_t Digits = 8;
 
-bool IsUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+template <typename Character>
+bool IsUpperHexDigit(Character c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
 
 }  // namespace
 
-bool IsTemporaryName(std::string_view fileName) {
-  if (fileName.size() != Prefix.size() + Digits || !fileName.starts_with(Prefix)) return false;
-  for (const char c : fileName.substr(Prefix.size())) {
-    if (!IsUpperHexDigit(c)) return false;
+bool IsTemporaryName(const std::filesystem::path& fileName) {
+  const auto& name = fileName.native();
+  if (name.size() != Prefix.size() + Digits) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const std::filesystem::path::value_type c = name[i];
+    const bool fits =
+        i < Prefix.size() ? c == static_cast<std::filesystem::path::value_type>(Prefix[i]) : IsUpperHexDigit(c);
+    if (!fits) return false;
   }
   return true;
 }

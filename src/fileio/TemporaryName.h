@@ -10,7 +10,9 @@ namespace tredlix {
 
 // ".tredlix" and eight upper-case hexadecimal digits: the names of the files this program
 // writes before they take their place, and of earlier files it keeps until a change is whole.
-bool IsTemporaryName(std::string_view fileName);
+// The name is looked at as the system gives it, never converted: one that is no valid UTF-16 or
+// UTF-8 is just no temporary name.
+bool IsTemporaryName(const std::filesystem::path& fileName);
 
 // How many fresh names a creation tries while each one is taken already.
 inline constexpr int TemporaryNameAttempts = 100;

@@ -41,5 +41,19 @@ TEST(AbandonedTemporaryFilesWindowsTest, OnlyAnOldFileNobodyHoldsWithNoOtherName
   EXPECT_EQ(testing::ReadWholeFile(folder / ".tredlix0000000C"), "held");
 }
 
+TEST(AbandonedTemporaryFilesWindowsTest, ANameThatIsNoValidUtf16IsPassedOver) {
+  const fs::path folder = testing::FreshTestFolder();
+  const std::wstring unpaired = WindowsPath(folder) + L"\\\xD800.zvk";
+  const FileHandle file(CreateFileW(unpaired.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+  if (!file) GTEST_SKIP() << "this system takes no such name";
+  testing::WriteWholeFile(folder / ".tredlix0000000A", "abandoned");
+  MakeOld(folder / ".tredlix0000000A");
+
+  RemoveAbandonedTemporaryFiles(folder);
+
+  EXPECT_FALSE(fs::exists(folder / ".tredlix0000000A"));
+  EXPECT_NE(GetFileAttributesW(unpaired.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 }  // namespace
 }  // namespace tredlix
