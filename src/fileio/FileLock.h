@@ -26,8 +26,9 @@ struct FileStamp {
 // An exclusive lock on the regular file at a path, advisory among the programs that take it.
 // Files are replaced by renaming a new one over them. On POSIX the lock is a flock on the file,
 // taken again until it is held on the file that is at the path once it is granted; on Windows,
-// which renames over no open file, it is a named mutex of the path. Either way every program
-// that changes the file this way and under this lock sees the others' changes.
+// which renames over no file held open, it is a LockFileEx on "<file>.lock" beside the file, made
+// where it is missing and left there. Either way every program that changes the file this way and
+// under this lock sees the others' changes.
 class LockedFile {
  public:
   // Waits for the lock; the reason when the file cannot be locked.

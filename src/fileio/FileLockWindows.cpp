@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cwctype>
 #include <utility>
 
 #include "fileio/FileHandleWindows.h"
@@ -14,34 +12,28 @@ std::int64_t Combined(DWORD high, DWORD low) {
 
 std::int64_t Nanoseconds(const FILETIME& time) { return Combined(time.dwHighDateTime, time.dwLowDateTime) * 100; }
 
-// One name for every spelling of the path that Windows treats alike (case, separators, relative
-// or absolute), stable across programs and builds (FNV-1a of the path in upper case).
-std::wstring MutexName(const std::filesystem::path& path) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const wchar_t c : WindowsPath(path)) {
-    hash = (hash ^ static_cast<std::uint64_t>(std::towupper(c))) * 0x100000001b3ULL;
-  }
-  wchar_t name[64];
-  std::swprintf(name, sizeof name / sizeof name[0], L"Local\\tredlix-file-lock-%016llx",
-                static_cast<unsigned long long>(hash));
-  return name;
+// The file itself is replaced by renames, and a byte-range lock lives on an open handle of one file;
+// so the lock is on a file of its own beside it: one lock for every spelling of the path (mapped
+// drive, UNC, 8.3 names) and across sessions. It is never removed: a program that removed it would
+// let the next two lock two different files of that name.
+std::filesystem::path LockFilePath(const std::filesystem::path& path) {
+  std::filesystem::path lockFile = path;
+  lockFile += ".lock";
+  return lockFile;
 }
 
 }  // namespace
 
-// Windows cannot rename a file over one that is open, and a byte-range lock lives on an open
-// handle; so the lock is a named mutex of the path, and the file is opened only to be looked at
-// or read. Every program that changes the file under this lock sees the others' changes.
 struct LockedFile::Held {
-  explicit Held(HANDLE mutex, std::filesystem::path path) : Mutex(mutex), Path(std::move(path)) {}
+  Held(FileHandle lockFile, std::filesystem::path path) : LockFile(std::move(lockFile)), Path(std::move(path)) {}
   ~Held() {
-    ReleaseMutex(Mutex);
-    CloseHandle(Mutex);
+    OVERLAPPED range{};
+    UnlockFileEx(LockFile.Get(), 0, 1, 0, &range);
   }
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
 
-  HANDLE Mutex;
+  FileHandle LockFile;
   std::filesystem::path Path;
 };
 
@@ -54,17 +46,15 @@ Result<LockedFile, std::error_code> LockedFile::Lock(const std::filesystem::path
   BY_HANDLE_FILE_INFORMATION information{};
   std::error_code error;
   if (!OpenRegularFile(path, 0, OPEN_EXISTING, information, error)) return Fail(error);
-  const HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName(path).c_str());
-  if (mutex == nullptr) return Fail(LastWindowsError());
-  // An abandoned mutex (its holder ended without letting go) is granted as well.
-  const DWORD waited = WaitForSingleObject(mutex, INFINITE);
-  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
-    error = LastWindowsError();
-    CloseHandle(mutex);
-    return Fail(error);
-  }
+  // Not shared for deleting: while it is held, nobody removes it.
+  FileHandle lockFile(CreateFileW(WindowsPath(LockFilePath(path)).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr));
+  if (!lockFile) return Fail(LastWindowsError());
+  OVERLAPPED range{};
+  if (!LockFileEx(lockFile.Get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range)) return Fail(LastWindowsError());
   LockedFile lockedFile;
-  lockedFile.held_ = std::make_unique<Held>(mutex, path);
+  lockedFile.held_ = std::make_unique<Held>(std::move(lockFile), path);
   // Looked at again: the file may have changed while the lock was awaited.
   const FileHandle file = OpenRegularFile(path, 0, OPEN_EXISTING, information, error);
   FILE_BASIC_INFO times{};

@@ -9,8 +9,11 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "DeviceTestSupport.h"
 #include "device/DeviceBackend.h"
@@ -207,6 +210,13 @@ class StateFileRun : public ::testing::Test {
   DiscoveryResult found;
 };
 
+// Nothing but the state file, and on Windows the file its lock is taken on, which stays.
+#ifdef _WIN32
+const std::vector<std::string> StateFolderAfterRuns = {"devices.json", "devices.json.lock"};
+#else
+const std::vector<std::string> StateFolderAfterRuns = {"devices.json"};
+#endif
+
 TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
   testing::WriteWholeFile(file, R"({"devices": [{"pedals": 3}]})");
   PedalSetting written;
@@ -230,7 +240,11 @@ TEST_F(StateFileRun, APedalWrittenInOneRunIsReadInTheNext) {
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[1], written);
   EXPECT_EQ(read[0], FactoryPedalSetting(0));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, StateFolderAfterRuns);
 }
 
 void SetVariable(const char* name, const std::filesystem::path& value) {
