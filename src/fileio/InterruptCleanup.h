@@ -11,7 +11,8 @@ namespace tredlix {
 // While at least one lives, every interruption that would end the process first removes the files
 // armed by the live objects: on POSIX each signal whose default action ends the process and that
 // may safely be caught (CleanedUpSignals); on Windows Ctrl+C, Ctrl+Break and the closing of the
-// console, of the session or of the system. Each object arms one path at a time; a few may live at once
+// console (the system tells of a logoff or a shutdown only to services: what those leave behind,
+// RemoveAbandonedTemporaryFiles removes). Each object arms one path at a time; a few may live at once
 // (one per file of a set written together), more wait for one to end.
 class InterruptCleanup {
  public:

@@ -23,8 +23,6 @@ BOOL WINAPI RemoveArmedFiles(DWORD event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
     case CTRL_CLOSE_EVENT:
-    case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT:
       EnterCriticalSection(&TheHoldLock());
       for (const auto& armed : interrupt::ArmedPaths) {
         if (const wchar_t* path = armed.load()) DeleteFileW(path);
@@ -33,7 +31,7 @@ BOOL WINAPI RemoveArmedFiles(DWORD event) {
       // (Ctrl+C ignored, as Wine may have it), the lock held for good would stop the next save.
       TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
       break;
-    default:
+    default:  // a logoff or shutdown, which only a service is told of, and which ends no service
       break;
   }
   return FALSE;
