@@ -27,6 +27,9 @@ Result<std::vector<FolderEntry>, std::error_code> ListFolder(const std::filesyst
 // What is at the path; Missing when nothing is.
 Result<EntryKind, std::error_code> KindOfEntry(const std::filesystem::path& path);
 
+// What the path leads to, following links: Missing for a dangling link; SymbolicLink never.
+Result<EntryKind, std::error_code> KindOfTarget(const std::filesystem::path& path);
+
 // What a symbolic link holds, as written in it (the target need not exist).
 Result<std::filesystem::path, std::error_code> LinkTarget(const std::filesystem::path& link);
 

@@ -68,6 +68,14 @@ Result<EntryKind, std::error_code> KindOfEntry(const std::filesystem::path& path
   return Fail(LastSystemError());
 }
 
+Result<EntryKind, std::error_code> KindOfTarget(const std::filesystem::path& path) {
+  struct stat status {};
+  errno = 0;
+  if (::stat(path.c_str(), &status) == 0) return KindOfMode(status.st_mode);
+  if (errno == ENOENT) return EntryKind::Missing;
+  return Fail(LastSystemError());
+}
+
 Result<std::filesystem::path, std::error_code> LinkTarget(const std::filesystem::path& link) {
   std::string target(256, '\0');
   for (;;) {

@@ -23,14 +23,26 @@ class FolderSearch {
   HANDLE search_;
 };
 
-// Whether a folder is at the path, following links.
-bool IsFolder(const std::wstring& path) {
+// What the path leads to, following links; `error` is set for anything but a missing entry.
+EntryKind KindOfTarget(const std::wstring& path, std::error_code& error) {
+  error.clear();
   const FileHandle entry(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION information{};
-  return entry && GetFileInformationByHandle(entry.Get(), &information) &&
-         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (!entry || !GetFileInformationByHandle(entry.Get(), &information)) {
+    error = LastWindowsError();
+    if (error != std::errc::no_such_file_or_directory) return EntryKind::Other;
+    error.clear();
+    return EntryKind::Missing;
+  }
+  if (GetFileType(entry.Get()) != FILE_TYPE_DISK) return EntryKind::Other;
+  return (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::RegularFile;
+}
+
+bool IsFolder(const std::wstring& path) {
+  std::error_code error;
+  return KindOfTarget(path, error) == EntryKind::Folder;
 }
 
 bool IsDotEntry(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
@@ -71,6 +83,14 @@ Result<std::vector<FolderEntry>, std::error_code> ListFolder(const std::filesyst
 Result<EntryKind, std::error_code> KindOfEntry(const std::filesystem::path& path) {
   std::error_code error;
   const EntryKind kind = KindOf(path, error);
+  if (error) return Fail(error);
+  return kind;
+}
+
+Result<EntryKind, std::error_code> KindOfTarget(const std::filesystem::path& path) {
+  if (NamesDevice(path)) return EntryKind::Other;
+  std::error_code error;
+  const EntryKind kind = KindOfTarget(WindowsPath(path), error);
   if (error) return Fail(error);
   return kind;
 }

@@ -49,7 +49,8 @@ class FolderEntriesTest : public ::testing::Test {
 
   bool MakeLinks() const { return MakeLink("file", folder_ / "link") && MakeLink("missing", folder_ / "dangling"); }
 
-  void ExpectListedAndEach(const Entries& expected) const {
+  // `targets`: what each entry leads to where that is not the entry itself.
+  void ExpectListedAndEach(const Entries& expected, const Entries& targets = {}) const {
     const auto listed = ListFolder(folder_);
     ASSERT_TRUE(listed.Ok()) << listed.Error().message();
     Entries entries;
@@ -60,6 +61,10 @@ class FolderEntriesTest : public ::testing::Test {
       const auto one = KindOfEntry(folder_ / name);
       ASSERT_TRUE(one.Ok()) << name << ": " << one.Error().message();
       EXPECT_EQ(*one, kind) << name;
+      const auto target = std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.first == name; });
+      const auto ledTo = KindOfTarget(folder_ / name);
+      ASSERT_TRUE(ledTo.Ok()) << name << ": " << ledTo.Error().message();
+      EXPECT_EQ(*ledTo, target == targets.end() ? kind : target->second) << name;
     }
   }
 
@@ -72,9 +77,11 @@ const Entries WithoutLinks = {{fs::path(u8"1-中央ペダル.zvk"), EntryKind::R
 
 TEST_F(FolderEntriesTest, EachEntryIsListedAsWhatItIs) {
   ExpectListedAndEach(WithoutLinks);
-  const auto missing = KindOfEntry(folder_ / "missing");
-  ASSERT_TRUE(missing.Ok()) << missing.Error().message();
-  EXPECT_EQ(*missing, EntryKind::Missing);
+  for (const auto& kindOf : {KindOfEntry, KindOfTarget}) {
+    const auto missing = kindOf(folder_ / "missing");
+    ASSERT_TRUE(missing.Ok()) << missing.Error().message();
+    EXPECT_EQ(*missing, EntryKind::Missing);
+  }
 }
 
 TEST_F(FolderEntriesTest, ALinkIsListedAsALinkNotAsWhatItLeadsTo) {
@@ -83,7 +90,8 @@ TEST_F(FolderEntriesTest, ALinkIsListedAsALinkNotAsWhatItLeadsTo) {
                        {"dangling", EntryKind::SymbolicLink},
                        {"file", EntryKind::RegularFile},
                        {"folder", EntryKind::Folder},
-                       {"link", EntryKind::SymbolicLink}});
+                       {"link", EntryKind::SymbolicLink}},
+                      {{"dangling", EntryKind::Missing}, {"link", EntryKind::RegularFile}});
 }
 
 TEST_F(FolderEntriesTest, ALinkTellsWhatItHoldsWhetherOrNotThatExists) {
