@@ -53,7 +53,7 @@ class FileSetPlacement {
 // The platform's placement of one name; `bytes` is null for a removal.
 std::unique_ptr<FileSetPlacement> MakeFileSetPlacement(std::filesystem::path path, const std::string* bytes,
                                                        MoveEntry move);
-// Makes the renames in the folder durable, where the platform's moves do not write through.
+// Makes the renames in the folder durable, where the platform can sync a folder.
 void SyncFileSetFolder(const std::filesystem::path& folder);
 
 }  // namespace tredlix
