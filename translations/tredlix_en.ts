@@ -893,5 +893,9 @@ Skip them and write the others?</translation>
             <numerusform>%n foot switches are connected.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>前に保存した次のファイルは元に戻せなかったので、別の名前で残しています。</source>
+        <translation>These files saved earlier could not be put back and are kept under another name:</translation>
+    </message>
 </context>
 </TS>

@@ -32,6 +32,16 @@ QString WhyNotSaved(const BackupFailure& failure) {
   return texts::PathProblem(failure.File.Path, failure.File.Error);
 }
 
+QString WhatWasSaved(const BackupFailure& failure) {
+  if (failure.File.SetAside.empty()) {
+    return texts::NothingSaved(WhyNotSaved(failure));
+  }
+  QStringList kept;
+  for (const EarlierFileSetAside& file : failure.File.SetAside)
+    kept << texts::EarlierFileKeptAs(file.Name, file.StandsAt);
+  return texts::EarlierFilesSetAside(WhyNotSaved(failure), kept);
+}
+
 }  // namespace
 
 void SaveAllPedals(MainWindowParts& parts) {
@@ -56,7 +66,7 @@ void SaveAllPedals(MainWindowParts& parts) {
     return;
   }
   if (const auto written = WriteBackup(folder, *plan); !written) {
-    ShowWarning(parts.Prompts, texts::NothingSaved(WhyNotSaved(written.Error())));
+    ShowWarning(parts.Prompts, WhatWasSaved(written.Error()));
     return;
   }
   ShowInformation(parts.Prompts, texts::AllPedalsSaved(ToShownPath(folder), Shown(plan->LeftOver)));

@@ -40,6 +40,16 @@ QString AllPedalsSaved(const QString& folder, const QStringList& removedEarlierF
 
 QString NothingSaved(const QString& reason) { return reason + LineBreak + WindowTexts::tr("何も保存していません。"); }
 
+QString EarlierFilesSetAside(const QString& reason, const QStringList& namesAndWhereKept) {
+  return reason + LineBreak +
+         WindowTexts::tr("前に保存した次のファイルは元に戻せなかったので、別の名前で残しています。") + LineBreak +
+         Lines(namesAndWhereKept);
+}
+
+QString EarlierFileKeptAs(const std::filesystem::path& name, const std::filesystem::path& standsAt) {
+  return QStringLiteral("%1 → %2").arg(ToShownPath(name), ToShownPath(standsAt));
+}
+
 QString DanglingLinkFolder(const QString& folder, const QString& target) {
   return WindowTexts::tr("%1 はリンクですが、リンク先の %2 がありません。").arg(folder, target);
 }

@@ -18,6 +18,9 @@ QString ChooseFolderToWriteFrom();
 QString ReplaceEarlierSaveQuestion(const QStringList& files);
 QString AllPedalsSaved(const QString& folder, const QStringList& removedEarlierFiles);
 QString NothingSaved(const QString& reason);
+// A save that failed and could not put back an earlier file: where that file is kept now.
+QString EarlierFilesSetAside(const QString& reason, const QStringList& namesAndWhereKept);
+QString EarlierFileKeptAs(const std::filesystem::path& name, const std::filesystem::path& standsAt);
 QString DanglingLinkFolder(const QString& folder, const QString& target);
 // A path and the system's words about it (or the file layer's refusal).
 QString PathProblem(const std::filesystem::path& path, const std::error_code& error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fileio/FolderEntries.h"
 #include "fileio/Utf8Path.h"
 #include "model/PedalDescription.h"
 #include "model/PedalSetting.h"
@@ -48,30 +49,26 @@ std::optional<int> PedalNumberOfFileName(const std::filesystem::path& fileName) 
 }
 
 BackupFolderListing ListBackupFolder(const std::filesystem::path& folder) {
+  const auto entries = ListFolder(folder);
+  if (!entries) return Fail(entries.Error());
   std::map<int, std::vector<std::filesystem::path>> filesByPedal;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    const std::filesystem::path& path = entries->path();
-    if (const auto pedal = PedalNumberOfFileName(path.filename())) filesByPedal[*pedal].push_back(path);
+  for (const FolderEntry& entry : *entries) {
+    if (const auto pedal = PedalNumberOfFileName(entry.Name)) filesByPedal[*pedal].push_back(folder / entry.Name);
   }
-  if (error) return Fail(error);
   for (auto& [pedal, files] : filesByPedal) std::sort(files.begin(), files.end());
   return filesByPedal;
 }
 
 EarlierBackup FindEarlierBackup(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    std::error_code typeError;
-    if (IsBackupFileName(entries->path().filename()) &&
-        entries->symlink_status(typeError).type() == std::filesystem::file_type::regular) {
-      files.push_back(entries->path());
-    }
+  const auto entries = ListFolder(folder);
+  if (!entries) {
+    if (entries.Error() == std::errc::no_such_file_or_directory) return std::vector<std::filesystem::path>{};
+    return Fail(entries.Error());
   }
-  if (error && error != std::errc::no_such_file_or_directory) return Fail(error);
+  std::vector<std::filesystem::path> files;
+  for (const FolderEntry& entry : *entries) {
+    if (entry.Kind == EntryKind::RegularFile && IsBackupFileName(entry.Name)) files.push_back(folder / entry.Name);
+  }
   std::sort(files.begin(), files.end());
   return files;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backup/BackupFolder.h"
+#include "fileio/FolderEntries.h"
 #include "settingsfile/SettingsFileWriter.h"
 
 namespace tredlix {
@@ -13,8 +14,8 @@ std::vector<std::filesystem::path> InTheWay(const std::vector<std::filesystem::p
                                             const std::vector<NewFileContents>& files) {
   std::vector<std::filesystem::path> inTheWay = earlier;
   for (const NewFileContents& file : files) {
-    std::error_code ignored;
-    if (std::filesystem::symlink_status(file.Path, ignored).type() == std::filesystem::file_type::not_found) continue;
+    // What cannot be looked at is in the way too.
+    if (const auto kind = KindOfEntry(file.Path); kind && *kind == EntryKind::Missing) continue;
     if (std::find(inTheWay.begin(), inTheWay.end(), file.Path) == inTheWay.end()) inTheWay.push_back(file.Path);
   }
   std::sort(inTheWay.begin(), inTheWay.end());
@@ -31,15 +32,23 @@ std::vector<std::filesystem::path> LeftOver(const std::vector<std::filesystem::p
   return leftOver;
 }
 
+bool IsDanglingLink(const std::filesystem::path& path) {
+  const auto entry = KindOfEntry(path);
+  if (!entry || *entry != EntryKind::SymbolicLink) return false;
+  const auto target = KindOfTarget(path);
+  return target && *target == EntryKind::Missing;
+}
+
 Result<void, BackupFailure> MakeFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (std::filesystem::is_symlink(folder, error) && !std::filesystem::exists(folder, error)) {
+  if (IsDanglingLink(folder)) {
+    const auto target = LinkTarget(folder);
     return Fail(BackupFailure{BackupFailure::Step::MakingFolder,
-                              {std::make_error_code(std::errc::no_such_file_or_directory), folder},
-                              std::filesystem::read_symlink(folder, error)});
+                              {std::make_error_code(std::errc::no_such_file_or_directory), folder, {}},
+                              target ? *target : std::filesystem::path()});
   }
-  std::filesystem::create_directories(folder, error);
-  if (error) return Fail(BackupFailure{BackupFailure::Step::MakingFolder, {error, folder}, std::nullopt});
+  if (auto made = MakeFolders(folder); !made) {
+    return Fail(BackupFailure{BackupFailure::Step::MakingFolder, {made.Error(), folder, {}}, std::nullopt});
+  }
   return {};
 }
 

@@ -21,7 +21,13 @@ void SayWhyNotWritten(CliEnvironment& env, const BackupFailure& failure) {
     return;
   }
   env.Err << FileErrorMessage(ShownPath(failure.File.Path), failure.File.Error, env.UiLanguage) << '\n';
-  if (failure.At == BackupFailure::Step::ReplacingFiles) env.Err << NothingWrittenMessage(env.UiLanguage) << '\n';
+  for (const EarlierFileSetAside& file : failure.File.SetAside) {
+    env.Err << EarlierFileSetAsideMessage(ShownPath(file.Name), ShownPath(file.StandsAt), env.UiLanguage) << '\n';
+  }
+  // Then the new file stands at those names: something was written.
+  if (failure.At == BackupFailure::Step::ReplacingFiles && failure.File.SetAside.empty()) {
+    env.Err << NothingWrittenMessage(env.UiLanguage) << '\n';
+  }
 }
 
 }  // namespace

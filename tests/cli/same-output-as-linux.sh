@@ -10,7 +10,8 @@ work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run.sh
 
-# A folder whose path is longer than Windows' classic limit of 260 characters.
+# A folder whose path is longer than Windows' classic limit of 260 characters: a file is saved there,
+# and a backup made in it (the folder made, listed, replaced) and restored from it.
 part=a-folder-name-of-sixty-characters-to-make-the-whole-path-lon
 long=$part/$part/$part/$part/$part
 
@@ -39,6 +40,11 @@ commands=(
   "reset --yes"
   "show"
   "restore バックアップ"
+  "show"
+  "backup $long/バックアップ"
+  "backup --force $long/バックアップ"
+  "reset --yes"
+  "restore $long/バックアップ"
   "show"
   "describe missing.zvk"
   "load 9 中央ペダル.zvk"
@@ -82,7 +88,8 @@ for command in "${commands[@]}"; do
   fi
 done
 # The files saved hold the same settings (their save times aside).
-for file in 中央ペダル.zvk "$long/左ペダル.zvk" バックアップ/1-中央ペダル.zvk バックアップ/2-左ペダル.zvk バックアップ/3-右ペダル.zvk; do
+for file in 中央ペダル.zvk "$long/左ペダル.zvk" バックアップ/1-中央ペダル.zvk バックアップ/2-左ペダル.zvk バックアップ/3-右ペダル.zvk \
+  "$long/バックアップ/1-中央ペダル.zvk" "$long/バックアップ/2-左ペダル.zvk" "$long/バックアップ/3-右ペダル.zvk"; do
   if ! diff <(tr -d '\r' <"$work/linux/$file" | grep -v -E '^[0-9]{4}/[0-9]+/[0-9]+ ') \
             <(tr -d '\r' <"$work/windows/$file" | grep -v -E '^[0-9]{4}/[0-9]+/[0-9]+ ') >/dev/null; then
     echo "$file: the saved settings differ"
