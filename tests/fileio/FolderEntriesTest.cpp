@@ -57,7 +57,10 @@ class FolderEntriesTest : public ::testing::Test {
     for (const FolderEntry& entry : *listed) entries.emplace_back(entry.Name, entry.Kind);
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, expected);
-    for (const auto& [name, kind] : expected) {
+    for (const auto& entry : expected) {
+      // Not a structured binding: clang 14 lets no lambda capture one.
+      const auto& name = entry.first;
+      const auto kind = entry.second;
       const auto one = KindOfEntry(folder_ / name);
       ASSERT_TRUE(one.Ok()) << name << ": " << one.Error().message();
       EXPECT_EQ(*one, kind) << name;
