@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/AllPedalsTexts.h"
+#include "dialogs/DialogControls.h"
 #include "ui/TextConversion.h"
-#include "ui/UiPrompts.h"
 
 namespace tredlix {
 namespace {
@@ -19,15 +19,6 @@ QTableWidgetItem* Cell(const QString& text) {
   item->setFlags(Qt::ItemIsEnabled);
   item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
   return item;
-}
-
-QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  // Enter never writes to the device.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
 }
 
 }  // namespace
@@ -70,8 +61,8 @@ PedalChangesDialog::PedalChangesDialog(const std::vector<PedalChangeRow>& rows, 
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* write = Button(QStringLiteral("buttonWriteChanges"), texts::WriteButton(), this);
-  QPushButton* cancel = Button(QStringLiteral("buttonCancelChanges"), texts::CancelButton(), this);
+  QPushButton* write = MakeDialogButton(*this, "buttonWriteChanges", texts::WriteButton());
+  QPushButton* cancel = MakeDialogButton(*this, "buttonCancelChanges", texts::CancelButton());
   buttons->addWidget(write);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AllPedalsTexts.h"
+#include "dialogs/DialogControls.h"
 
 namespace tredlix {
 
@@ -26,15 +27,10 @@ TargetDeviceDialog::TargetDeviceDialog(const QStringList& entries, QWidget* pare
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("buttonCopyTargetOk"));
-  auto* cancel = new QPushButton(texts::CancelButton(), this);
-  cancel->setObjectName(QStringLiteral("buttonCopyTargetCancel"));
-  for (QPushButton* button : {ok, cancel}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    buttons->addWidget(button);
-  }
+  QPushButton* ok = MakeDialogButton(*this, "buttonCopyTargetOk", QStringLiteral("OK"));
+  QPushButton* cancel = MakeDialogButton(*this, "buttonCopyTargetCancel", texts::CancelButton());
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
   ok->setEnabled(false);
