@@ -29,10 +29,6 @@
 namespace tredlix {
 namespace {
 
-QString PedalName(int pedal, int pedalCount) { return ToQString(GetPedalName(pedal, pedalCount, DisplayLanguage())); }
-
-QString Description(const PedalSetting& setting) { return ToQString(PedalContents(setting, DisplayLanguage())); }
-
 QString SettingInputText(const std::filesystem::path& file, const SettingInputProblem& problem) {
   if (problem.UnwritableMode) {
     return texts::ModeNotWritable(ToShownPath(file), *problem.UnwritableMode);
@@ -77,9 +73,9 @@ struct WriteTarget {
 std::vector<PedalChangeRow> ChangeRows(const WriteTarget& target, const std::vector<PedalWrite>& changes) {
   std::vector<PedalChangeRow> rows;
   for (const PedalWrite& change : changes) {
-    rows.push_back({PedalName(change.Pedal, target.PedalCount),
-                    Description(target.Current.at(static_cast<std::size_t>(change.Pedal))),
-                    Description(change.Setting)});
+    rows.push_back({texts::PedalName(change.Pedal, target.PedalCount),
+                    texts::PedalDescription(target.Current.at(static_cast<std::size_t>(change.Pedal))),
+                    texts::PedalDescription(change.Setting)});
   }
   return rows;
 }
@@ -96,14 +92,14 @@ QString Report(const WriteTarget& target, const std::vector<PedalWrite>& changes
   QStringList lines;
   if (done.Cancelled) {
     lines << texts::WritesCancelled();
-  } else if (!done.Results.empty() && done.Results.back().Outcome == PedalWriteOutcome::ExchangeFailed) {
+  } else if (done.StoppedByFailedExchange()) {
     lines << texts::WritesStopped();
   } else {
     lines << texts::WritesDone();
   }
   for (std::size_t index = 0; index < changes.size(); ++index) {
     const int pedal = changes[index].Pedal;
-    const QString name = PedalName(pedal, target.PedalCount);
+    const QString name = texts::PedalName(pedal, target.PedalCount);
     if (index >= done.Results.size()) {
       lines << texts::PedalNotWritten(name);
       continue;
@@ -157,8 +153,7 @@ void WriteChanges(MainWindowParts& parts, const WriteTarget& target, const std::
       if (result.Outcome != PedalWriteOutcome::ExchangeFailed) FollowWrittenPedal(parts, result);
     }
   }
-  const bool failed = !done.Results.empty() && done.Results.back().Outcome == PedalWriteOutcome::ExchangeFailed;
-  if (failed) {
+  if (done.StoppedByFailedExchange()) {
     ResetWindowAfterFailure(parts.View, parts.Poll);
   }
   const QString report = Report(target, changes, done);
@@ -172,7 +167,7 @@ void WriteChanges(MainWindowParts& parts, const WriteTarget& target, const std::
 
 QStringList PedalNames(const std::vector<int>& pedals, int pedalCount) {
   QStringList names;
-  for (const int pedal : pedals) names << PedalName(pedal, pedalCount);
+  for (const int pedal : pedals) names << texts::PedalName(pedal, pedalCount);
   return names;
 }
 

@@ -174,8 +174,14 @@ QString VersionInformation() {
       .arg(ToQString(build::ProgramVersion));
 }
 
+QString PedalName(int pedalNo, int numberOfPedals) {
+  return ToQString(GetPedalName(pedalNo, numberOfPedals, DisplayLanguage()));
+}
+
+QString PedalDescription(const PedalSetting& setting) { return ToQString(PedalContents(setting, DisplayLanguage())); }
+
 PedalTexts ForPedal(int pedalNo, int numberOfPedals) {
-  const QString name = ToQString(GetPedalName(pedalNo, numberOfPedals, DisplayLanguage()));
+  const QString name = PedalName(pedalNo, numberOfPedals);
   const QString k = QString::number(pedalNo + 1);
   return {name, WindowTexts::tr("%1の設定（標準）").arg(name), WindowTexts::tr("%1の設定（高度）").arg(name),
           WindowTexts::tr("その設定を%1に書き込む(&%2)...").arg(name, k),

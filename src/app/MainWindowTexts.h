@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/FirmwareGate.h"
+#include "model/PedalSetting.h"
 #include "model/RecordComparison.h"
 
 namespace tredlix {
@@ -46,6 +47,11 @@ QString FactoryResetFailed();
 QString QuickStartGuide();
 QString Manual();
 QString VersionInformation();
+
+// A pedal's position name at this pedal count, and the description of a setting, in the window's
+// language.
+QString PedalName(int pedalNo, int numberOfPedals);
+QString PedalDescription(const PedalSetting& setting);
 
 // Texts of one pedal's controls and menu items; k is the pedal index plus 1.
 struct PedalTexts {

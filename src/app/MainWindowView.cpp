@@ -9,9 +9,7 @@
 #include "app/Design.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
-#include "model/PedalDescription.h"
 #include "ui/DesignFont.h"
-#include "ui/DisplayLanguage.h"
 #include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 
@@ -162,7 +160,7 @@ void MainWindowView::ApplyOuterSize() {
 }
 
 void MainWindowView::DescribePedal(int pedalNo, const PedalSetting& setting) {
-  Column(pedalNo).SetContents(ToDisplayText(ToQString(PedalContents(setting, DisplayLanguage()))));
+  Column(pedalNo).SetContents(ToDisplayText(texts::PedalDescription(setting)));
 }
 
 }  // namespace tredlix

@@ -11,9 +11,6 @@
 #include "app/WindowPedalWriter.h"
 #include "app/WindowReset.h"
 #include "app/WindowState.h"
-#include "model/PedalDescription.h"
-#include "ui/DisplayLanguage.h"
-#include "ui/TextConversion.h"
 #include "ui/UiPrompts.h"
 #include "ui/WindowTexts.h"
 
@@ -26,10 +23,6 @@ EditedPedal EditedPedalOf(const MainWindowParts& parts, int pedalNo) {
     pedal.DeviceNumber = parts.Device.Chosen().Number;
   }
   return pedal;
-}
-
-QString PedalName(const WindowState& state, int pedalNo) {
-  return ToQString(GetPedalName(pedalNo, state.PedalCount, DisplayLanguage()));
 }
 
 // Shows a dialog whose load allows it, then brings the main window back.
@@ -51,15 +44,16 @@ void WritePedalToDevice(MainWindowParts& parts, int pedalNo, bool describeAfterW
   } else if (result.Outcome == PedalWriteOutcome::ReadsBackOtherwise) {
     record = result.ReadBack.Held;
     parts.View.DescribePedal(pedalNo, record);
-    ShowWarning(parts.Prompts, texts::ReadsBackOtherwise(PedalName(parts.State, pedalNo), result.Written.OutputMode,
-                                                         result.ReadBack.Differences));
+    ShowWarning(parts.Prompts, texts::ReadsBackOtherwise(texts::PedalName(pedalNo, parts.State.PedalCount),
+                                                         result.Written.OutputMode, result.ReadBack.Differences));
   } else {
     // The record keeps what was written: bytes no mode reads stay as the window had them.
     if (describeAfterWrite) {
       parts.View.DescribePedal(pedalNo, record);
     }
-    ShowInformation(parts.Prompts,
-                    WindowTexts::tr("%1の設定が正常に終わりました。").arg(PedalName(parts.State, pedalNo)));
+    ShowInformation(
+        parts.Prompts,
+        WindowTexts::tr("%1の設定が正常に終わりました。").arg(texts::PedalName(pedalNo, parts.State.PedalCount)));
   }
   parts.Poll.SetPaused(false);
 }

@@ -42,6 +42,11 @@ PedalWriteResult WriteOnePedal(PedalWriter& writer, const PedalWrite& write, boo
 struct PedalWrites {
   std::vector<PedalWriteResult> Results;  // one per pedal reached, in order
   bool Cancelled = false;
+
+  // The last pedal reached failed its exchange, which stopped the rest.
+  bool StoppedByFailedExchange() const {
+    return !Results.empty() && Results.back().Outcome == PedalWriteOutcome::ExchangeFailed;
+  }
 };
 
 // Asked before each pedal after the first, with the number written so far: whether to go on.
