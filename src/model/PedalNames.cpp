@@ -58,9 +58,9 @@ std::optional<int> PedalAtSamePosition(int pedalIndex, int pedalCount, int other
   if (pedalCount == 1 || otherPedalCount == 1) {
     return pedalIndex == 0 ? std::optional<int>(0) : std::nullopt;
   }
-  const std::string name = GetPedalName(pedalIndex, pedalCount, Language::Japanese);
-  for (int other = 0; other < otherPedalCount && !name.empty(); ++other) {
-    if (GetPedalName(other, otherPedalCount, Language::Japanese) == name) return other;
+  const std::optional<PedalPosition> position = GetPedalPosition(pedalIndex, pedalCount);
+  for (int other = 0; other < otherPedalCount && position; ++other) {
+    if (GetPedalPosition(other, otherPedalCount) == position) return other;
   }
   return std::nullopt;
 }
