@@ -17,7 +17,7 @@ int RunLoad(CliEnvironment& env, const CommandLine& line) {
   if (!found) return found.Error();
   DeviceSession& session = *found.Value();
 
-  if (WritePedal(env, session, line.Pedal - 1, *pedal, !line.NoVerify) != VerifyOutcome::Same) {
+  if (WritePedal(env, session, line.Pedal - 1, *pedal, !line.NoVerify) != PedalWriteOutcome::Written) {
     return ExitDeviceFailure;
   }
   WriteLines(env.Out, PedalContents(*pedal, env.UiLanguage));

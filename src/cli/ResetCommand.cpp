@@ -21,12 +21,12 @@ bool AllPedalsReadBackAsReset(CliEnvironment& env, DeviceSession& session, const
   bool same = true;
   for (std::size_t pedal = 0; pedal < written.size(); ++pedal) {
     switch (VerifyPedal(env, session, static_cast<int>(pedal), written[pedal])) {
-      case VerifyOutcome::Same:
+      case PedalWriteOutcome::Written:
         break;
-      case VerifyOutcome::Different:
+      case PedalWriteOutcome::ReadsBackOtherwise:
         same = false;
         break;
-      case VerifyOutcome::ExchangeFailed:
+      case PedalWriteOutcome::ExchangeFailed:
         return false;
     }
   }

@@ -102,13 +102,11 @@ int RunRestore(CliEnvironment& env, const CommandLine& line) {
   int status = ExitSuccess;
   std::vector<int> written;
   for (const PedalWriteResult& result : done.Results) {
-    switch (result.Outcome) {
+    switch (TellOutcome(env, result, pedalCount)) {
       case PedalWriteOutcome::ExchangeFailed:
-        ReportCommunicationError(env);
         env.Err << RestoreStoppedMessage(result.Pedal, pedalCount, written, env.UiLanguage) << '\n';
         return ExitDeviceFailure;
       case PedalWriteOutcome::ReadsBackOtherwise:
-        SayReadsBackOtherwise(env, result, pedalCount);
         status = ExitDeviceFailure;
         break;
       case PedalWriteOutcome::Written:

@@ -18,17 +18,15 @@ class SessionPedalWriter : public PedalWriter {
   DeviceSession& session_;
 };
 
-// Tells on Err which bytes the pedal holds otherwise than it was written.
-void SayReadsBackOtherwise(CliEnvironment& env, const PedalWriteResult& result, int pedalCount);
+// Tells on Err what went wrong with a pedal's write: the failed exchange, or the bytes the pedal
+// holds otherwise than it was written. Gives back the outcome.
+PedalWriteOutcome TellOutcome(CliEnvironment& env, const PedalWriteResult& result, int pedalCount);
 
-enum class VerifyOutcome { Same, Different, ExchangeFailed };
-
-// Reads the chosen device's pedal back and compares what the written mode defines; a
-// difference or a failed exchange is told on Err.
-VerifyOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& written);
+// Reads the chosen device's pedal back and compares what the written mode defines; told as above.
+PedalWriteOutcome VerifyPedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& written);
 
 // Writes the setting to the chosen device's pedal, then, when asked, verifies it as above.
-VerifyOutcome WritePedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& setting,
-                         bool verify);
+PedalWriteOutcome WritePedal(CliEnvironment& env, DeviceSession& session, int pedalIndex, const PedalSetting& setting,
+                             bool verify);
 
 }  // namespace tredlix::cli
