@@ -19,12 +19,6 @@
 namespace tredlix {
 namespace {
 
-QStringList Shown(const std::vector<std::filesystem::path>& paths) {
-  QStringList shown;
-  for (const std::filesystem::path& path : paths) shown << ToShownPath(path);
-  return shown;
-}
-
 QString WhyNotSaved(const BackupFailure& failure) {
   if (failure.DanglingLinkTarget) {
     return texts::DanglingLinkFolder(ToShownPath(failure.File.Path), ToShownPath(*failure.DanglingLinkTarget));
@@ -60,7 +54,7 @@ void SaveAllPedals(MainWindowParts& parts) {
     return;
   }
   if (!plan->InTheWay.empty() &&
-      parts.Prompts.ShowMessage({MessageCaption(), texts::ReplaceEarlierSaveQuestion(Shown(plan->InTheWay)),
+      parts.Prompts.ShowMessage({MessageCaption(), texts::ReplaceEarlierSaveQuestion(ToShownPaths(plan->InTheWay)),
                                  PromptIcon::Question, PromptButtons::OkCancel, PromptAnswer::Cancel}) !=
           PromptAnswer::Ok) {
     return;
@@ -69,7 +63,7 @@ void SaveAllPedals(MainWindowParts& parts) {
     ShowWarning(parts.Prompts, WhatWasSaved(written.Error()));
     return;
   }
-  ShowInformation(parts.Prompts, texts::AllPedalsSaved(ToShownPath(folder), Shown(plan->LeftOver)));
+  ShowInformation(parts.Prompts, texts::AllPedalsSaved(ToShownPath(folder), ToShownPaths(plan->LeftOver)));
 }
 
 }  // namespace tredlix

@@ -49,9 +49,7 @@ QString WhyFolderRejected(const std::filesystem::path& folder, const BackupReadF
       reasons << SettingInputText(file.Files.front(), *file.Problem);
       continue;
     }
-    QStringList shown;
-    for (const std::filesystem::path& path : file.Files) shown << ToShownPath(path);
-    reasons << texts::SeveralFilesForPedal(file.PedalNumber, shown);
+    reasons << texts::SeveralFilesForPedal(file.PedalNumber, ToShownPaths(file.Files));
   }
   return texts::NothingWritten(reasons.join(QStringLiteral("\r\n")));
 }

@@ -18,4 +18,10 @@ QString ToShownPath(const std::filesystem::path& path) {
   return QDir::toNativeSeparators(QString::fromStdU16String(path.generic_u16string()));
 }
 
+QStringList ToShownPaths(const std::vector<std::filesystem::path>& paths) {
+  QStringList shown;
+  for (const std::filesystem::path& path : paths) shown << ToShownPath(path);
+  return shown;
+}
+
 }  // namespace tredlix
