@@ -10,11 +10,8 @@ namespace tredlix {
 namespace {
 
 // The fourth line of a settings file: when it was saved.
-std::string SaveTimeLine(const std::filesystem::path& file) {
+std::string SaveTimeLine(std::string_view rest) {
   static constexpr std::string_view LineBreak = "\r\n";
-  const FileRead read = ReadRegularFile(file, SettingsFileLimit);
-  if (!read) return {};
-  std::string_view rest = *read;
   for (int line = 0; line < 3; ++line) {
     const std::size_t end = rest.find(LineBreak);
     if (end == std::string_view::npos) return {};
@@ -35,12 +32,14 @@ Result<BackupSet, BackupReadFailure> ReadBackupFolder(const std::filesystem::pat
       failure.Files.push_back({pedal, files, std::nullopt});
       continue;
     }
-    const SettingInput setting = ReadSettingToWrite(files.front());
+    // One read for the setting and its save time.
+    const FileRead bytes = ReadRegularFile(files.front(), SettingsFileLimit);
+    const SettingInput setting = SettingToWrite(SettingsFileOf(bytes));
     if (!setting) {
       failure.Files.push_back({pedal, files, setting.Error()});
       continue;
     }
-    backup.emplace(pedal, BackupFile{files.front(), *setting, SaveTimeLine(files.front())});
+    backup.emplace(pedal, BackupFile{files.front(), *setting, SaveTimeLine(*bytes)});
   }
   if (!failure.Files.empty()) return Fail(std::move(failure));
   return backup;

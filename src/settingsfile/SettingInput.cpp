@@ -3,9 +3,9 @@
 #include "model/NormalizeSetting.h"
 
 namespace tredlix {
+namespace {
 
-SettingInput ReadSettingInput(const std::filesystem::path& path) {
-  const SettingsFileRead read = ReadSettingsFile(path);
+SettingInput SettingOf(const SettingsFileRead& read) {
   if (!read) return Fail(SettingInputProblem{read.Error(), std::nullopt});
   if (read->OutputMode > HighestOutputMode) return Fail(SettingInputProblem{{}, read->OutputMode});
   PedalSetting pedal;
@@ -13,8 +13,14 @@ SettingInput ReadSettingInput(const std::filesystem::path& path) {
   return pedal;
 }
 
-SettingInput ReadSettingToWrite(const std::filesystem::path& path) {
-  SettingInput pedal = ReadSettingInput(path);
+}  // namespace
+
+SettingInput ReadSettingInput(const std::filesystem::path& path) { return SettingOf(ReadSettingsFile(path)); }
+
+SettingInput ReadSettingToWrite(const std::filesystem::path& path) { return SettingToWrite(ReadSettingsFile(path)); }
+
+SettingInput SettingToWrite(const SettingsFileRead& read) {
+  SettingInput pedal = SettingOf(read);
   // Succeeds: the input has refused the modes it could not bring into range.
   if (pedal) NormalizeAsConfirmed(*pedal);
   return pedal;

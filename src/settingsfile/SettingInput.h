@@ -24,5 +24,7 @@ SettingInput ReadSettingInput(const std::filesystem::path& path);
 
 // As above, brought into the form the advanced dialog would confirm: what a pedal is sent.
 SettingInput ReadSettingToWrite(const std::filesystem::path& path);
+// The same of a settings file read already.
+SettingInput SettingToWrite(const SettingsFileRead& read);
 
 }  // namespace tredlix

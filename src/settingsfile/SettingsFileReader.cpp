@@ -66,7 +66,10 @@ SettingsFileRead ParseSettingsFile(std::string_view bytes) {
 }
 
 SettingsFileRead ReadSettingsFile(const std::filesystem::path& path) {
-  const FileRead read = ReadRegularFile(path, SettingsFileLimit);
+  return SettingsFileOf(ReadRegularFile(path, SettingsFileLimit));
+}
+
+SettingsFileRead SettingsFileOf(const FileRead& read) {
   if (!read) return Fail(SettingsFileProblem{SettingsFileStatus::CannotRead, read.Error().Error});
   return ParseSettingsFile(*read);
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/Result.h"
+#include "fileio/BoundedRead.h"
 #include "model/PedalSetting.h"
 
 namespace tredlix {
@@ -46,6 +47,9 @@ using SettingsFileRead = Result<SettingsFileContents, SettingsFileProblem>;
 SettingsFileRead ParseSettingsFile(std::string_view bytes);
 
 SettingsFileRead ReadSettingsFile(const std::filesystem::path& path);
+
+// The same for a file read already (read with SettingsFileLimit).
+SettingsFileRead SettingsFileOf(const FileRead& read);
 
 // Replaces the mode and common data of the record, and its additional data
 // only when the file carries them; the other bytes stay as they were.
